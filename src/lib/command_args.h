@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vorla {
+
+// Thrown when an argument is missing or of the wrong type; what() is the whole text the
+// bridge rejects the call with ("invalid args `key` for command `cmd`: reason").
+class InvalidArgs : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads the named arguments of one host command from the call's argument value. Callers
+// read in the command's declared order, so the first bad argument is the one reported.
+class CommandArgs {
+ public:
+  CommandArgs(std::string command, nlohmann::json args);
+
+  std::string required_string(std::string_view key) const;
+  std::optional<std::string> optional_string(std::string_view key) const;
+  // An object whose member values are all strings (HTTP headers), in key order.
+  std::optional<std::map<std::string, std::string>> optional_string_map(std::string_view key) const;
+  // Any JSON value, null included; only a missing key fails.
+  nlohmann::json required_any(std::string_view key) const;
+
+ private:
+  const nlohmann::json* find(std::string_view key, bool required) const;
+  [[noreturn]] void fail(std::string_view key, const std::string& reason) const;
+
+  std::string command_;
+  nlohmann::json args_;
+};
+
+// serde-style description of a value found where another was expected: "integer `5`",
+// "string \"x\"", "null", "map", "sequence"...
+std::string describe_unexpected(const nlohmann::json& value);
+
+}  // namespace vorla
