@@ -1,0 +1,138 @@
+#include "dispatcher.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <iostream>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "app_data_commands.h"
+#include "command_args.h"
+#include "resource_commands.h"
+#include "save_file_command.h"
+#include "save_prompt.h"
+
+namespace vorla {
+
+namespace {
+
+using json = nlohmann::json;
+
+// A synchronous command: reads its arguments first, in declared order, then runs its body.
+struct SyncCommand {
+  std::string_view name;
+  CommandResult (*run)(const HostEnvironment& env, const CommandArgs& args);
+};
+
+CommandResult save_data(const HostEnvironment& env, const CommandArgs& args, std::string_view key, AppDataFile file) {
+  const json value = args.required_any(key);
+  return save_app_data_file(env, file, value);
+}
+
+const std::array<SyncCommand, 16> kSyncCommands = {{
+    {"greet",
+     [](const HostEnvironment&, const CommandArgs& args) {
+       const std::string name = args.required_string("name");
+       return CommandResult::ok("Hello, " + name + "! Welcome to the Vorla level builder.");
+     }},
+    {"get_platform", [](const HostEnvironment&, const CommandArgs&) { return CommandResult::ok("windows"); }},
+    {"load_default_data", [](const HostEnvironment& env, const CommandArgs&) { return load_default_data(env); }},
+    {"load_default_config", [](const HostEnvironment& env, const CommandArgs&) { return load_default_data(env); }},
+    {"load_options", [](const HostEnvironment& env, const CommandArgs&) { return load_options(env); }},
+    {"load_templates", [](const HostEnvironment& env, const CommandArgs&) { return load_templates(env); }},
+    {"save_file_to_path",
+     [](const HostEnvironment& env, const CommandArgs& args) {
+       const std::string file_path = args.required_string("filePath");
+       const std::string content = args.required_string("content");
+       return save_file_to_path(env, file_path, content);
+     }},
+    {"show_save_confirm_dialog",
+     [](const HostEnvironment& env, const CommandArgs& args) {
+       const std::string action = args.required_string("action");
+       return show_save_confirm_dialog(env, action);
+     }},
+    {"save_zombie_distribution_templates",
+     [](const HostEnvironment& env, const CommandArgs& args) {
+       return save_data(env, args, "templates", AppDataFile::DistributionTemplates);
+     }},
+    {"load_zombie_distribution_templates",
+     [](const HostEnvironment& env, const CommandArgs&) {
+       return load_app_data_file(env, AppDataFile::DistributionTemplates);
+     }},
+    {"save_user_config",
+     [](const HostEnvironment& env, const CommandArgs& args) {
+       return save_data(env, args, "config", AppDataFile::UserConfig);
+     }},
+    {"load_user_config",
+     [](const HostEnvironment& env, const CommandArgs&) { return load_app_data_file(env, AppDataFile::UserConfig); }},
+    {"save_cache_data", [](const HostEnvironment& env,
+                           const CommandArgs& args) { return save_data(env, args, "data", AppDataFile::Cache); }},
+    {"load_cache_data",
+     [](const HostEnvironment& env, const CommandArgs&) { return load_app_data_file(env, AppDataFile::Cache); }},
+    {"save_config_snapshot",
+     [](const HostEnvironment& env, const CommandArgs& args) {
+       return save_data(env, args, "snapshot", AppDataFile::ConfigSnapshot);
+     }},
+    {"load_config_snapshot", [](const HostEnvironment& env,
+                                const CommandArgs&) { return load_app_data_file(env, AppDataFile::ConfigSnapshot); }},
+}};
+
+constexpr std::string_view kHttpRequest = "http_request";
+constexpr std::string_view kHttpFailurePrefix = "HTTP请求失败: ";
+
+CommandResult run_sync(const SyncCommand& command, const HostEnvironment& env, const json& args) {
+  try {
+    return command.run(env, CommandArgs(std::string(command.name), args));
+  } catch (const std::exception& error) {  // InvalidArgs: its text is the whole answer
+    return CommandResult::error(error.what());
+  }
+}
+
+// Whatever escapes the request becomes this call's answer; the process and the other
+// requests go on.
+CommandResult run_http_request(const std::function<CommandResult(const json&)>& body, const json& args) {
+  try {
+    if (!body) return CommandResult::error(std::string(kHttpFailurePrefix) + "no HTTP client is available");
+    return body(args);
+  } catch (const InvalidArgs& error) {
+    return CommandResult::error(error.what());
+  } catch (const std::exception& error) {
+    return CommandResult::error(std::string(kHttpFailurePrefix) + error.what());
+  } catch (...) {
+    return CommandResult::error(std::string(kHttpFailurePrefix) + "unknown error");
+  }
+}
+
+// Runs on a detached thread of its own and answers from there; nothing waits for it.
+void spawn_http_request(const HostEnvironment& env, const json& args, const Responder& respond) {
+  try {
+    std::thread([body = env.http_request, args, respond] {
+      CommandResult result = run_http_request(body, args);
+      try {
+        respond(std::move(result));
+      } catch (const std::exception& error) {
+        std::cerr << "http_request: answering the call failed: " << error.what() << '\n';
+      }
+    }).detach();
+  } catch (const std::system_error& error) {
+    respond(CommandResult::error(std::string(kHttpFailurePrefix) + error.what()));
+  }
+}
+
+}  // namespace
+
+bool dispatch_command(const HostEnvironment& env, std::string_view name, const nlohmann::json& args,
+                      Responder respond) {
+  if (name == kHttpRequest) {
+    spawn_http_request(env, args, respond);
+    return true;
+  }
+  const auto command = std::ranges::find(kSyncCommands, name, &SyncCommand::name);
+  if (command == kSyncCommands.end()) return false;
+  respond(run_sync(*command, env, args));
+  return true;
+}
+
+}  // namespace vorla

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace vorla {
+
+// The text form of the host's JSON files and resources.
+
+// Parses exactly one JSON value. Throws std::runtime_error naming line and column when the
+// text is not one value: a byte-order mark, trailing text and comments are all refused.
+nlohmann::json parse_json_text(std::string_view text);
+
+// Pretty form: two-space indent, object members in key byte order, non-ASCII written as is,
+// `{}`/`[]` when empty, no final line break. Throws std::runtime_error when a string in the
+// value is not valid UTF-8.
+std::string format_json_text(const nlohmann::json& value);
+
+}  // namespace vorla

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace vorla {
+
+// Offset of the first byte that does not begin or continue a well-formed UTF-8 sequence
+// (overlong forms, surrogates and code points above U+10FFFF count as ill-formed);
+// nullopt when the whole text is valid.
+std::optional<std::size_t> first_invalid_utf8(std::string_view text);
+
+}  // namespace vorla
