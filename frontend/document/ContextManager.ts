@@ -1,0 +1,74 @@
+import { reactive, toRaw } from 'vue';
+import { deepToRaw } from './deepToRaw';
+import { scriptRunner } from './documentHooks';
+import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import type { DocumentContext, LevelDocument, LevelFile } from './types';
+
+export interface MergeOptions {
+  /** Takes the data as it is, without the load hooks (the snapshot restore). */
+  skipHook?: boolean;
+}
+
+/** The one document store: the level in its editor form, the open file and the two flags. */
+export class ContextManager {
+  readonly context: DocumentContext = reactive<DocumentContext>({
+    data: {},
+    fileName: '未命名文件',
+    filePath: null,
+    hasChanges: false,
+    loading: false,
+  });
+
+  /**
+   * Puts data into the store through the load hooks. A full merge replaces the document; a
+   * partial merge replaces only the top-level keys that the data holds.
+   */
+  async mergeData(data?: unknown, full = false, options: MergeOptions = { skipHook: false }): Promise<LevelDocument> {
+    console.log('ContextManager: mergeData called', { full });
+    const given = deepToRaw(data ?? {}) as PlainObject;
+    const givenKeys = isPlainObject(given) ? Object.keys(given) : [];
+    const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
+    if (full) {
+      this.context.data = copy as LevelDocument;
+    } else {
+      const merged: PlainObject = {};
+      const current = toRaw(this.context.data) as PlainObject;
+      for (const key of Object.keys(current)) setOwn(merged, key, current[key]);
+      for (const key of givenKeys) {
+        if (hasOwn(copy, key)) setOwn(merged, key, copy[key]);
+        else delete merged[key];
+      }
+      this.context.data = merged as LevelDocument;
+    }
+    this.context.hasChanges = true;
+    console.log('发生修改');
+    return this.context.data;
+  }
+
+  /** A copy of the document in its file form; the held document is not changed. */
+  async fetchData(): Promise<LevelFile> {
+    const copy = deepToRaw(this.context.data);
+    return (await scriptRunner.runScripts(copy, false)) as LevelFile;
+  }
+
+  /** A deep copy of the whole state. */
+  getSnapshot(): DocumentContext {
+    return deepToRaw(this.context);
+  }
+
+  setLoading(flag: boolean): void {
+    this.context.loading = flag;
+  }
+
+  resetChanges(): void {
+    this.context.hasChanges = false;
+    console.log('重置状态');
+  }
+
+  updateFileInfo(fileName: string, filePath: string | null): void {
+    this.context.fileName = fileName;
+    this.context.filePath = filePath;
+  }
+}
+
+export const contextManager = new ContextManager();

@@ -1,0 +1,247 @@
+import { nextTick } from 'vue';
+import { open, save, type DialogFilter } from '../host/dialog';
+import { readTextFile, writeTextFile } from '../host/fs';
+import { invoke } from '../host/invoke';
+import { contextManager } from './ContextManager';
+import { errorMessage, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import type { LevelDocument } from './types';
+
+/** What reading a level file gives. */
+export interface LoadedFile {
+  /** The parsed document, or only its listed keys. */
+  data: PlainObject;
+  filePath: string;
+  /** The path's last component; "未命名文件" on Android. */
+  fileName: string;
+  /** The path; null on Android. */
+  currentFilePath: string | null;
+}
+
+/** true: saved; "dontSave": go on without saving; false: stop. */
+export type SavePromptResult = true | 'dontSave' | false;
+
+/** The user's preferences, kept whole by the host and changed by read-modify-write. */
+export interface UserConfig {
+  recentFiles?: string[];
+  skipUpdateUntil?: string;
+  [key: string]: unknown;
+}
+
+export type FileEventListener = (payload: LevelDocument) => void;
+
+export interface LoadOptions {
+  /** Keep only these top-level keys. */
+  fields?: string[] | null;
+  /** Names what is loaded in messages ("配置", "文件", "基础配置", …). */
+  dataType?: string;
+  checkUnsavedChanges?: boolean;
+}
+
+const UNTITLED = '未命名文件';
+const JSON_FILTERS: DialogFilter[] = [{ name: 'JSON Files', extensions: ['json'] }];
+
+/** Android behaviour follows the webview's user agent, not the platform the host reports. */
+function isAndroid(): boolean {
+  return navigator.userAgent.toLowerCase().includes('android');
+}
+
+/** The text after the last "/" or backslash. */
+export function lastPathComponent(path: string): string {
+  return path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
+}
+
+/** Parses a level file; the root must be an object. */
+function parseLevel(text: string): PlainObject {
+  let root: unknown;
+  try {
+    root = JSON.parse(text);
+  } catch (error) {
+    throw new Error(`JSON文件格式错误: ${errorMessage(error)}`);
+  }
+  if (!isPlainObject(root)) throw new Error('无效的 JSON 格式: 根节点必须是一个对象');
+  return root;
+}
+
+/** The listed keys that the root holds as its own. */
+function pickFields(root: PlainObject, fields: string[], dataType: string): PlainObject {
+  const picked: PlainObject = {};
+  for (const field of fields) if (hasOwn(root, field)) setOwn(picked, field, root[field]);
+  if (Object.keys(picked).length === 0) throw new Error(`所选文件中未找到${dataType}相关的配置字段`);
+  return picked;
+}
+
+/** Moves level documents between files and the document store. */
+export class FileManager {
+  readonly eventListeners = new Map<string, Set<FileEventListener>>();
+
+  on(event: string, callback: FileEventListener): void {
+    let listeners = this.eventListeners.get(event);
+    if (!listeners) this.eventListeners.set(event, (listeners = new Set()));
+    listeners.add(callback);
+  }
+
+  off(event: string, callback: FileEventListener): void {
+    this.eventListeners.get(event)?.delete(callback);
+  }
+
+  emit(event: string, payload: LevelDocument): void {
+    for (const callback of [...(this.eventListeners.get(event) ?? [])]) {
+      try {
+        callback(payload);
+      } catch (error) {
+        console.error(`Error in event listener for ${event}:`, error);
+      }
+    }
+  }
+
+  /** Asks to save unsaved changes first; true when the caller may go on. */
+  private async mayDiscardChanges(): Promise<boolean> {
+    if (!contextManager.context.hasChanges) return true;
+    const answer = await this.showSaveConfirmDialog('打开文件');
+    return answer === true || answer === 'dontSave';
+  }
+
+  async _loadAndProcessFile({
+    fields = null,
+    dataType = '配置',
+    checkUnsavedChanges = true,
+  }: LoadOptions = {}): Promise<LoadedFile | null> {
+    try {
+      if (checkUnsavedChanges && !(await this.mayDiscardChanges())) return null;
+      const android = isAndroid();
+      const chosen = await open(android ? { multiple: false } : { multiple: false, filters: JSON_FILTERS });
+      if (typeof chosen !== 'string' || chosen === '') {
+        console.log('用户取消了文件选择');
+        return null;
+      }
+      console.log('选择的文件路径:', chosen);
+      contextManager.setLoading(true);
+      const root = parseLevel(await readTextFile(chosen));
+      return {
+        data: Array.isArray(fields) ? pickFields(root, fields, dataType) : root,
+        filePath: chosen,
+        fileName: android ? UNTITLED : lastPathComponent(chosen),
+        currentFilePath: android ? null : chosen,
+      };
+    } catch (error) {
+      console.error(`加载${dataType}失败:`, error);
+      throw error;
+    } finally {
+      contextManager.setLoading(false);
+    }
+  }
+
+  /** Replaces the document with a file's, announces it, and clears the flag after two renders. */
+  private async takeOpenedDocument(data: PlainObject, fileName: string, filePath: string | null): Promise<LevelDocument> {
+    contextManager.setLoading(true);
+    try {
+      await contextManager.mergeData(data, true);
+      contextManager.updateFileInfo(fileName, filePath);
+      this.emit('dataLoaded', contextManager.context.data);
+      console.log('已触发 dataLoaded 事件（打开文件）');
+      await nextTick();
+      await nextTick();
+      contextManager.resetChanges();
+      return contextManager.context.data;
+    } finally {
+      contextManager.setLoading(false);
+    }
+  }
+
+  async openJsonFile(): Promise<LevelDocument | null> {
+    const loaded = await this._loadAndProcessFile({ dataType: '文件' });
+    if (!loaded) return null;
+    return this.takeOpenedDocument(loaded.data, loaded.fileName, loaded.currentFilePath);
+  }
+
+  /** Opens a known file (a recent one). */
+  async openJsonFileFromPath(path: unknown): Promise<LevelDocument | null> {
+    if (typeof path !== 'string' || path === '') throw new Error('无效的文件路径');
+    if (!(await this.mayDiscardChanges())) return null;
+    contextManager.setLoading(true);
+    try {
+      const root = parseLevel(await readTextFile(path));
+      return await this.takeOpenedDocument(root, lastPathComponent(path), path);
+    } finally {
+      contextManager.setLoading(false);
+    }
+  }
+
+  /** Lays the listed top-level keys of a chosen file over the open document. */
+  async importPartialData(fields: string[], dataType = '配置'): Promise<LevelDocument | null> {
+    const loaded = await this._loadAndProcessFile({ fields, dataType, checkUnsavedChanges: false });
+    if (!loaded) return null;
+    const document = await contextManager.mergeData(loaded.data, false);
+    this.emit('dataLoaded', contextManager.context.data);
+    return document;
+  }
+
+  async saveCurrentFile(): Promise<boolean> {
+    const path = contextManager.context.filePath;
+    if (isAndroid() || !path || path === UNTITLED) return this.saveAsNewFile();
+    return this.saveToFile(path);
+  }
+
+  async saveAsNewFile(): Promise<boolean> {
+    const path = await save({ filters: JSON_FILTERS });
+    if (!path) return false;
+    return this.saveToFile(path);
+  }
+
+  /** Writes the file form as compact JSON; the document stays changed when anything fails. */
+  async saveToFile(path: string): Promise<boolean> {
+    contextManager.setLoading(true);
+    try {
+      const text = JSON.stringify(await contextManager.fetchData());
+      await writeTextFile(path, text);
+      contextManager.updateFileInfo(lastPathComponent(path), path);
+      contextManager.resetChanges();
+      return true;
+    } catch (error) {
+      console.error('保存文件失败', error);
+      throw error;
+    } finally {
+      contextManager.setLoading(false);
+    }
+  }
+
+  /** Asks through the host's message box; never rejects. */
+  async showSaveConfirmDialog(action: string): Promise<SavePromptResult> {
+    let answer: unknown;
+    try {
+      answer = await invoke('show_save_confirm_dialog', { action });
+    } catch (error) {
+      console.error('显示保存确认对话框失败:', error);
+      return false;
+    }
+    if (answer === 'DontSave') return 'dontSave';
+    if (answer !== 'Save') return false;
+    try {
+      return await this.saveCurrentFile();
+    } catch {
+      return false;
+    }
+  }
+}
+
+export const fileManager = new FileManager();
+
+/** The user configuration; {} when there is none yet or it cannot be read. */
+export async function loadUserConfig(): Promise<UserConfig> {
+  try {
+    const config = await invoke<UserConfig | null>('load_user_config');
+    return config || {};
+  } catch (error) {
+    console.error('读取用户配置失败:', error);
+    return {};
+  }
+}
+
+/** Replaces the stored user configuration; a failure is only logged. */
+export async function saveUserConfig(config: UserConfig): Promise<void> {
+  try {
+    await invoke('save_user_config', { config });
+  } catch (error) {
+    console.error('保存用户配置失败:', error);
+  }
+}

@@ -1,0 +1,42 @@
+import { isProxy, isRef, toRaw } from 'vue';
+import { setOwn } from './plainData';
+
+function isPlainConstructed(value: object): boolean {
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
+}
+
+/**
+ * A plain copy of reactive state: refs are unwrapped, proxies replaced by their raw objects,
+ * and lists, Maps, Sets and plain objects copied all the way down. Anything else is kept as it
+ * is. For plain JSON data the result is an independent deep copy.
+ */
+export function deepToRaw<T>(value: T): T {
+  return copy(value) as T;
+}
+
+function copy(value: unknown): unknown {
+  if (typeof value !== 'object' || value === null) return value;
+  if (isRef(value)) return copy(value.value);
+  const raw: object = isProxy(value) ? toRaw(value) : value;
+  if (Array.isArray(raw)) {
+    const list = new Array<unknown>(raw.length);
+    for (let i = 0; i < raw.length; i++) list[i] = copy(raw[i]);
+    return list;
+  }
+  if (raw instanceof Map) {
+    const map = new Map();
+    for (const [key, item] of raw) map.set(copy(key), copy(item));
+    return map;
+  }
+  if (raw instanceof Set) {
+    const set = new Set();
+    for (const item of raw) set.add(copy(item));
+    return set;
+  }
+  if (!isPlainConstructed(raw)) return raw;
+  const source = raw as Record<string, unknown>;
+  const result: Record<string, unknown> = {};
+  for (const key of Object.keys(source)) setOwn(result, key, copy(source[key]));
+  return result;
+}

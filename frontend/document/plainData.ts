@@ -1,0 +1,36 @@
+// Helpers for plain JSON data read from files. Keys come from the user's files, so a key such
+// as "__proto__" must land as an own property and never reach an object's prototype.
+
+export type PlainObject = Record<string, unknown>;
+
+/** A non-null object that is not a list. */
+export function isPlainObject(value: unknown): value is PlainObject {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+export function hasOwn(object: object, key: string): boolean {
+  return Object.prototype.hasOwnProperty.call(object, key);
+}
+
+/** Sets an own, enumerable data property, also for the key "__proto__". */
+export function setOwn(object: PlainObject, key: string, value: unknown): void {
+  if (key === '__proto__') {
+    Object.defineProperty(object, key, { value, writable: true, enumerable: true, configurable: true });
+  } else {
+    object[key] = value;
+  }
+}
+
+/** A shallow copy that keeps every own enumerable key, "__proto__" included. */
+export function copyOwn(object: PlainObject): PlainObject {
+  const copy: PlainObject = {};
+  for (const key of Object.keys(object)) setOwn(copy, key, object[key]);
+  return copy;
+}
+
+/** The error's own message; a plain string (as host errors are) is its own message. */
+export function errorMessage(error: unknown): string {
+  if (typeof error === 'string') return error;
+  if (error instanceof Error) return error.message;
+  return String(error);
+}
