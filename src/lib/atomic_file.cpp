@@ -84,6 +84,8 @@ int write_and_flush(UniqueFd& file, const std::filesystem::path& target, std::st
 
 std::optional<std::string> write_file_atomically(const std::filesystem::path& path, std::string_view text) {
   const std::filesystem::path target = resolve_target(path);
+  // A file its owner made read-only stays as it is, as with a write in place.
+  if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) return os_error_text(errno);
   std::filesystem::path temporary;
   UniqueFd file(open_temporary(target, temporary));
   if (!file) return os_error_text(errno);
