@@ -114,6 +114,8 @@ void spawn_http_request(const HostEnvironment& env, const json& args, const Resp
         respond(std::move(result));
       } catch (const std::exception& error) {
         std::cerr << "http_request: answering the call failed: " << error.what() << '\n';
+      } catch (...) {
+        std::cerr << "http_request: answering the call failed\n";
       }
     }).detach();
   } catch (const std::system_error& error) {
