@@ -1,0 +1,54 @@
+import ElementPlus from 'element-plus';
+import { createApp, type Component } from 'vue';
+import { contextManager } from '../document/ContextManager';
+import { resourceService } from '../document/ResourceService';
+import { hostBridge, invoke } from '../host/invoke';
+import { isMobilePlatform, wantsMobileLayout } from './platform';
+
+/** Loads the resources and seeds the document store with the default level, without unsaved changes. */
+export async function initializeApp(): Promise<true> {
+  console.log('Starting App Initialization...');
+  try {
+    if (typeof globalThis.structuredClone !== 'function') {
+      globalThis.structuredClone = <T>(value: T): T => JSON.parse(JSON.stringify(value)) as T;
+    }
+    const { defaultData } = await resourceService.loadAll();
+    await contextManager.mergeData(defaultData, true);
+    contextManager.resetChanges();
+    console.log('App Initialization Completed Successfully.');
+    return true;
+  } catch (error) {
+    console.error('App Initialization Failed:', error);
+    throw error;
+  }
+}
+
+async function probePlatform(): Promise<string> {
+  if (!hostBridge()) return 'web';
+  try {
+    return await invoke<string>('get_platform');
+  } catch (error) {
+    console.warn('获取平台信息失败，回退到桌面端:', error);
+    return 'web';
+  }
+}
+
+function loadLayout(mobile: boolean): Promise<{ default: Component }> {
+  return mobile ? import('./AppM.vue') : import('./App.vue');
+}
+
+/** Starts the front-end: platform, resources and default level, then one of the two layouts. */
+export async function bootstrap(): Promise<void> {
+  const platform = await probePlatform();
+  try {
+    await initializeApp();
+  } catch (error) {
+    console.error('App initialization failed:', error);
+  }
+  const isAndroid = platform === 'android';
+  const layout = await loadLayout(wantsMobileLayout(platform, window.location.search));
+  const app = createApp(layout.default);
+  app.provide(isMobilePlatform, isAndroid);
+  app.use(ElementPlus);
+  app.mount('#app');
+}

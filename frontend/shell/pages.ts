@@ -1,0 +1,59 @@
+import {
+  ChatDotRound,
+  Clock,
+  DataLine,
+  Document,
+  DocumentCopy,
+  Grid,
+  Message,
+  Position,
+  Setting,
+} from '@element-plus/icons-vue';
+import { defineAsyncComponent, type Component } from 'vue';
+
+export type PageKey =
+  | 'basic'
+  | 'special'
+  | 'npc'
+  | 'tutorial'
+  | 'packet'
+  | 'prespawn'
+  | 'wave'
+  | 'event'
+  | 'json';
+
+export interface PageEntry {
+  key: PageKey;
+  /** Title in the desktop side menu. */
+  title: string;
+  /** Label of the mobile drawer tile; absent for pages the mobile layout does not offer. */
+  mobileLabel?: string;
+  icon: Component;
+  /** The page, loaded when first shown; absent while its editor is not there yet. */
+  component?: Component;
+}
+
+/** Shown in the main area for a key without a page. */
+export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
+
+/** The pages in menu order. */
+export const pages: readonly PageEntry[] = [
+  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy },
+  { key: 'special', title: '专用配置', icon: Setting },
+  { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound },
+  { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message },
+  { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position },
+  { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid },
+  { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine },
+  { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock },
+  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document },
+];
+
+export function findPage(key: string): PageEntry | undefined {
+  return pages.find((page) => page.key === key);
+}
+
+/** The menu title of a key, "未知页面" for any other key. */
+export function pageTitle(key: string): string {
+  return findPage(key)?.title ?? '未知页面';
+}

@@ -1,0 +1,25 @@
+import { saveUserConfig } from '../document/FileManager';
+import { invoke } from '../host/invoke';
+
+export type UserConfigObject = Record<string, unknown>;
+
+/**
+ * Reads the user configuration for a read-modify-write. Unlike the plain reader it fails when
+ * the stored configuration cannot be read or is no object, so that a writer never replaces a
+ * configuration it could not see (its other keys would be lost). No file yet reads as {}.
+ */
+export async function readUserConfigForUpdate(): Promise<UserConfigObject> {
+  const stored = await invoke<unknown>('load_user_config');
+  if (!stored) return {};
+  if (typeof stored !== 'object' || Array.isArray(stored)) {
+    throw new Error('用户配置不是对象，未写入');
+  }
+  return stored as UserConfigObject;
+}
+
+/** Reads the configuration afresh, lets `change` set its own keys and writes the whole object. */
+export async function updateUserConfig(change: (config: UserConfigObject) => void): Promise<void> {
+  const config = await readUserConfigForUpdate();
+  change(config);
+  await saveUserConfig(config);
+}

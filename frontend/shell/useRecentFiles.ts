@@ -1,0 +1,54 @@
+import { saveUserConfig } from '../document/FileManager';
+import { ref } from 'vue';
+import {
+  normalizeRecentFiles,
+  recentFilesNeedRewrite,
+  withRecentFile,
+  withoutRecentFile,
+} from './recentFiles';
+import { readUserConfigForUpdate, updateUserConfig } from './updateUserConfig';
+
+/** The desktop layout's recent-files list, kept under `recentFiles` in the user configuration. */
+export function useRecentFiles() {
+  const recentFileList = ref<string[]>([]);
+
+  async function loadRecentFiles(): Promise<void> {
+    try {
+      const config = await readUserConfigForUpdate();
+      const normalized = normalizeRecentFiles(config.recentFiles);
+      recentFileList.value = normalized;
+      if (recentFilesNeedRewrite(config.recentFiles, normalized)) {
+        config.recentFiles = normalized;
+        await saveUserConfig(config);
+      }
+    } catch (error) {
+      console.error('加载最近文件列表失败:', error);
+    }
+  }
+
+  async function saveRecentFiles(): Promise<void> {
+    try {
+      await updateUserConfig((config) => {
+        config.recentFiles = normalizeRecentFiles(recentFileList.value);
+      });
+    } catch (error) {
+      console.error('保存最近文件列表失败:', error);
+    }
+  }
+
+  async function addRecentFile(path: unknown): Promise<void> {
+    if (typeof path !== 'string' || path === '') return;
+    recentFileList.value = withRecentFile(recentFileList.value, path);
+    await saveRecentFiles();
+  }
+
+  async function removeRecentFile(path: unknown): Promise<void> {
+    if (typeof path !== 'string' || path === '') return;
+    const shorter = withoutRecentFile(recentFileList.value, path);
+    if (shorter.length === recentFileList.value.length) return;
+    recentFileList.value = shorter;
+    await saveRecentFiles();
+  }
+
+  return { recentFileList, loadRecentFiles, addRecentFile, removeRecentFile };
+}

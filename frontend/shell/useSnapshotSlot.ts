@@ -1,0 +1,82 @@
+import { ElMessage, ElMessageBox } from 'element-plus';
+import { ref } from 'vue';
+import { contextManager } from '../document/ContextManager';
+import type { DocumentContext } from '../document/types';
+import { invoke } from '../host/invoke';
+import { errorMessage } from './errorText';
+
+/** A copy of the whole document store, kept by the host in one slot. */
+export type ConfigSnapshot = DocumentContext;
+
+export const SNAPSHOT_WITHOUT_DATA = '快照中没有关卡数据';
+
+function isObject(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+/** Asks in a warning box; resolves false when the user cancels. */
+async function confirmed(text: string, title: string): Promise<boolean> {
+  try {
+    await ElMessageBox.confirm(text, title, {
+      type: 'warning',
+      confirmButtonText: '确定',
+      cancelButtonText: '取消',
+    });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+/** The desktop layout's snapshot slot: store the whole document store and bring it back. */
+export function useSnapshotSlot() {
+  const snapshot = ref<ConfigSnapshot | null>(null);
+  const hasSnapshot = ref(false);
+
+  function hold(value: ConfigSnapshot): void {
+    snapshot.value = value;
+    hasSnapshot.value = true;
+  }
+
+  async function loadSnapshot(): Promise<void> {
+    try {
+      const stored = await invoke<unknown>('load_config_snapshot');
+      if (isObject(stored)) hold(stored as unknown as ConfigSnapshot);
+    } catch (error) {
+      console.error('从本地存储加载快照失败:', error);
+    }
+  }
+
+  async function saveSnapshot(): Promise<void> {
+    if (hasSnapshot.value && !(await confirmed('保存快照将覆盖之前的快照，是否继续？', '确认保存快照'))) {
+      return;
+    }
+    try {
+      const taken = contextManager.getSnapshot();
+      await invoke('save_config_snapshot', { snapshot: taken });
+      hold(taken);
+      ElMessage.success('配置快照已保存');
+    } catch (error) {
+      console.error('保存快照失败:', error);
+      ElMessage.error(`保存快照失败: ${errorMessage(error)}`);
+    }
+  }
+
+  async function restoreSnapshot(): Promise<void> {
+    const held = snapshot.value;
+    if (!hasSnapshot.value || !held) return;
+    if (!(await confirmed('恢复快照将丢失当前记录，是否继续？', '确认读取快照'))) return;
+    try {
+      // A slot without a document restores nothing: saying "restored" would be false.
+      if (!isObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
+      await contextManager.mergeData(held.data, true, { skipHook: true });
+      contextManager.updateFileInfo(held.fileName, held.filePath);
+      ElMessage.success('配置快照已恢复');
+    } catch (error) {
+      console.error('读取快照失败:', error);
+      ElMessage.error(`读取快照失败: ${errorMessage(error)}`);
+    }
+  }
+
+  return { snapshot, hasSnapshot, loadSnapshot, saveSnapshot, restoreSnapshot };
+}
