@@ -47,7 +47,7 @@ async function convertPool(pool: unknown[]): Promise<unknown[]> {
   }
 }
 
-const presetPacketHook: DocumentHook = async (document, isLoad) => {
+export const presetPacketHook: DocumentHook = async (document, isLoad) => {
   const bank = packetBankOf(document);
   if (!bank) return;
   const preset = activePreset(bank);
@@ -91,7 +91,7 @@ function isBareCardRef(element: unknown): element is PlainObject {
   return Object.keys(element).length === 1;
 }
 
-const cardRefsHook: DocumentHook = async (document, isLoad) => {
+export const cardRefsHook: DocumentHook = async (document, isLoad) => {
   const bank = packetBankOf(document);
   if (!bank) return;
   for (const list of cardRefLists(bank)) {
@@ -102,7 +102,7 @@ const cardRefsHook: DocumentHook = async (document, isLoad) => {
   }
 };
 
-const chooseDedupHook: DocumentHook = async (document, isLoad) => {
+export const chooseDedupHook: DocumentHook = async (document, isLoad) => {
   const bank = packetBankOf(document);
   if (isLoad || !bank || bank.Method !== 'Choose' || !Array.isArray(bank.Value)) return;
   const seen = new Set<unknown>();
@@ -114,7 +114,7 @@ const chooseDedupHook: DocumentHook = async (document, isLoad) => {
   });
 };
 
-const zombieInvisibleHook: DocumentHook = async (document, isLoad) => {
+export const zombieInvisibleHook: DocumentHook = async (document, isLoad) => {
   const manager = objectAt(document, 'WaveManager');
   if (isLoad || !manager || !hasOwn(manager, 'ZombieInvisible')) return;
   if (manager.ZombieInvisible === true) {
@@ -125,7 +125,7 @@ const zombieInvisibleHook: DocumentHook = async (document, isLoad) => {
   delete manager.ZombieInvisible;
 };
 
-const broadCastTimeHook: DocumentHook = async (document, isLoad) => {
+export const broadCastTimeHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) return;
   for (const step of listAt(document.Tutorial, 'Step') ?? []) {
     const conditions = listAt(step, 'Condition');
@@ -134,7 +134,7 @@ const broadCastTimeHook: DocumentHook = async (document, isLoad) => {
   }
 };
 
-const dynamicPlantfoodHook: DocumentHook = async (document, isLoad) => {
+export const dynamicPlantfoodHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) return;
   eachWave(document, (wave) => {
     if (!hasOwn(wave, 'DynamicPlantfood')) wave.DynamicPlantfood = [...EMPTY_PLANTFOOD];
@@ -173,7 +173,7 @@ function rectified(value: string, list: unknown[]): string | undefined {
   return undefined;
 }
 
-const rectifyHook: DocumentHook = async (document, isLoad) => {
+export const rectifyHook: DocumentHook = async (document, isLoad) => {
   if (!isLoad) return;
   try {
     console.log('正在应用 rectify 映射转换...');
@@ -212,7 +212,7 @@ async function keyRank(): Promise<KeyRank> {
   }
 }
 
-const sortKeysHook: DocumentHook = async (document, isLoad) => {
+export const sortKeysHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) return;
   const rank = await keyRank();
   if (rank.size === 0) return;
@@ -226,7 +226,7 @@ const sortKeysHook: DocumentHook = async (document, isLoad) => {
 /** Which of the three presets each method keeps in the file form. */
 const KEPT_PRESET_KEY: Record<string, string> = { Choose: 'Type', Conveyor: 'ConveyorPreset', Rain: 'RainPreset' };
 
-const presetKeysHook: DocumentHook = async (document, isLoad) => {
+export const presetKeysHook: DocumentHook = async (document, isLoad) => {
   const bank = packetBankOf(document);
   if (!bank) return;
   if (isLoad) {
@@ -242,26 +242,26 @@ const presetKeysHook: DocumentHook = async (document, isLoad) => {
   for (const key of ['Type', 'ConveyorPreset', 'RainPreset']) if (key !== kept) delete bank[key];
 };
 
-const izmDropHook: DocumentHook = async (document, isLoad) => {
+export const izmDropHook: DocumentHook = async (document, isLoad) => {
   if (!isLoad && document.IZMManager !== undefined && document.FinishMethod !== 'IZM') delete document.IZMManager;
 };
 
-const izmCreateHook: DocumentHook = async (document, isLoad) => {
+export const izmCreateHook: DocumentHook = async (document, isLoad) => {
   if (isLoad && document.FinishMethod === 'IZM' && document.IZMManager === undefined) {
     document.IZMManager = { Shuffle: true };
   }
 };
 
-const fogDropHook: DocumentHook = async (document, isLoad) => {
+export const fogDropHook: DocumentHook = async (document, isLoad) => {
   if (!isLoad && objectAt(document, 'FogManager')?.Open === false) delete document.FogManager;
 };
 
-const lookStarDropHook: DocumentHook = async (document, isLoad) => {
+export const lookStarDropHook: DocumentHook = async (document, isLoad) => {
   if (isLoad || document.LookStarManager === undefined) return;
   if (objectAt(document, 'LookStarManager')?.Open !== true) delete document.LookStarManager;
 };
 
-const emptyDynamicDropHook: DocumentHook = async (document, isLoad) => {
+export const emptyDynamicDropHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) return;
   eachWave(document, (wave) => {
     const pool = listAt(wave.Dynamic, 'ZombiePool');
