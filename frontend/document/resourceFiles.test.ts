@@ -292,9 +292,10 @@ describe('templates.json', () => {
 
   it('describes character properties and rewards in the shapes the editors read', () => {
     for (const entry of objectsIn(templates.property)) {
-      expect(typeof entry.value === 'string' && typeof entry.type === 'string', String(entry.value)).toBe(true);
+      const name = String(entry.value);
+      expect(typeof entry.value === 'string' && typeof entry.type === 'string', name).toBe(true);
       for (const key of ['whitelist', 'blacklist']) {
-        if (key in entry) expect(isStringList(entry[key]), String(entry.value)).toBe(true);
+        if (key in entry) expect(isStringList(entry[key]), name).toBe(true);
       }
     }
     const rewards = objectsIn(templates.reward);
