@@ -1,0 +1,238 @@
+#include "curl_transport.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <mutex>
+
+#include "header_rules.h"
+
+namespace vorla::http {
+
+namespace {
+
+using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+void initialize_curl_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// What the callbacks gather while one exchange runs.
+struct Exchange {
+  HttpResponse response;
+  bool head_complete = false;
+  bool body_too_large = false;
+  std::size_t max_body_bytes = 0;
+};
+
+std::string_view trim_line(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& exchange = *static_cast<Exchange*>(user);
+  const std::string_view line(data, size * count);
+  if (line.starts_with("HTTP/")) {
+    // A new response head: an interim 1xx answer's headers are forgotten.
+    exchange.response.headers.clear();
+    const std::size_t space = line.find(' ');
+    exchange.response.status = space == std::string_view::npos ? 0 : std::atol(line.data() + space + 1);
+  } else if (trim_line(line).empty()) {
+    if (exchange.response.status >= 200) exchange.head_complete = true;
+  } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
+    exchange.response.headers.push_back(
+        {std::string(line.substr(0, colon)), std::string(trim_line(line.substr(colon + 1)))});
+  }
+  return size * count;
+}
+
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& exchange = *static_cast<Exchange*>(user);
+  if (exchange.response.body.size() + size * count > exchange.max_body_bytes) {
+    exchange.body_too_large = true;
+    return 0;  // makes libcurl stop with a write error
+  }
+  exchange.response.body.append(data, size * count);
+  return size * count;
+}
+
+HeaderList header_list(const HttpRequest& request) {
+  HeaderList list(nullptr, &curl_slist_free_all);
+  auto append = [&list](const std::string& line) {
+    curl_slist* grown = curl_slist_append(list.get(), line.c_str());
+    if (grown == nullptr) throw std::bad_alloc();
+    list.release();
+    list.reset(grown);
+  };
+  for (const Header& header : request.headers) {
+    // "name;" is libcurl's way of sending a header with an empty value.
+    append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
+  }
+  // libcurl would otherwise add a form content type to bodies and ask large ones to wait.
+  if (!request.has_header("content-type")) append("content-type:");
+  if (!request.has_header("expect")) append("expect:");
+  return list;
+}
+
+void set_method_and_body(CURL* curl, const HttpRequest& request) {
+  if (request.body) {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body->size()));
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body->data());
+  } else if (request.method == "POST") {
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t{0});
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, "");
+  } else {
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+  }
+  if (request.method != "GET" || request.body) curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+}
+
+void set_tls(CURL* curl, std::string_view roots) {
+  curl_blob blob{const_cast<char*>(roots.data()), roots.size(), CURL_BLOB_NOCOPY};
+  // Only the given authorities are trusted: no file or folder of the system is read.
+  curl_easy_setopt(curl, CURLOPT_CAINFO, nullptr);
+  curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
+  curl_easy_setopt(curl, CURLOPT_CAINFO_BLOB, &blob);
+  curl_easy_setopt(curl, CURLOPT_PROXY_CAINFO, nullptr);
+  curl_easy_setopt(curl, CURLOPT_PROXY_CAPATH, nullptr);
+  curl_easy_setopt(curl, CURLOPT_PROXY_CAINFO_BLOB, &blob);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(curl, CURLOPT_SSLVERSION,
+                   static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_3));
+}
+
+long remaining_ms(std::chrono::steady_clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return std::max<long>(1, static_cast<long>(left.count()));
+}
+
+std::string seconds_text(std::chrono::milliseconds limit) {
+  const auto tenths = (limit.count() + 50) / 100;
+  return std::to_string(tenths / 10) + (tenths % 10 ? "." + std::to_string(tenths % 10) : "") + " seconds";
+}
+
+std::string with_detail(std::string text, const char* detail) {
+  if (detail != nullptr && *detail != '\0') text += std::string(": ") + detail;
+  return text;
+}
+
+// The cause of a failure before the answer's head arrived, in the transport's words.
+std::string sending_cause(CURL* curl, CURLcode code, const char* detail, const ExchangeSettings& settings,
+                          long time_limit_ms) {
+  long connect_code = 0;
+  curl_easy_getinfo(curl, CURLINFO_HTTP_CONNECTCODE, &connect_code);
+  if (connect_code == 407) return "error trying to connect: proxy authentication required";
+  if (connect_code != 0 && (connect_code < 200 || connect_code > 299)) {
+    return "error trying to connect: unsuccessful tunnel";
+  }
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return with_detail("error trying to connect: dns error", detail);
+    case CURLE_COULDNT_CONNECT:
+      return with_detail("error trying to connect: tcp connect error", detail);
+    case CURLE_PEER_FAILED_VERIFICATION:
+      return with_detail("error trying to connect: invalid peer certificate", detail);
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ENGINE_INITFAILED:
+      return with_detail("error trying to connect: tls error", detail);
+    case CURLE_OPERATION_TIMEDOUT: {
+      curl_off_t sent_at = 0;
+      curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &sent_at);
+      if (sent_at == 0 && settings.limits->connect_timeout.count() < time_limit_ms) {
+        return "error trying to connect: no connection within " + seconds_text(settings.limits->connect_timeout);
+      }
+      return "operation timed out: no complete answer within " + seconds_text(settings.limits->total_time);
+    }
+    case CURLE_GOT_NOTHING:
+      return "connection closed before message completed";
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return with_detail("invalid HTTP version parsed", detail);
+    case CURLE_WEIRD_SERVER_REPLY:
+      return with_detail("invalid HTTP header parsed", detail);
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+      return with_detail("http2 error", detail);
+    case CURLE_SEND_ERROR:
+      return with_detail("error writing a body to connection", detail);
+    default:
+      return with_detail("connection error", detail);
+  }
+}
+
+ExchangeFailure failure(CURL* curl, CURLcode code, const char* detail, const Exchange& exchange,
+                        const HttpRequest& request, const ExchangeSettings& settings, long time_limit_ms) {
+  const std::string url = request.url.serialize();
+  if (exchange.body_too_large || code == CURLE_FILESIZE_EXCEEDED) {
+    return {{ClientError::Kind::Body, url,
+             "response body larger than " + std::to_string(settings.limits->max_body_bytes) + " bytes"}};
+  }
+  if (code == CURLE_OPERATION_TIMEDOUT || !exchange.head_complete) {
+    return {{ClientError::Kind::Request, url, sending_cause(curl, code, detail, settings, time_limit_ms)}};
+  }
+  return {{ClientError::Kind::Body, std::nullopt, with_detail("error reading a body from connection", detail)}, true};
+}
+
+}  // namespace
+
+std::optional<std::string> HttpResponse::first_header(std::string_view name) const {
+  for (const Header& header : headers) {
+    if (equals_ignoring_ascii_case(header.name, name)) return header.value;
+  }
+  return std::nullopt;
+}
+
+std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings) {
+  initialize_curl_once();
+  Easy curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return ExchangeFailure{{ClientError::Kind::Request, request.url.serialize(), "connection error"}};
+  CURL* handle = curl.get();
+  const std::string url = request.url.serialize(true);
+  const std::string proxy = settings.proxy ? settings.proxy->serialize(true) : std::string();
+  const HeaderList headers = header_list(request);
+  const long time_limit_ms = remaining_ms(settings.deadline);
+  Exchange exchange{{}, false, false, settings.limits->max_body_bytes};
+  char detail[CURL_ERROR_SIZE] = {};
+
+  curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+  // The proxy is chosen by our own rules; libcurl must not apply its environment logic.
+  curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
+  curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
+  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.limits->connect_timeout.count()));
+  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, time_limit_ms);
+  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.limits->max_body_bytes));
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+  curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+  set_method_and_body(handle, request);
+  set_tls(handle, settings.root_certificates);
+
+  const CURLcode code = curl_easy_perform(handle);
+  if (code != CURLE_OK) return failure(handle, code, detail, exchange, request, settings, time_limit_ms);
+  long status = 0;
+  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  exchange.response.status = status;
+  return std::move(exchange.response);
+}
+
+}  // namespace vorla::http

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "client_error.h"
+#include "http_options.h"
+#include "request.h"
+
+namespace vorla::http {
+
+struct HttpResponse {
+  long status = 0;
+  std::vector<Header> headers;  // names as the server sent them
+  std::string body;
+
+  // The first header of that name (matched without regard to letter case).
+  std::optional<std::string> first_header(std::string_view name) const;
+};
+
+// A failed exchange: the error, and whether it broke off while the body was being read.
+struct ExchangeFailure {
+  ClientError error;
+  bool while_reading_body = false;
+};
+
+struct ExchangeSettings {
+  std::optional<Url> proxy;
+  std::string_view root_certificates;  // PEM
+  const HttpLimits* limits = nullptr;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+// Sends one request with libcurl and reads its whole answer; redirects are not followed.
+std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings);
+
+}  // namespace vorla::http

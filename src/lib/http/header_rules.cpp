@@ -1,0 +1,64 @@
+#include "header_rules.h"
+
+namespace vorla::http {
+
+namespace {
+
+constexpr std::size_t kMaxHeaderNameLength = 65535;
+
+bool is_token_byte(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+  switch (c) {
+    case '!':
+    case '"':
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '\'':
+    case '*':
+    case '+':
+    case '-':
+    case '.':
+    case '^':
+    case '_':
+    case '`':
+    case '|':
+    case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+char fold(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+
+}  // namespace
+
+std::optional<std::string> normalize_header_name(std::string_view name) {
+  if (name.empty() || name.size() > kMaxHeaderNameLength) return std::nullopt;
+  std::string folded;
+  folded.reserve(name.size());
+  for (char c : name) {
+    folded += fold(c);
+    if (!is_token_byte(static_cast<unsigned char>(folded.back()))) return std::nullopt;
+  }
+  return folded;
+}
+
+bool is_valid_header_value(std::string_view value) {
+  for (unsigned char c : value) {
+    if ((c <= 0x1F && c != '\t') || c == 0x7F) return false;
+  }
+  return true;
+}
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (fold(a[i]) != fold(b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace vorla::http

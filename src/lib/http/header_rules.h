@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vorla::http {
+
+// A header name as it travels (ASCII letters folded to lower case), or nothing when the
+// name is empty, too long or holds a byte outside the token characters.
+std::optional<std::string> normalize_header_name(std::string_view name);
+
+// A value is refused when it holds a control byte other than horizontal tab.
+bool is_valid_header_value(std::string_view value);
+
+bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
+
+}  // namespace vorla::http
