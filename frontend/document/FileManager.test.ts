@@ -1,0 +1,303 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { contextManager } from './ContextManager';
+import { FileManager, lastPathComponent, loadUserConfig, saveUserConfig } from './FileManager';
+import { useTestResources } from './fixtures/testResources';
+
+type Handler = (args: Record<string, unknown>) => unknown;
+
+const FILTERS = [{ name: 'JSON Files', extensions: ['json'] }];
+let files: Map<string, string>;
+let handlers: Record<string, Handler>;
+let host: ReturnType<typeof vi.fn>;
+let manager: FileManager;
+const context = contextManager.context;
+
+/** The calls the front-end made of one host command, with their arguments. */
+const callsOf = (cmd: string) => host.mock.calls.filter((call) => call[0] === cmd).map((call) => call[1]);
+
+function answer(cmd: string, value: unknown | ((args: Record<string, unknown>) => unknown)) {
+  handlers[cmd] = typeof value === 'function' ? (value as Handler) : () => value;
+}
+
+function useUserAgent(userAgent: string) {
+  vi.spyOn(navigator, 'userAgent', 'get').mockReturnValue(userAgent);
+}
+
+beforeEach(() => {
+  vi.restoreAllMocks();
+  for (const method of ['log', 'error', 'warn'] as const) vi.spyOn(console, method).mockImplementation(() => {});
+  useTestResources();
+  useUserAgent('Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/605.1.15');
+  files = new Map([['C:\\levels\\a.json', '{"LevelName":"甲"}']]);
+  handlers = {
+    'plugin:dialog|open': () => 'C:\\levels\\a.json',
+    'plugin:dialog|save': () => '/docs/new.json',
+    'plugin:fs|read_text_file': ({ path }) => {
+      if (!files.has(path as string)) throw `读取文件失败: ${path}`;
+      return files.get(path as string);
+    },
+    'plugin:fs|write_text_file': ({ path, contents }) => void files.set(path as string, contents as string),
+  };
+  host = vi.fn(async (cmd: string, args: Record<string, unknown> = {}) => {
+    const handler = handlers[cmd];
+    if (!handler) throw `Command ${cmd} not found`;
+    return handler(args);
+  });
+  window.hostBridge = { invoke: host };
+  context.data = {};
+  contextManager.updateFileInfo('未命名文件', null);
+  contextManager.resetChanges();
+  manager = new FileManager();
+});
+afterEach(() => {
+  delete window.hostBridge;
+});
+
+describe('events', () => {
+  it('calls each listener once, in order, past a failing one, until unsubscribed', () => {
+    const calls: string[] = [];
+    const first = () => void calls.push('first');
+    const failing = () => {
+      throw new Error('boom');
+    };
+    const last = () => void calls.push('last');
+    for (const listener of [first, failing, last, first]) manager.on('dataLoaded', listener);
+    manager.emit('dataLoaded', {});
+    expect(calls).toEqual(['first', 'last']);
+    expect(console.error).toHaveBeenCalledWith('Error in event listener for dataLoaded:', new Error('boom'));
+    manager.off('dataLoaded', first);
+    manager.emit('dataLoaded', {});
+    expect(calls).toEqual(['first', 'last', 'last']);
+  });
+});
+
+describe('opening', () => {
+  it('opens a chosen file, announces it and clears the flag after two renders', async () => {
+    const seen: unknown[] = [];
+    manager.on('dataLoaded', (document) => seen.push([document, context.hasChanges, context.loading]));
+    const document = await manager.openJsonFile();
+    expect(callsOf('plugin:dialog|open')).toEqual([{ multiple: false, filters: FILTERS }]);
+    expect(document).toBe(context.data);
+    expect(context.data).toEqual({ LevelName: '甲', Talk: { SaveKey: '', Talk: [] }, Tutorial: { SaveKey: '', Step: [] } });
+    expect(seen).toEqual([[context.data, true, true]]);
+    expect(context).toMatchObject({ fileName: 'a.json', filePath: 'C:\\levels\\a.json', hasChanges: false, loading: false });
+    expect(console.log).toHaveBeenCalledWith('已触发 dataLoaded 事件（打开文件）');
+  });
+
+  it('keeps an opened file nameless on Android', async () => {
+    useUserAgent('Mozilla/5.0 (Linux; ANDROID 14) AppleWebKit/537.36');
+    await manager.openJsonFile();
+    expect(callsOf('plugin:dialog|open')).toEqual([{ multiple: false }]);
+    expect(context).toMatchObject({ fileName: '未命名文件', filePath: null });
+  });
+
+  it.each([
+    ['not JSON', '{oops', /^JSON文件格式错误: .+/],
+    ['a list', '[1]', /^无效的 JSON 格式: 根节点必须是一个对象$/],
+    ['null', 'null', /^无效的 JSON 格式: 根节点必须是一个对象$/],
+  ])('rejects a file holding %s and keeps the store', async (_, text, message) => {
+    files.set('C:\\levels\\a.json', text);
+    context.data = { LevelName: 'open' };
+    await expect(manager.openJsonFile()).rejects.toThrow(message);
+    expect(console.error).toHaveBeenCalledWith('加载文件失败:', expect.any(Error));
+    expect(context).toMatchObject({ data: { LevelName: 'open' }, fileName: '未命名文件', loading: false });
+  });
+
+  it('passes an unreadable file on with the plugin error', async () => {
+    answer('plugin:dialog|open', 'C:\\gone.json');
+    await expect(manager.openJsonFile()).rejects.toBe('读取文件失败: C:\\gone.json');
+  });
+
+  it('returns null when the dialog is cancelled', async () => {
+    answer('plugin:dialog|open', null);
+    expect(await manager.openJsonFile()).toBeNull();
+    expect(console.log).toHaveBeenCalledWith('用户取消了文件选择');
+  });
+
+  it('opens a recent file by its path without a dialog', async () => {
+    files.set('/home/u/levels/b.json', '{"Map":"Roof"}');
+    await manager.openJsonFileFromPath('/home/u/levels/b.json');
+    expect(callsOf('plugin:dialog|open')).toEqual([]);
+    expect(context).toMatchObject({ fileName: 'b.json', filePath: '/home/u/levels/b.json', hasChanges: false });
+    await expect(manager.openJsonFileFromPath('')).rejects.toThrow('无效的文件路径');
+    await expect(manager.openJsonFileFromPath('/missing.json')).rejects.toBe('读取文件失败: /missing.json');
+    expect(context.loading).toBe(false);
+  });
+
+  it('keeps keys such as "__proto__" as own keys from file to file', async () => {
+    files.set('C:\\levels\\a.json', '{"__proto__":{"Polluted":true},"LevelName":"a"}');
+    await manager.openJsonFile();
+    expect(Object.keys(context.data)).toContain('__proto__');
+    expect(({} as Record<string, unknown>).Polluted).toBeUndefined();
+    await manager.saveCurrentFile();
+    expect(JSON.parse(files.get('C:\\levels\\a.json')!)).toEqual(JSON.parse('{"__proto__":{"Polluted":true},"LevelName":"a","Talk":"","Tutorial":""}'));
+  });
+});
+
+describe('the save prompt before opening', () => {
+  beforeEach(() => {
+    context.data = { LevelName: 'unsaved' };
+    context.hasChanges = true;
+  });
+
+  it.each([
+    ['Cancel', null],
+    ['Whatever', null],
+  ])('stops on %s', async (choice, expected) => {
+    answer('show_save_confirm_dialog', choice);
+    expect(await manager.openJsonFile()).toBe(expected);
+    expect(callsOf('show_save_confirm_dialog')).toEqual([{ action: '打开文件' }]);
+    expect(callsOf('plugin:dialog|open')).toEqual([]);
+    expect(context).toMatchObject({ data: { LevelName: 'unsaved' }, hasChanges: true });
+  });
+
+  it('goes on without saving on DontSave', async () => {
+    answer('show_save_confirm_dialog', 'DontSave');
+    await manager.openJsonFile();
+    expect(context.data.LevelName).toBe('甲');
+    expect(callsOf('plugin:fs|write_text_file')).toEqual([]);
+  });
+
+  it('saves through the save dialog first, and stops when that dialog is cancelled', async () => {
+    answer('show_save_confirm_dialog', 'Save');
+    answer('plugin:dialog|save', null);
+    expect(await manager.openJsonFile()).toBeNull();
+    expect(callsOf('plugin:dialog|save')).toEqual([{ filters: FILTERS }]);
+    expect(callsOf('plugin:dialog|open')).toEqual([]);
+
+    answer('plugin:dialog|save', '/docs/kept.json');
+    await manager.openJsonFile();
+    expect(files.get('/docs/kept.json')).toBe('{"LevelName":"unsaved"}');
+    expect(context.data.LevelName).toBe('甲');
+  });
+
+  it('answers false when the prompt cannot be shown or the save fails', async () => {
+    answer('show_save_confirm_dialog', () => {
+      throw 'no window';
+    });
+    expect(await manager.showSaveConfirmDialog('关闭窗口')).toBe(false);
+    expect(console.error).toHaveBeenCalledWith('显示保存确认对话框失败:', 'no window');
+
+    answer('show_save_confirm_dialog', 'Save');
+    answer('plugin:fs|write_text_file', () => {
+      throw '写入文件失败: denied';
+    });
+    expect(await manager.showSaveConfirmDialog('关闭窗口')).toBe(false);
+    answer('show_save_confirm_dialog', 'DontSave');
+    expect(await manager.showSaveConfirmDialog('关闭窗口')).toBe('dontSave');
+  });
+});
+
+describe('partial import', () => {
+  it('lays the listed keys over the document, keeps the file and leaves it changed', async () => {
+    files.set('C:\\levels\\a.json', '{"LevelName":"imported","Map":"Roof","Talk":""}');
+    await contextManager.mergeData({ LevelName: 'mine', Description: 'kept', Talk: { SaveKey: '', Talk: [] } }, true);
+    contextManager.updateFileInfo('mine.json', '/docs/mine.json');
+    contextManager.resetChanges();
+    const seen = vi.fn();
+    manager.on('dataLoaded', seen);
+    await manager.importPartialData(['LevelName', 'Description', 'Map'], '基础配置');
+    expect(callsOf('show_save_confirm_dialog')).toEqual([]);
+    expect(context.data).toEqual({
+      LevelName: 'imported',
+      Description: 'kept',
+      Map: 'Roof',
+      Talk: { SaveKey: '', Talk: [] },
+      Tutorial: { SaveKey: '', Step: [] },
+    });
+    expect(context).toMatchObject({ fileName: 'mine.json', filePath: '/docs/mine.json', hasChanges: true });
+    expect(seen).toHaveBeenCalledWith(context.data);
+  });
+
+  it('rejects a file without any of the keys', async () => {
+    await expect(manager.importPartialData(['WaveManager'], '基础配置')).rejects.toThrow('所选文件中未找到基础配置相关的配置字段');
+    expect(console.error).toHaveBeenCalledWith('加载基础配置失败:', expect.any(Error));
+  });
+});
+
+describe('saving', () => {
+  beforeEach(async () => {
+    await contextManager.mergeData({ LevelName: '关卡 "一"', FogManager: { Open: false } }, true);
+  });
+
+  it.each([
+    [null, '/docs/new.json'],
+    ['', '/docs/new.json'],
+    ['未命名文件', '/docs/new.json'],
+    ['C:\\levels\\a.json', 'C:\\levels\\a.json'],
+  ])('saves a document whose path is %j to %s', async (path, written) => {
+    contextManager.updateFileInfo('x', path);
+    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(files.get(written)).toBe('{"LevelName":"关卡 \\"一\\"","Tutorial":"","Talk":""}');
+    expect(context).toMatchObject({ fileName: lastPathComponent(written), filePath: written, hasChanges: false, loading: false });
+  });
+
+  it('always asks for a place on Android', async () => {
+    useUserAgent('Mozilla/5.0 (Linux; Android 14)');
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    await manager.saveCurrentFile();
+    expect(callsOf('plugin:dialog|save')).toHaveLength(1);
+  });
+
+  it('returns false when the save dialog is cancelled', async () => {
+    answer('plugin:dialog|save', null);
+    expect(await manager.saveAsNewFile()).toBe(false);
+    expect(context.hasChanges).toBe(true);
+  });
+
+  it('keeps the flag and the file when writing fails', async () => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    answer('plugin:fs|write_text_file', () => {
+      throw '写入文件失败: denied';
+    });
+    await expect(manager.saveToFile('/docs/other.json')).rejects.toBe('写入文件失败: denied');
+    expect(console.error).toHaveBeenCalledWith('保存文件失败', '写入文件失败: denied');
+    expect(context).toMatchObject({ fileName: 'a.json', filePath: 'C:\\levels\\a.json', hasChanges: true, loading: false });
+  });
+
+  it('writes nothing when the card pool cannot be converted', async () => {
+    context.data.PacketBank = { Method: 'Rain', RainPreset: {}, $PresetPacket: [{ Name: '#t', Probability: 50 }] };
+    useTestResources(null);
+    answer('load_options', () => {
+      throw '读取资源失败: gone';
+    });
+    await expect(manager.saveToFile('/docs/x.json')).rejects.toThrow('概率配置转换为权重配置失败: 读取资源失败: gone');
+    expect(files.has('/docs/x.json')).toBe(false);
+    expect(context.hasChanges).toBe(true);
+  });
+});
+
+describe('lastPathComponent', () => {
+  it.each([
+    ['C:\\levels\\a.json', 'a.json'],
+    ['a/b/c.json', 'c.json'],
+    ['plain.json', 'plain.json'],
+  ])('%s gives %s', (path, name) => {
+    expect(lastPathComponent(path)).toBe(name);
+  });
+});
+
+describe('user configuration', () => {
+  it.each([
+    [null, {}],
+    [false, {}],
+    [{ recentFiles: ['/a.json'] }, { recentFiles: ['/a.json'] }],
+  ])('reads %j as %j', async (stored, expected) => {
+    answer('load_user_config', stored);
+    expect(await loadUserConfig()).toEqual(expected);
+  });
+
+  it('reads {} when the host fails, and only logs a failed write', async () => {
+    answer('load_user_config', () => {
+      throw 'bad json';
+    });
+    expect(await loadUserConfig()).toEqual({});
+    expect(console.error).toHaveBeenCalledWith('读取用户配置失败:', 'bad json');
+    answer('save_user_config', () => {
+      throw 'disk full';
+    });
+    await expect(saveUserConfig({ skipUpdateUntil: 'x' })).resolves.toBeUndefined();
+    expect(callsOf('save_user_config')).toEqual([{ config: { skipUpdateUntil: 'x' } }]);
+    expect(console.error).toHaveBeenCalledWith('保存用户配置失败:', 'disk full');
+  });
+});
