@@ -3,12 +3,17 @@ import { vi } from 'vitest';
 
 export type CommandAnswer = (args: Record<string, unknown> | undefined) => unknown;
 
+/** A copy through JSON text, as values cross the real bridge. */
+function overTheBridge<T>(value: T): T {
+  return value === undefined ? value : (JSON.parse(JSON.stringify(value)) as T);
+}
+
 /** Installs a bridge answering from `answers`; an unknown command rejects like the host does. */
 export function installFakeHost(answers: Record<string, CommandAnswer>) {
   const invoke = vi.fn(async (cmd: string, args?: Record<string, unknown>) => {
     const answer = answers[cmd];
     if (!answer) throw `Command ${cmd} not found`;
-    return answer(args);
+    return overTheBridge(await answer(overTheBridge(args)));
   });
   window.hostBridge = { invoke };
   return invoke;
