@@ -1,10 +1,5 @@
-import { isProxy, isRef, toRaw } from 'vue';
+import { isRef, toRaw } from 'vue';
 import { setOwn } from './plainData';
-
-function isPlainConstructed(value: object): boolean {
-  const prototype = Object.getPrototypeOf(value);
-  return prototype === Object.prototype || prototype === null;
-}
 
 /**
  * A plain copy of reactive state: refs are unwrapped, proxies replaced by their raw objects,
@@ -18,11 +13,20 @@ export function deepToRaw<T>(value: T): T {
 function copy(value: unknown): unknown {
   if (typeof value !== 'object' || value === null) return value;
   if (isRef(value)) return copy(value.value);
-  const raw: object = isProxy(value) ? toRaw(value) : value;
+  // `toRaw` gives the object itself for anything that is not a proxy.
+  const raw: object = toRaw(value);
   if (Array.isArray(raw)) {
     const list = new Array<unknown>(raw.length);
     for (let i = 0; i < raw.length; i++) list[i] = copy(raw[i]);
     return list;
+  }
+  const prototype = Object.getPrototypeOf(raw);
+  if (prototype === Object.prototype || prototype === null) {
+    const source = raw as Record<string, unknown>;
+    const result: Record<string, unknown> = {};
+    // for…in sees own keys only here: the prototype is Object.prototype or null.
+    for (const key in source) setOwn(result, key, copy(source[key]));
+    return result;
   }
   if (raw instanceof Map) {
     const map = new Map();
@@ -34,9 +38,5 @@ function copy(value: unknown): unknown {
     for (const item of raw) set.add(copy(item));
     return set;
   }
-  if (!isPlainConstructed(raw)) return raw;
-  const source = raw as Record<string, unknown>;
-  const result: Record<string, unknown> = {};
-  for (const key of Object.keys(source)) setOwn(result, key, copy(source[key]));
-  return result;
+  return raw;
 }

@@ -300,7 +300,7 @@ function dropEditorOnlyKeys(value: unknown): void {
   if (Array.isArray(value)) {
     for (const item of value) dropEditorOnlyKeys(item);
   } else if (isPlainObject(value)) {
-    for (const key of Object.keys(value)) {
+    for (const key in value) {
       if (key.startsWith('$')) delete value[key];
       else dropEditorOnlyKeys(value[key]);
     }

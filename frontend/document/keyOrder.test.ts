@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { keyRankOf, orderKeysDeep, orderKeysInPlace } from './keyOrder';
+import { keyRankOf, orderKeysInPlace } from './keyOrder';
 
 const keysDeep = (value: unknown): unknown =>
   Array.isArray(value)
@@ -8,7 +8,7 @@ const keysDeep = (value: unknown): unknown =>
       ? Object.entries(value).map(([key, item]) => [key, keysDeep(item)])
       : value;
 
-describe('orderKeysDeep', () => {
+describe('orderKeysInPlace', () => {
   const document = { b: 1, Wave: [{ z: 1, LevelName: 2, A: 3 }], LevelName: 'x', a: { c: 1, B: 2, LevelName: 3 } };
 
   it.each<[string, unknown[], unknown]>([
@@ -22,7 +22,10 @@ describe('orderKeysDeep', () => {
       ['a', [['c', 1], ['B', 2], ['LevelName', 3]]], ['LevelName', 'x'], ['Wave', [[['z', 1], ['A', 3], ['LevelName', 2]]]], ['b', 1],
     ]],
   ])('%s', (_, order, expected) => {
-    expect(keysDeep(orderKeysDeep(document, keyRankOf(order)))).toEqual(expected);
+    const copy = structuredClone(document);
+    orderKeysInPlace(copy, keyRankOf(order));
+    expect(keysDeep(copy)).toEqual(expected);
+    expect(copy).toEqual(document);
   });
 
   it('keeps "__proto__" as an own key and the root object itself', () => {
