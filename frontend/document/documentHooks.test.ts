@@ -203,6 +203,14 @@ describe('runScripts', () => {
     });
   });
 
+  it('loads chosen cards as objects and saves each card once', async () => {
+    const bank = { Method: 'Choose', Value: ['A', { PacketName: 'B', Override: { Hp: 1 } }, 'A'] };
+    const document = await scriptRunner.runScripts({ PacketBank: structuredClone(bank) }, LOAD);
+    expect(document.PacketBank.Value).toEqual([{ PacketName: 'A' }, { PacketName: 'B', Override: { Hp: 1 } }, { PacketName: 'A' }]);
+    await scriptRunner.runScripts(document, SAVE);
+    expect(document.PacketBank.Value).toEqual(['A', { PacketName: 'B', Override: { Hp: 1 } }]);
+  });
+
   it('saves {} to empty dialogue and tutorial texts', async () => {
     expect(await scriptRunner.runScripts({ Talk: { SaveKey: '', Talk: [] }, Tutorial: { SaveKey: '', Step: [] } }, SAVE)).toEqual({
       Talk: '',

@@ -291,7 +291,6 @@ export const cleanupHooks: DocumentHook[] = [
 
 export const documentHooks: DocumentHook[] = [...conversionHooks, rectifyHook, sortKeysHook, ...cleanupHooks];
 
-
 /** Hooks without which the save direction cannot give a valid file form. */
 const NEEDED_FOR_FILE_FORM = new Set<DocumentHook>([presetPacketHook]);
 
@@ -315,20 +314,16 @@ export class ScriptRunner {
    */
   async runScripts<T extends object>(document: T, isLoad: boolean): Promise<T> {
     const hooks = isLoad ? [...documentHooks].reverse() : documentHooks;
-    let fileFormFailure: unknown = undefined;
-    let failed = false;
+    const fileFormFailures: unknown[] = [];
     for (const hook of hooks) {
       try {
         await hook(document as PlainObject, isLoad);
       } catch (error) {
-        if (!isLoad && NEEDED_FOR_FILE_FORM.has(hook) && !failed) {
-          failed = true;
-          fileFormFailure = error;
-        }
+        if (!isLoad && NEEDED_FOR_FILE_FORM.has(hook)) fileFormFailures.push(error);
       }
     }
     if (!isLoad) dropEditorOnlyKeys(document);
-    if (failed) throw fileFormFailure;
+    if (fileFormFailures.length > 0) throw fileFormFailures[0];
     return document;
   }
 }
