@@ -1,0 +1,47 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "command_router.h"
+#include "gobject_ptr.h"
+
+namespace vorla {
+
+// The host's end of window.hostBridge for one view: injects the bridge script into the top
+// frame, answers calls of the app's own page only, and drops answers meant for a page that
+// has since been reloaded or closed.
+class Bridge {
+ public:
+  Bridge(CommandRouter& router, std::string token, WindowControl window);
+  ~Bridge();
+  Bridge(const Bridge&) = delete;
+  Bridge& operator=(const Bridge&) = delete;
+
+  WebKitUserContentManager* content_manager() const { return content_manager_.get(); }
+  // The view whose page is answered; must be built with content_manager().
+  void attach(WebKitWebView* view);
+  // The view is going: its page gets no more answers.
+  void detach();
+
+ private:
+  static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
+                             gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+  bool shows_app_page() const;
+  Responder responder_for(JSCValue* message, WebKitScriptMessageReply* reply) const;
+
+  CommandRouter& router_;
+  std::string token_;
+  WindowControl window_;
+  GObjectPtr<WebKitUserContentManager> content_manager_;
+  WebKitWebView* view_ = nullptr;  // owned by its window
+  // Shared with answers in flight; bumped when a new page starts loading or the view goes.
+  std::shared_ptr<std::atomic<std::uint64_t>> page_generation_;
+};
+
+}  // namespace vorla

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "dispatcher.h"
+#include "plugin_commands.h"
+
+namespace vorla {
+
+// Sends one call of the page to the plugin commands ("plugin:<plugin>|<command>") or to the
+// host commands; an unknown name is rejected with "Command <name> not found".
+class CommandRouter {
+ public:
+  CommandRouter(HostEnvironment environment, PluginCommands& plugins);
+
+  // `respond` is called exactly once, possibly later and from another thread.
+  void route(std::string_view name, const nlohmann::json& args, const WindowControl& window, const Responder& respond);
+
+  PluginCommands& plugins() { return plugins_; }
+
+ private:
+  HostEnvironment environment_;
+  PluginCommands& plugins_;
+};
+
+}  // namespace vorla

@@ -1,0 +1,78 @@
+#include "dialog_requests.h"
+
+#include <string_view>
+
+#include "command_args.h"
+
+namespace vorla {
+
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void fail(std::string_view command, std::string_view key, std::string_view expected, const json& found) {
+  throw InvalidArgs("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
+                    "`: invalid type: " + describe_unexpected(found) + ", expected " + std::string(expected));
+}
+
+const json* optional_member(const json& args, std::string_view key) {
+  if (!args.is_object()) return nullptr;
+  auto it = args.find(key);
+  return it == args.end() || it->is_null() ? nullptr : &*it;
+}
+
+bool read_flag(std::string_view command, const json& args, std::string_view key) {
+  const json* value = optional_member(args, key);
+  if (value == nullptr) return false;
+  if (!value->is_boolean()) fail(command, key, "a boolean", *value);
+  return value->get<bool>();
+}
+
+std::vector<std::string> read_extensions(std::string_view command, const json& list) {
+  if (!list.is_array()) fail(command, "filters", "a sequence", list);
+  std::vector<std::string> extensions;
+  for (const json& extension : list) {
+    if (!extension.is_string()) fail(command, "filters", "a string", extension);
+    extensions.push_back(extension.get<std::string>());
+  }
+  return extensions;
+}
+
+std::vector<FileFilter> read_filters(std::string_view command, const json& args) {
+  const json* value = optional_member(args, "filters");
+  if (value == nullptr) return {};
+  if (!value->is_array()) fail(command, "filters", "a sequence", *value);
+  std::vector<FileFilter> filters;
+  for (const json& entry : *value) {
+    if (!entry.is_object()) fail(command, "filters", "struct DialogFilter", entry);
+    const json name = entry.value("name", json(""));
+    if (!name.is_string()) fail(command, "filters", "a string", name);
+    filters.push_back({name.get<std::string>(), read_extensions(command, entry.value("extensions", json::array()))});
+  }
+  return filters;
+}
+
+}  // namespace
+
+OpenDialogRequest read_open_dialog_request(const json& args) {
+  const CommandArgs reader("open", args.is_object() ? args : json::object());
+  OpenDialogRequest request;
+  request.options = args;
+  request.title = reader.optional_string("title");
+  request.filters = read_filters("open", args);
+  request.multiple = read_flag("open", args, "multiple");
+  request.directory = read_flag("open", args, "directory");
+  return request;
+}
+
+SaveDialogRequest read_save_dialog_request(const json& args) {
+  const CommandArgs reader("save", args.is_object() ? args : json::object());
+  SaveDialogRequest request;
+  request.options = args;
+  request.title = reader.optional_string("title");
+  request.filters = read_filters("save", args);
+  request.default_path = reader.optional_string("defaultPath");
+  return request;
+}
+
+}  // namespace vorla

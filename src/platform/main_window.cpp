@@ -1,0 +1,208 @@
+#include "main_window.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app_identity.h"
+#include "bridge.h"
+#include "gobject_ptr.h"
+#include "window_icon.h"
+
+namespace vorla {
+
+namespace {
+
+// Hands the request to the page's close listener (frontend/host/window.ts); true when the
+// page has one. Without it the window closes at once, so the program can always be closed.
+constexpr char kAskPageToClose[] = R"JS((() => {
+  const listener = window.hostBridge && window.hostBridge.closeRequestedListener;
+  if (typeof listener !== "function") return false;
+  listener();
+  return true;
+})())JS";
+
+GdkPixbuf* load_icon() {
+  const auto png = window_icon_png();
+  GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
+  if (!loader || !gdk_pixbuf_loader_write(loader.get(), png.data(), png.size(), nullptr) ||
+      !gdk_pixbuf_loader_close(loader.get(), nullptr)) {
+    return nullptr;
+  }
+  GdkPixbuf* icon = gdk_pixbuf_loader_get_pixbuf(loader.get());
+  return icon ? GDK_PIXBUF(g_object_ref(icon)) : nullptr;
+}
+
+// One editor window. It belongs to its GtkWindow and goes with it.
+class EditorWindow {
+ public:
+  EditorWindow(WindowServices& services, bool controlled_by_automation);
+
+  WebKitWebView* view() const { return view_; }
+
+ private:
+  void build(bool controlled_by_automation);
+  void connect_signals();
+  void request_close();
+  void destroy_later();
+  void allow_dropped(const std::vector<std::string>& uris);
+
+  static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
+  static void on_destroy(GtkWidget*, gpointer self);
+  static void on_close_asked(GObject* view, GAsyncResult* result, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer);
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
+  static void on_view_close(WebKitWebView*, gpointer self);
+  static gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self);
+  static void on_drag_data(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* data, guint, guint,
+                           gpointer self);
+
+  WindowServices& services_;
+  Bridge bridge_;
+  GtkWidget* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  bool closing_ = false;
+  // WebKit asks for a drag's data while it hovers; only a drop widens the scope.
+  GdkDragContext* drag_ = nullptr;
+  std::vector<std::string> dragged_uris_;
+  bool dropped_ = false;
+};
+
+EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automation)
+    : services_(services),
+      bridge_(services.router, services.bridge_token,
+              WindowControl{[this] { request_close(); }, [this] { destroy_later(); }}) {
+  build(controlled_by_automation);
+  connect_signals();
+}
+
+void EditorWindow::build(bool controlled_by_automation) {
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), std::string(kWindowTitle).c_str());
+  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
+  if (GObjectPtr<GdkPixbuf> icon{load_icon()}) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services_.web_context,
+                                       "user-content-manager", bridge_.content_manager(), "is-controlled-by-automation",
+                                       controlled_by_automation, nullptr));
+  // A fixed-size window takes the size its content asks for: the page's 1200 × 800.
+  gtk_widget_set_size_request(GTK_WIDGET(view_), kWindowWidth, kWindowHeight);
+  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+  bridge_.attach(view_);
+  g_object_set_data_full(G_OBJECT(window_), "vorla-editor-window", this,
+                         [](gpointer self) { delete static_cast<EditorWindow*>(self); });
+  webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
+  gtk_widget_show_all(window_);
+}
+
+void EditorWindow::connect_signals() {
+  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
+  g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
+  g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data), this);
+}
+
+void EditorWindow::request_close() {
+  if (closing_) return;
+  webkit_web_view_evaluate_javascript(view_, kAskPageToClose, -1, nullptr, nullptr, nullptr, on_close_asked, this);
+}
+
+void EditorWindow::on_close_asked(GObject* view, GAsyncResult* result, gpointer self) {
+  GError* error = nullptr;
+  GObjectPtr<JSCValue> answer(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error));
+  const bool page_decides = answer && jsc_value_is_boolean(answer.get()) && jsc_value_to_boolean(answer.get());
+  if (error != nullptr) g_error_free(error);
+  if (!page_decides) static_cast<EditorWindow*>(self)->destroy_later();
+}
+
+// The window goes from the main loop, after the call that asked for it has been answered.
+void EditorWindow::destroy_later() {
+  if (closing_) return;
+  closing_ = true;
+  g_idle_add(
+      [](gpointer window) {
+        gtk_widget_destroy(GTK_WIDGET(window));
+        g_object_unref(window);
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(window_));
+}
+
+gboolean EditorWindow::on_delete(GtkWidget*, GdkEvent*, gpointer self) {
+  static_cast<EditorWindow*>(self)->request_close();
+  return TRUE;
+}
+
+void EditorWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto& window = *static_cast<EditorWindow*>(self);
+  window.closing_ = true;
+  window.bridge_.detach();
+  g_signal_handlers_disconnect_by_data(window.view_, self);
+  if (window.services_.on_window_destroyed) window.services_.on_window_destroyed();
+}
+
+gboolean EditorWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                        gpointer) {
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    webkit_policy_decision_ignore(decision);
+    return TRUE;
+  }
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+  WebKitNavigationAction* action =
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  if (uri != nullptr && is_app_origin_uri(uri)) return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+GtkWidget* EditorWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
+
+void EditorWindow::on_view_close(WebKitWebView*, gpointer self) { static_cast<EditorWindow*>(self)->destroy_later(); }
+
+gboolean EditorWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self_pointer) {
+  auto& self = *static_cast<EditorWindow*>(self_pointer);
+  if (self.drag_ != drag) self.dragged_uris_.clear();
+  self.drag_ = drag;
+  self.dropped_ = true;
+  if (!self.dragged_uris_.empty()) self.allow_dropped(self.dragged_uris_);
+  return FALSE;  // WebKit goes on; the navigation to the file is refused by the policy
+}
+
+void EditorWindow::on_drag_data(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* data, guint, guint,
+                                gpointer self_pointer) {
+  auto& self = *static_cast<EditorWindow*>(self_pointer);
+  if (self.drag_ != drag) self.dropped_ = false;
+  self.drag_ = drag;
+  self.dragged_uris_.clear();
+  if (gchar** uris = gtk_selection_data_get_uris(data)) {
+    for (gchar** uri = uris; *uri != nullptr; ++uri) self.dragged_uris_.emplace_back(*uri);
+    g_strfreev(uris);
+  }
+  if (self.dropped_) self.allow_dropped(self.dragged_uris_);
+}
+
+void EditorWindow::allow_dropped(const std::vector<std::string>& uris) {
+  for (const std::string& uri : uris) {
+    if (GCharPtr path{g_filename_from_uri(uri.c_str(), nullptr, nullptr)}) {
+      services_.router.plugins().allow_dropped(path.get());
+    }
+  }
+  drag_ = nullptr;
+  dragged_uris_.clear();
+  dropped_ = false;
+}
+
+}  // namespace
+
+WebKitWebView* open_main_window(WindowServices& services, bool controlled_by_automation) {
+  auto window = std::make_unique<EditorWindow>(services, controlled_by_automation);
+  return window.release()->view();  // now owned by its GtkWindow
+}
+
+}  // namespace vorla

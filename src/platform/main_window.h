@@ -1,0 +1,25 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <string>
+
+#include "command_router.h"
+
+namespace vorla {
+
+// What every window of the program shares.
+struct WindowServices {
+  WebKitWebContext* web_context;
+  CommandRouter& router;
+  std::string bridge_token;
+  std::function<void()> on_window_destroyed;
+};
+
+// Opens the editor's window: 1200 × 800, centred, fixed size, showing app://localhost/ in
+// one view. Closing it asks the page first; other origins, new windows and dropped files
+// never replace the page. Returns the view; the window owns it and itself.
+WebKitWebView* open_main_window(WindowServices& services, bool controlled_by_automation);
+
+}  // namespace vorla

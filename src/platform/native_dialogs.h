@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dispatcher.h"
+
+namespace vorla {
+
+struct FileFilter {
+  std::string name;
+  std::vector<std::string> extensions;
+};
+
+struct OpenDialogRequest {
+  nlohmann::json options;  // as the page sent them
+  std::optional<std::string> title;
+  std::vector<FileFilter> filters;
+  bool multiple = false;
+  bool directory = false;
+};
+
+struct SaveDialogRequest {
+  nlohmann::json options;  // as the page sent them
+  std::optional<std::string> title;
+  std::vector<FileFilter> filters;
+  std::optional<std::string> default_path;
+};
+
+// Everything that asks the user or hands something to the desktop. The program uses the
+// system's own dialogs; the test build answers from a script.
+class NativeDialogs {
+ public:
+  virtual ~NativeDialogs() = default;
+
+  // The picked paths; empty when the user cancelled.
+  virtual std::vector<std::filesystem::path> pick_to_open(const OpenDialogRequest& request) = 0;
+  virtual std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) = 0;
+  // The Yes/No/Cancel warning box of the save prompt.
+  virtual SaveChoice ask_to_save(const std::string& title, const std::string& text) = 0;
+  // nullopt when the address was handed on; otherwise why not.
+  virtual std::optional<std::string> open_url(const std::string& url) = 0;
+};
+
+}  // namespace vorla

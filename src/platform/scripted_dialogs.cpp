@@ -1,0 +1,70 @@
+#include "scripted_dialogs.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace vorla {
+
+ScriptedDialogs::ScriptedDialogs(fs::path script, fs::path record)
+    : script_(std::move(script)), record_(std::move(record)) {}
+
+json ScriptedDialogs::next_answer() {
+  std::ifstream in(script_);
+  std::string line;
+  std::size_t index = 0;
+  while (std::getline(in, line)) {
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (index++ < answered_) continue;
+    ++answered_;
+    json answer = json::parse(line, nullptr, false);
+    if (!answer.is_discarded()) return answer;
+    std::cerr << "dialog script: line " << index << " is not JSON: " << line << '\n';
+    return nullptr;
+  }
+  std::cerr << "dialog script: no answer left in " << script_ << "; taken as cancelled\n";
+  return nullptr;
+}
+
+void ScriptedDialogs::record(const json& entry) const {
+  if (record_.empty()) return;
+  std::ofstream out(record_, std::ios::app);
+  out << entry.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
+}
+
+std::vector<fs::path> ScriptedDialogs::pick_to_open(const OpenDialogRequest& request) {
+  record({{"kind", "open"}, {"options", request.options}});
+  const json answer = next_answer();
+  std::vector<fs::path> picked;
+  if (answer.is_string()) picked.emplace_back(answer.get<std::string>());
+  if (answer.is_array()) {
+    for (const json& path : answer) {
+      if (path.is_string()) picked.emplace_back(path.get<std::string>());
+    }
+  }
+  return picked;
+}
+
+std::optional<fs::path> ScriptedDialogs::pick_to_save(const SaveDialogRequest& request) {
+  record({{"kind", "save"}, {"options", request.options}});
+  const json answer = next_answer();
+  if (!answer.is_string()) return std::nullopt;
+  return fs::path(answer.get<std::string>());
+}
+
+SaveChoice ScriptedDialogs::ask_to_save(const std::string& title, const std::string& text) {
+  record({{"kind", "message"}, {"title", title}, {"text", text}});
+  const json answer = next_answer();
+  if (answer == "Save") return SaveChoice::Save;
+  if (answer == "DontSave") return SaveChoice::DontSave;
+  return SaveChoice::Cancel;
+}
+
+std::optional<std::string> ScriptedDialogs::open_url(const std::string& url) {
+  record({{"kind", "open_url"}, {"url", url}});
+  return std::nullopt;
+}
+
+}  // namespace vorla

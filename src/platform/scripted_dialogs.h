@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+#include "native_dialogs.h"
+
+namespace vorla {
+
+// The test build's stand-in for the dialogs, the message box and the URL opener. Each
+// request takes the next line of the script (one JSON value: a path, a list of paths or
+// null for a dialog; "Save", "DontSave" or "Cancel" for the message box), read when asked,
+// so a test may append answers while the program runs. Every request is appended to the
+// record as one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}.
+// A missing answer counts as cancelled.
+class ScriptedDialogs : public NativeDialogs {
+ public:
+  ScriptedDialogs(std::filesystem::path script, std::filesystem::path record);
+
+  std::vector<std::filesystem::path> pick_to_open(const OpenDialogRequest& request) override;
+  std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
+  SaveChoice ask_to_save(const std::string& title, const std::string& text) override;
+  std::optional<std::string> open_url(const std::string& url) override;
+
+ private:
+  nlohmann::json next_answer();
+  void record(const nlohmann::json& entry) const;
+
+  std::filesystem::path script_;
+  std::filesystem::path record_;
+  std::size_t answered_ = 0;
+};
+
+}  // namespace vorla

@@ -1,0 +1,140 @@
+// Starts the test build of the editor under WebDriver in a home of its own, and talks to it.
+//
+//   const app = await launchApp({ files: { 'Documents/a.json': '{}' } });
+//   await app.invoke('get_platform');            // {ok: true, value: 'windows'}
+//   app.answerDialogs('/some/path.json');         // next dialog/message-box answers
+//   app.record();                                 // what the stand-in dialogs were asked
+//   await app.close();
+import { spawn } from 'node:child_process';
+import { appendFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { WebDriverSession, waitForDriver } from './webdriver.mjs';
+
+function required(name) {
+  const value = process.env[name];
+  if (!value) throw new Error(`${name} is not set: run the end-to-end tests through ctest`);
+  return value;
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+// HOME and every XDG folder inside one temporary folder, so runs never meet.
+function isolatedEnvironment(root, display) {
+  const home = join(root, 'home');
+  const runtime = join(root, 'runtime');
+  for (const folder of [home, join(home, 'Documents'), runtime]) mkdirSync(folder, { recursive: true, mode: 0o700 });
+  return {
+    PATH: process.env.PATH,
+    DISPLAY: display,
+    HOME: home,
+    XDG_CONFIG_HOME: join(home, '.config'),
+    XDG_DATA_HOME: join(home, '.local', 'share'),
+    XDG_CACHE_HOME: join(home, '.cache'),
+    XDG_STATE_HOME: join(home, '.local', 'state'),
+    XDG_RUNTIME_DIR: runtime,
+    XDG_DOCUMENTS_DIR: join(home, 'Documents'),
+    GSETTINGS_BACKEND: 'memory',
+    NO_AT_BRIDGE: '1',
+    LANG: 'C.UTF-8',
+  };
+}
+
+const INVOKE_SCRIPT = `
+  const [cmd, args, done] = arguments;
+  const call = () => window.hostBridge.invoke(cmd, args ?? undefined).then(
+    (value) => done({ ok: true, value: value === undefined ? null : value }),
+    (error) => done({ ok: false, error }));
+  const wait = () => (window.hostBridge ? call() : setTimeout(wait, 20));
+  wait();`;
+
+export class App {
+  constructor(fields) {
+    Object.assign(this, fields);
+  }
+
+  /** Sends a host or plugin command through window.hostBridge: {ok, value} or {ok: false, error}. */
+  invoke(cmd, args) {
+    return this.session.executeAsync(INVOKE_SCRIPT, [cmd, args ?? null]);
+  }
+
+  /** Appends answers for the next dialogs or message boxes, one JSON value each. */
+  answerDialogs(...answers) {
+    for (const answer of answers) appendFileSync(this.dialogScript, `${JSON.stringify(answer)}\n`);
+  }
+
+  /** The requests the stand-in dialogs received so far, oldest first. */
+  record() {
+    if (!existsSync(this.recordFile)) return [];
+    return readFileSync(this.recordFile, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  }
+
+  /** Writes a file below the temporary root ("home/Documents/a.json", "elsewhere/b.json"). */
+  write(relativePath, text) {
+    const path = join(this.root, relativePath);
+    mkdirSync(dirname(path), { recursive: true });
+    writeFileSync(path, text);
+    return path;
+  }
+
+  path(relativePath) {
+    return join(this.root, relativePath);
+  }
+
+  windowsOnDisplay() {
+    return windowsOnDisplay();
+  }
+
+  async close() {
+    await this.session?.stop();
+    if (this.driver.exitCode === null) {
+      const exited = new Promise((resolve) => this.driver.once('exit', resolve));
+      this.driver.kill();
+      await exited;
+    }
+    rmSync(this.root, { recursive: true, force: true });
+  }
+}
+
+/**
+ * Starts the test build under WebKitWebDriver in an isolated home.
+ * options.files: {relativePath: text} written below the root first ("home/Documents/…").
+ * options.dialogAnswers: answers queued for the stand-in dialogs.
+ */
+export async function launchApp({ files = {}, dialogAnswers = [] } = {}) {
+  const binary = required('VORLA_TESTKIT');
+  const display = await virtualDisplay();
+  const root = mkdtempSync(join(tmpdir(), 'vorla-e2e-'));
+  const env = isolatedEnvironment(root, display);
+  const dialogScript = join(root, 'dialog-script.jsonl');
+  const recordFile = join(root, 'record.jsonl');
+  writeFileSync(dialogScript, '');
+  const port = await freePort();
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
+  const app = new App({
+    root, driver, dialogScript, recordFile,
+    home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
+  });
+  try {
+    for (const [path, text] of Object.entries(files)) app.write(path, text);
+    app.answerDialogs(...dialogAnswers);
+    const baseUrl = `http://127.0.0.1:${port}`;
+    await waitForDriver(baseUrl);
+    app.session = await WebDriverSession.start(baseUrl, binary, ['--dialog-script', dialogScript, '--record', recordFile]);
+    return app;
+  } catch (error) {
+    await app.close();
+    throw error;
+  }
+}

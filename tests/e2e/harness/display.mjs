@@ -1,0 +1,46 @@
+// One virtual X display per test process, started on first use and stopped at exit.
+// Xvfb picks a free display number itself (-displayfd), so test files can run in parallel.
+import { spawn, spawnSync } from 'node:child_process';
+
+let display;
+
+function startXvfb() {
+  return new Promise((resolve, reject) => {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'], {
+      stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+    });
+    let output = '';
+    let errors = '';
+    server.stderr.on('data', (chunk) => (errors += chunk));
+    server.stdio[3].on('data', (chunk) => {
+      output += chunk;
+      if (!output.includes('\n')) return;
+      // The server must not keep the test process alive; it is stopped when the process exits.
+      server.unref();
+      for (const stream of [server.stderr, server.stdio[3]]) stream.unref();
+      resolve({ name: `:${output.trim()}`, server });
+    });
+    server.on('error', (error) => reject(new Error(`Xvfb could not start: ${error.message}`)));
+    server.on('exit', (code) => reject(new Error(`Xvfb exited (${code}): ${errors}`)));
+    process.on('exit', () => server.kill());
+  });
+}
+
+/** The display name (":N") of this process's virtual screen, 1280 × 900. */
+export async function virtualDisplay() {
+  display ??= startXvfb();
+  return (await display).name;
+}
+
+/** Top-level windows on the display that carry a title: [{title, width, height}]. */
+export async function windowsOnDisplay() {
+  const name = await virtualDisplay();
+  const listing = spawnSync('xwininfo', ['-root', '-children', '-display', name], { encoding: 'utf8' });
+  if (listing.status !== 0) throw new Error(`xwininfo failed: ${listing.stderr}`);
+  const windows = [];
+  for (const line of listing.stdout.split('\n')) {
+    const match = /^\s+0x[0-9a-f]+ "(.*)": \(.*\)\s+(\d+)x(\d+)\+/.exec(line);
+    if (match) windows.push({ title: match[1], width: Number(match[2]), height: Number(match[3]) });
+  }
+  return windows;
+}

@@ -1,0 +1,128 @@
+// Helpers for driving the editor's page: waiting for the layout, clicking, reading texts and
+// the messages it shows. Every helper runs a small script in the page through WebDriver.
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Polls `script` (a function body returning a value) until it returns something truthy. */
+export async function waitFor(app, script, args = [], { timeoutMs = 15000, what = script } = {}) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await app.session.executeSync(script, args).catch(() => undefined);
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for: ${what}`);
+    await sleep(50);
+  }
+}
+
+/** Waits until the layout has finished mounting, then records every message it shows. */
+export async function waitForLayout(app) {
+  await waitFor(app, `return document.querySelector('[data-ready="true"]') !== null`, [], {
+    what: 'the layout to finish mounting',
+  });
+  await app.session.executeSync(`
+    window.__shownMessages = [];
+    const seen = new WeakSet();
+    const collect = () => document.querySelectorAll('.el-message').forEach((box) => {
+      if (seen.has(box)) return;
+      seen.add(box);
+      const type = [...box.classList].find((name) => name.startsWith('el-message--'))?.slice(12);
+      window.__shownMessages.push({ type, text: box.querySelector('.el-message__content')?.textContent ?? '' });
+    });
+    new MutationObserver(collect).observe(document.body, { childList: true, subtree: true });`);
+}
+
+/** The messages shown since the layout was ready: [{type, text}]. */
+export function shownMessages(app) {
+  return app.session.executeSync('return window.__shownMessages ?? []');
+}
+
+/** Waits for a message with this text and returns its type. */
+export async function waitForMessage(app, text) {
+  const found = await waitFor(
+    app,
+    `return (window.__shownMessages ?? []).find((m) => m.text === arguments[0]) ?? null`,
+    [text],
+    { what: `the message "${text}"` },
+  );
+  return found.type;
+}
+
+/** Clicks the first element matching `selector` (and holding exactly `text`, when given). */
+export async function click(app, selector, text) {
+  await waitFor(
+    app,
+    `const [selector, text] = arguments;
+     const element = [...document.querySelectorAll(selector)]
+       .find((candidate) => text === undefined || candidate.textContent.trim() === text);
+     if (!element) return false;
+     element.click();
+     return true;`,
+    [selector, text],
+    { what: `${selector}${text === undefined ? '' : ` "${text}"`} to click` },
+  );
+}
+
+/** The trimmed text of the first element matching `selector`, or null. */
+export function textOf(app, selector) {
+  return app.session.executeSync(
+    'const element = document.querySelector(arguments[0]); return element ? element.textContent.trim() : null;',
+    [selector],
+  );
+}
+
+/** Waits until the first element matching `selector` reads `text`. */
+export function waitForText(app, selector, text) {
+  return waitFor(
+    app,
+    'const element = document.querySelector(arguments[0]); return element?.textContent.trim() === arguments[1];',
+    [selector, text],
+    { what: `${selector} to read "${text}"` },
+  );
+}
+
+/** Sends a key press to the document, as the webview would. */
+export function pressKey(app, { key, ctrlKey = false, shiftKey = false }) {
+  return app.session.executeSync(
+    `const event = new KeyboardEvent('keydown', { ...arguments[0], bubbles: true, cancelable: true });
+     document.dispatchEvent(event);
+     return event.defaultPrevented;`,
+    [{ key, ctrlKey, shiftKey }],
+  );
+}
+
+/** Asks the host to close the window, as the title bar's close button does. */
+export function requestClose(app) {
+  return app.session.executeSync(`window.hostBridge.invoke('plugin:window|close'); return true;`);
+}
+
+/** Confirms ("确定") or cancels ("取消") the warning box on screen. */
+export async function answerConfirm(app, button) {
+  await click(app, '.el-message-box__btns button', button);
+  await waitFor(app, `return !document.querySelector('.el-message-box__wrapper:not([style*="display: none"]) .el-message-box')`, [], {
+    what: 'the warning box to close',
+  });
+}
+
+/** Waits until the stand-in dialogs have been asked `count` times; returns the record. */
+export async function waitForRecord(app, count) {
+  const deadline = Date.now() + 15000;
+  for (;;) {
+    const record = app.record();
+    if (record.length >= count) return record;
+    if (Date.now() > deadline) throw new Error(`expected ${count} dialog requests, got ${JSON.stringify(record)}`);
+    await sleep(50);
+  }
+}
+
+/** Waits until the program's window is gone from the display. */
+export async function waitForWindowGone(app, title = 'Vorla关卡构建器v0.14.0+3') {
+  const deadline = Date.now() + 15000;
+  for (;;) {
+    const windows = await app.windowsOnDisplay();
+    if (!windows.some((window) => window.title === title)) return;
+    if (Date.now() > deadline) throw new Error('the window did not close');
+    await sleep(100);
+  }
+}
+
+export { sleep };

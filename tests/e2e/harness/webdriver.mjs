@@ -1,0 +1,84 @@
+// A small W3C WebDriver client for WebKitWebDriver: just what the end-to-end tests use.
+
+export class WebDriverError extends Error {}
+
+async function request(baseUrl, method, path, body) {
+  const response = await fetch(baseUrl + path, {
+    method,
+    headers: body === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const payload = await response.json().catch(() => ({}));
+  if (!response.ok) {
+    const { error, message } = payload.value ?? {};
+    throw new WebDriverError(`${method} ${path}: ${error ?? response.status} ${message ?? ''}`.trim());
+  }
+  return payload.value;
+}
+
+/** Waits until the driver at `baseUrl` answers its status. */
+export async function waitForDriver(baseUrl, timeoutMs = 10000) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    try {
+      const status = await request(baseUrl, 'GET', '/status');
+      if (status?.ready !== false) return;
+    } catch (error) {
+      if (Date.now() > deadline) throw new Error(`WebDriver at ${baseUrl} did not start: ${error.message}`);
+    }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+export class WebDriverSession {
+  constructor(baseUrl, id) {
+    this.baseUrl = baseUrl;
+    this.id = id;
+  }
+
+  /** Starts a session of the program at `binary`, which the driver launches with `args`. */
+  static async start(baseUrl, binary, args = []) {
+    const value = await request(baseUrl, 'POST', '/session', {
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
+    });
+    const session = new WebDriverSession(baseUrl, value.sessionId);
+    await session.command('POST', '/timeouts', { script: 20000, pageLoad: 20000 });
+    return session;
+  }
+
+  command(method, path, body) {
+    return request(this.baseUrl, method, `/session/${this.id}${path}`, body);
+  }
+
+  /** Runs `script` (a function body; its arguments are `args`) and returns what it returns. */
+  executeSync(script, args = []) {
+    return this.command('POST', '/execute/sync', { script, args });
+  }
+
+  /** Runs `script`; it answers by calling its last argument, the callback. */
+  executeAsync(script, args = []) {
+    return this.command('POST', '/execute/async', { script, args });
+  }
+
+  title() {
+    return this.command('GET', '/title');
+  }
+
+  url() {
+    return this.command('GET', '/url');
+  }
+
+  /** {x, y, width, height} of the window. */
+  windowRect() {
+    return this.command('GET', '/window/rect');
+  }
+
+  /** The page as a PNG image. */
+  async screenshot() {
+    return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+  }
+
+  async stop() {
+    await request(this.baseUrl, 'DELETE', `/session/${this.id}`).catch(() => {});
+  }
+}
