@@ -46,7 +46,9 @@ describe('hook order', () => {
   });
 });
 
-describe.each<[string, DocumentHook, boolean, PlainObject, PlainObject]>([
+type HookCase = [string, DocumentHook, boolean, PlainObject, PlainObject];
+
+const HOOK_CASES: HookCase[] = [
   // presetPacketHook
   ['pool of the conveyor', hooks.presetPacketHook, LOAD, conveyor({ Packet: [{ Name: 'A', Weight: 1 }] }),
     conveyor({ Packet: [{ Name: 'A', Weight: 1 }] }, { $PresetPacket: [{ Name: 'A', Weight: 1 }] })],
@@ -134,13 +136,19 @@ describe.each<[string, DocumentHook, boolean, PlainObject, PlainObject]>([
   ['empty random pool dropped', hooks.emptyDynamicDropHook, SAVE,
     { WaveManager: { Wave: [{ Dynamic: { Point: 200, ZombiePool: [] } }, { Dynamic: { Point: 1, ZombiePool: ['A'] } }] } },
     { WaveManager: { Wave: [{}, { Dynamic: { Point: 1, ZombiePool: ['A'] } }] } }],
-])('%s', (_, hook, isLoad, before, after) => {
-  it('converts in its direction', async () => {
+];
+
+describe('each hook', () => {
+  it.each(HOOK_CASES)('%s', async (_, hook, isLoad, before, after) => {
     expect(await applied(hook, before, isLoad)).toEqual(after);
   });
-  it.skipIf(WORKS_BOTH_WAYS.has(hook))('leaves the document alone in the other direction', async () => {
-    expect(await applied(hook, before, !isLoad)).toEqual(before);
-  });
+
+  it.each(HOOK_CASES.filter(([, hook]) => !WORKS_BOTH_WAYS.has(hook)))(
+    '%s: nothing in the other direction',
+    async (_, hook, isLoad, before) => {
+      expect(await applied(hook, before, !isLoad)).toEqual(before);
+    },
+  );
 });
 
 describe('rectifyHook', () => {
