@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "header_rules.h"
 
@@ -123,6 +124,30 @@ std::string with_detail(std::string text, const char* detail) {
   return text;
 }
 
+// The step that failed, in the transport's words.
+const char* failed_step(CURLcode code) {
+  static constexpr std::pair<CURLcode, const char*> kSteps[] = {
+      {CURLE_COULDNT_RESOLVE_HOST, "error trying to connect: dns error"},
+      {CURLE_COULDNT_RESOLVE_PROXY, "error trying to connect: dns error"},
+      {CURLE_COULDNT_CONNECT, "error trying to connect: tcp connect error"},
+      {CURLE_PEER_FAILED_VERIFICATION, "error trying to connect: invalid peer certificate"},
+      {CURLE_SSL_CONNECT_ERROR, "error trying to connect: tls error"},
+      {CURLE_SSL_CERTPROBLEM, "error trying to connect: tls error"},
+      {CURLE_SSL_CIPHER, "error trying to connect: tls error"},
+      {CURLE_SSL_ISSUER_ERROR, "error trying to connect: tls error"},
+      {CURLE_SSL_CACERT_BADFILE, "error trying to connect: tls error"},
+      {CURLE_UNSUPPORTED_PROTOCOL, "invalid HTTP version parsed"},
+      {CURLE_WEIRD_SERVER_REPLY, "invalid HTTP header parsed"},
+      {CURLE_HTTP2, "http2 error"},
+      {CURLE_HTTP2_STREAM, "http2 error"},
+      {CURLE_SEND_ERROR, "error writing a body to connection"},
+  };
+  for (const auto& [known, step] : kSteps) {
+    if (known == code) return step;
+  }
+  return "connection error";
+}
+
 // The cause of a failure before the answer's head arrived, in the transport's words.
 std::string sending_cause(CURL* curl, CURLcode code, const char* detail, const ExchangeSettings& settings,
                           long time_limit_ms) {
@@ -132,43 +157,16 @@ std::string sending_cause(CURL* curl, CURLcode code, const char* detail, const E
   if (connect_code != 0 && (connect_code < 200 || connect_code > 299)) {
     return "error trying to connect: unsuccessful tunnel";
   }
-  switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_RESOLVE_PROXY:
-      return with_detail("error trying to connect: dns error", detail);
-    case CURLE_COULDNT_CONNECT:
-      return with_detail("error trying to connect: tcp connect error", detail);
-    case CURLE_PEER_FAILED_VERIFICATION:
-      return with_detail("error trying to connect: invalid peer certificate", detail);
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CERTPROBLEM:
-    case CURLE_SSL_CIPHER:
-    case CURLE_SSL_ISSUER_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
-    case CURLE_SSL_ENGINE_INITFAILED:
-      return with_detail("error trying to connect: tls error", detail);
-    case CURLE_OPERATION_TIMEDOUT: {
-      curl_off_t sent_at = 0;
-      curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &sent_at);
-      if (sent_at == 0 && settings.limits->connect_timeout.count() < time_limit_ms) {
-        return "error trying to connect: no connection within " + seconds_text(settings.limits->connect_timeout);
-      }
-      return "operation timed out: no complete answer within " + seconds_text(settings.limits->total_time);
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    curl_off_t sent_at = 0;
+    curl_easy_getinfo(curl, CURLINFO_PRETRANSFER_TIME_T, &sent_at);
+    if (sent_at == 0 && settings.limits->connect_timeout.count() < time_limit_ms) {
+      return "error trying to connect: no connection within " + seconds_text(settings.limits->connect_timeout);
     }
-    case CURLE_GOT_NOTHING:
-      return "connection closed before message completed";
-    case CURLE_UNSUPPORTED_PROTOCOL:
-      return with_detail("invalid HTTP version parsed", detail);
-    case CURLE_WEIRD_SERVER_REPLY:
-      return with_detail("invalid HTTP header parsed", detail);
-    case CURLE_HTTP2:
-    case CURLE_HTTP2_STREAM:
-      return with_detail("http2 error", detail);
-    case CURLE_SEND_ERROR:
-      return with_detail("error writing a body to connection", detail);
-    default:
-      return with_detail("connection error", detail);
+    return "operation timed out: no complete answer within " + seconds_text(settings.limits->total_time);
   }
+  if (code == CURLE_GOT_NOTHING) return "connection closed before message completed";
+  return with_detail(failed_step(code), detail);
 }
 
 ExchangeFailure failure(CURL* curl, CURLcode code, const char* detail, const Exchange& exchange,

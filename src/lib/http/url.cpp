@@ -151,6 +151,16 @@ class Parser {
     --pointer_;
   }
 
+  // "//" starts an authority; anything else is looked at again in the other state.
+  void skip_double_slash_or(int c, State otherwise) {
+    if (c == '/' && at(pointer_ + 1) == '/') {
+      state_ = State::SpecialAuthorityIgnoreSlashes;
+      ++pointer_;
+    } else {
+      reprocess(otherwise);
+    }
+  }
+
   std::optional<UrlError> step(int c) {
     switch (state_) {
       case State::SchemeStart:
@@ -166,12 +176,7 @@ class Parser {
       case State::NoScheme:
         return no_scheme(c);
       case State::SpecialRelativeOrAuthority:
-        if (c == '/' && at(pointer_ + 1) == '/') {
-          state_ = State::SpecialAuthorityIgnoreSlashes;
-          ++pointer_;
-        } else {
-          reprocess(State::Relative);
-        }
+        skip_double_slash_or(c, State::Relative);
         return std::nullopt;
       case State::PathOrAuthority:
         if (c == '/') {
@@ -194,12 +199,7 @@ class Parser {
         }
         return std::nullopt;
       case State::SpecialAuthoritySlashes:
-        if (c == '/' && at(pointer_ + 1) == '/') {
-          state_ = State::SpecialAuthorityIgnoreSlashes;
-          ++pointer_;
-        } else {
-          reprocess(State::SpecialAuthorityIgnoreSlashes);
-        }
+        skip_double_slash_or(c, State::SpecialAuthorityIgnoreSlashes);
         return std::nullopt;
       case State::SpecialAuthorityIgnoreSlashes:
         if (c != '/' && c != '\\') reprocess(State::Authority);
