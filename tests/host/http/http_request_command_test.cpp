@@ -219,8 +219,28 @@ TEST(HttpRequestCommand, GoesThroughTheChosenProxyWithItsCredentials) {
             std::vector<std::string>{"Basic YWdlbnQ6cHc="});
 }
 
+TEST(HttpRequestCommand, ReportsProxyTunnelFailuresWithoutTheProxysPassword) {
+  const std::vector<std::pair<int, std::string>> cases = {
+      {407, "error trying to connect: proxy authentication required"},
+      {403, "error trying to connect: unsuccessful tunnel"},
+  };
+  for (const auto& [status, cause] : cases) {
+    LocalServer proxy(answering(status, ""));
+    HttpOptions options = test_options();
+    options.proxies->for_https = std::get<vorla::http::Url>(
+        vorla::http::parse_url("http://agent:hidden@127.0.0.1:" + std::to_string(proxy.port())));
+    EXPECT_EQ(outcome({{"url", "https://service.invalid/levels"}}, options),
+              "error: HTTP请求失败: error sending request for url (https://service.invalid/levels): " + cause);
+    const ReceivedRequest connect = proxy.requests().at(0);
+    EXPECT_EQ(connect.method + " " + connect.target, "CONNECT service.invalid:443");
+  }
+}
+
 TEST(HttpRequestCommand, TrustsOnlyTheBuiltInAuthorities) {
   const ThrowawayAuthority authority;
+  // Were the system's store consulted, these would make it accept the authority.
+  setenv("SSL_CERT_FILE", authority.authority_file().c_str(), 1);
+  setenv("SSL_CERT_DIR", authority.authority_file().c_str(), 1);
   LocalServer server(answering(200, "secret page"), authority.server());
   const std::string refused = outcome({{"url", server.url("/")}});
   EXPECT_TRUE(refused.starts_with("error: HTTP请求失败: error sending request for url (" + server.url("/") +

@@ -79,6 +79,7 @@ class ThrowawayAuthority {
   ThrowawayAuthority& operator=(const ThrowawayAuthority&) = delete;
 
   const std::string& authority_pem() const { return authority_pem_; }  // to trust in a test
+  std::string authority_file() const { return folder_ + "/ca.pem"; }
   const TlsIdentity& server() const { return server_; }
 
  private:
