@@ -13,6 +13,7 @@
 #include "app_scheme.h"
 #include "bridge_protocol.h"
 #include "command_router.h"
+#include "http_request_command.h"
 #include "large_stack_thread.h"
 #include "main_window.h"
 
@@ -80,7 +81,7 @@ HostEnvironment host_environment(const AppContext& context, NativeDialogs& dialo
   environment.save_prompt = [&dialogs](const std::string& title, const std::string& text) {
     return dialogs.ask_to_save(title, text);
   };
-  // WIRING: environment.http_request = http_request_command;
+  environment.http_request = [](const nlohmann::json& args) { return http_request_command(args); };
   return environment;
 }
 
