@@ -2,8 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include "header_rules.h"
@@ -12,7 +14,6 @@ namespace vorla::http {
 
 namespace {
 
-using Easy = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 void initialize_curl_once() {
@@ -109,6 +110,22 @@ void set_tls(CURL* curl, std::string_view roots) {
                    static_cast<long>(CURL_SSLVERSION_TLSv1_2) | static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_3));
 }
 
+void set_connection(CURL* curl, const std::string& proxy, const ExchangeSettings& settings, long time_limit_ms) {
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  // The proxy is chosen by our own rules; libcurl must not apply its environment logic.
+  curl_easy_setopt(curl, CURLOPT_PROXY, proxy.c_str());
+  curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+  curl_easy_setopt(curl, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  // The body is handed over as the server sent it.
+  curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.limits->connect_timeout.count()));
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, time_limit_ms);
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.limits->max_body_bytes));
+}
+
 long remaining_ms(std::chrono::steady_clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
   return std::max<long>(1, static_cast<long>(left.count()));
@@ -191,11 +208,13 @@ std::optional<std::string> HttpResponse::first_header(std::string_view name) con
   return std::nullopt;
 }
 
-std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings) {
-  initialize_curl_once();
-  Easy curl(curl_easy_init(), &curl_easy_cleanup);
-  if (!curl) return ExchangeFailure{{ClientError::Kind::Request, request.url.serialize(), "connection error"}};
-  CURL* handle = curl.get();
+CurlTransport::CurlTransport() : curl_((initialize_curl_once(), curl_easy_init()), &curl_easy_cleanup) {
+  if (!curl_) throw std::runtime_error("the HTTP client could not be created");
+}
+
+std::variant<HttpResponse, ExchangeFailure> CurlTransport::exchange(const HttpRequest& request,
+                                                                    const ExchangeSettings& settings) {
+  CURL* handle = curl_.get();
   const std::string url = request.url.serialize(true);
   const std::string proxy = settings.proxy ? settings.proxy->serialize(true) : std::string();
   const HeaderList headers = header_list(request);
@@ -204,33 +223,22 @@ std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request,
   char detail[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
-  curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
-  // The proxy is chosen by our own rules; libcurl must not apply its environment logic.
-  curl_easy_setopt(handle, CURLOPT_PROXY, proxy.c_str());
-  curl_easy_setopt(handle, CURLOPT_NOPROXY, "");
-  curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
   curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
-  curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(settings.limits->connect_timeout.count()));
-  curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, time_limit_ms);
-  curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings.limits->max_body_bytes));
+  set_method_and_body(handle, request);
+  set_connection(handle, proxy, settings, time_limit_ms);
+  set_tls(handle, settings.root_certificates);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
   curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
-  set_method_and_body(handle, request);
-  set_tls(handle, settings.root_certificates);
 
   const CURLcode code = curl_easy_perform(handle);
-  if (code != CURLE_OK) return failure(handle, code, detail, exchange, request, settings, time_limit_ms);
-  long status = 0;
-  curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  exchange.response.status = status;
-  return std::move(exchange.response);
+  std::variant<HttpResponse, ExchangeFailure> result = std::move(exchange.response);
+  if (code != CURLE_OK) result = failure(handle, code, detail, exchange, request, settings, time_limit_ms);
+  // Forgets every pointer into this call's locals; the open connections stay for the next request.
+  curl_easy_reset(handle);
+  return result;
 }
 
 }  // namespace vorla::http

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <curl/curl.h>
+
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +38,17 @@ struct ExchangeSettings {
   std::chrono::steady_clock::time_point deadline;
 };
 
-// Sends one request with libcurl and reads its whole answer; redirects are not followed.
-std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings);
+// The network side of one call: a libcurl handle, whose open connections may serve the
+// further requests of the call's redirect chain and go away with it.
+class CurlTransport {
+ public:
+  CurlTransport();
+
+  // Sends one request and reads its whole answer; redirects are not followed.
+  std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings);
+
+ private:
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl_;
+};
 
 }  // namespace vorla::http

@@ -28,9 +28,10 @@ CommandResult fetch_text(HttpRequest request, const HttpOptions& options) {
   const NoProxyList exceptions = NoProxyList::from_environment(process_environment());
   ExchangeSettings settings{std::nullopt, roots, &options.limits,
                             std::chrono::steady_clock::now() + options.limits.total_time};
+  CurlTransport transport;
   for (int redirects = 0;; ++redirects) {
     settings.proxy = choose_proxy(request.url, proxies, exceptions);
-    auto outcome = exchange(request, settings);
+    auto outcome = transport.exchange(request, settings);
     if (auto* failed = std::get_if<ExchangeFailure>(&outcome)) {
       return CommandResult::error(failed->while_reading_body ? body_failure_text(failed->error)
                                                              : send_failure_text(failed->error));
