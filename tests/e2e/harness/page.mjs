@@ -53,11 +53,11 @@ export async function click(app, selector, text) {
     app,
     `const [selector, text] = arguments;
      const element = [...document.querySelectorAll(selector)]
-       .find((candidate) => text === undefined || candidate.textContent.trim() === text);
+       .find((candidate) => text == null || candidate.textContent.trim() === text);
      if (!element) return false;
      element.click();
      return true;`,
-    [selector, text],
+    [selector, text ?? null],
     { what: `${selector}${text === undefined ? '' : ` "${text}"`} to click` },
   );
 }
@@ -75,7 +75,7 @@ export function waitForText(app, selector, text) {
   return waitFor(
     app,
     'const element = document.querySelector(arguments[0]); return element?.textContent.trim() === arguments[1];',
-    [selector, text],
+    [selector, text ?? null],
     { what: `${selector} to read "${text}"` },
   );
 }
