@@ -1,0 +1,54 @@
+#include "scripted_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host_test_support.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace vorla {
+namespace {
+
+std::vector<json> lines_of(const fs::path& path) {
+  std::vector<json> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+  return lines;
+}
+
+TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryRequest) {
+  testing::TempDir dir;
+  const fs::path script = dir.path() / "script.jsonl";
+  const fs::path record = dir.path() / "record.jsonl";
+  testing::write_bytes(script, "\"/tmp/a.json\"\n[\"/x\", \"/y\"]\n\nnull\n\"DontSave\"\n");
+  ScriptedDialogs dialogs(script, record);
+
+  OpenDialogRequest open;
+  open.options = {{"title", "打开"}};
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/tmp/a.json"});
+  EXPECT_EQ(dialogs.pick_to_open(open), (std::vector<fs::path>{"/x", "/y"}));
+  SaveDialogRequest save;
+  save.options = json::object();
+  EXPECT_EQ(dialogs.pick_to_save(save), std::nullopt);
+  EXPECT_EQ(dialogs.ask_to_save("打开文件前保存确认", "当前文件还没有保存，是否要保存？"), SaveChoice::DontSave);
+  // Answers appended while running are read when asked.
+  std::ofstream(script, std::ios::app) << "\"Save\"\n";
+  EXPECT_EQ(dialogs.ask_to_save("t", "x"), SaveChoice::Save);
+  EXPECT_EQ(dialogs.ask_to_save("t", "x"), SaveChoice::Cancel);  // none left
+  EXPECT_EQ(dialogs.open_url("https://example.org"), std::nullopt);
+
+  const std::vector<json> lines = lines_of(record);
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], json({{"kind", "open"}, {"options", {{"title", "打开"}}}}));
+  EXPECT_EQ(lines[2], json({{"kind", "save"}, {"options", json::object()}}));
+  EXPECT_EQ(lines[3],
+            json({{"kind", "message"}, {"title", "打开文件前保存确认"}, {"text", "当前文件还没有保存，是否要保存？"}}));
+  EXPECT_EQ(lines[6], json({{"kind", "open_url"}, {"url", "https://example.org"}}));
+}
+
+}  // namespace
+}  // namespace vorla
