@@ -233,6 +233,7 @@ TEST(HttpRequestCommand, ReportsProxyTunnelFailuresWithoutTheProxysPassword) {
               "error: HTTP请求失败: error sending request for url (https://service.invalid/levels): " + cause);
     const ReceivedRequest connect = proxy.requests().at(0);
     EXPECT_EQ(connect.method + " " + connect.target, "CONNECT service.invalid:443");
+    EXPECT_EQ(connect.header_values("proxy-authorization"), std::vector<std::string>{"Basic YWdlbnQ6aGlkZGVu"});
   }
 }
 
