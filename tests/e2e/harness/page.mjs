@@ -47,13 +47,14 @@ export async function waitForMessage(app, text) {
   return found.type;
 }
 
-/** Clicks the first element matching `selector` (and holding exactly `text`, when given). */
+/** Clicks the first shown element matching `selector` (and holding exactly `text`, when given). */
 export async function click(app, selector, text) {
   await waitFor(
     app,
     `const [selector, text] = arguments;
      const element = [...document.querySelectorAll(selector)]
-       .find((candidate) => text == null || candidate.textContent.trim() === text);
+       .find((candidate) => candidate.getClientRects().length > 0
+         && (text == null || candidate.textContent.trim() === text));
      if (!element) return false;
      element.click();
      return true;`,
@@ -98,7 +99,7 @@ export function requestClose(app) {
 /** Confirms ("确定") or cancels ("取消") the warning box on screen. */
 export async function answerConfirm(app, button) {
   await click(app, '.el-message-box__btns button', button);
-  await waitFor(app, `return !document.querySelector('.el-message-box__wrapper:not([style*="display: none"]) .el-message-box')`, [], {
+  await waitFor(app, `return ![...document.querySelectorAll('.el-message-box')].some((box) => box.getClientRects().length > 0)`, [], {
     what: 'the warning box to close',
   });
 }
