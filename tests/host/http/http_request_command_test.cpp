@@ -74,6 +74,12 @@ TEST(HttpRequestCommand, SendsTheMethodHeadersAndBodyAsGiven) {
   EXPECT_FALSE(received.has_header("expect"));
 }
 
+TEST(HttpRequestCommand, SendsTheTargetAsTheUrlIsSerialised) {
+  LocalServer server(echo);
+  const std::string answer = outcome({{"url", server.url("/a|b/./c/../d e?x={y}`\\|&z=中#fragment")}});
+  EXPECT_EQ(answer.substr(0, answer.find('\n')), "GET /a|b/d%20e?x={y}`\\|&z=%E4%B8%AD");
+}
+
 TEST(HttpRequestCommand, AGetCarriesAGivenBodyAndAbsentMethodMeansGet) {
   LocalServer server(echo);
   EXPECT_TRUE(outcome({{"url", server.url("/a")}, {"method", nullptr}, {"body", "payload"}}).ends_with("\n\npayload"));
