@@ -83,11 +83,6 @@ const std::array<LabelGroup, 40>& label_table() {
   return table;
 }
 
-bool is_token_byte(char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
-}
-
 // Reads Content-Type values: type "/" subtype, then "; name=value" parameters whose
 // values are tokens or quoted strings.
 class MediaTypeReader {
@@ -121,7 +116,7 @@ class MediaTypeReader {
   }
   std::string_view read_token() {
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && is_token_byte(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && is_token_char(text_[pos_])) ++pos_;
     return text_.substr(start, pos_ - start);
   }
   std::optional<std::string> read_value() {

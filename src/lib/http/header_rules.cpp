@@ -6,31 +6,6 @@ namespace {
 
 constexpr std::size_t kMaxHeaderNameLength = 65535;
 
-bool is_token_byte(unsigned char c) {
-  if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  switch (c) {
-    case '!':
-    case '"':
-    case '#':
-    case '$':
-    case '%':
-    case '&':
-    case '\'':
-    case '*':
-    case '+':
-    case '-':
-    case '.':
-    case '^':
-    case '_':
-    case '`':
-    case '|':
-    case '~':
-      return true;
-    default:
-      return false;
-  }
-}
-
 char fold(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
 
 }  // namespace
@@ -41,9 +16,14 @@ std::optional<std::string> normalize_header_name(std::string_view name) {
   folded.reserve(name.size());
   for (char c : name) {
     folded += fold(c);
-    if (!is_token_byte(static_cast<unsigned char>(folded.back()))) return std::nullopt;
+    if (!is_token_char(c)) return std::nullopt;
   }
   return folded;
+}
+
+bool is_token_char(char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
+  return std::string_view("!\"#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
 }
 
 bool is_valid_header_value(std::string_view value) {

@@ -10,6 +10,9 @@ namespace vorla::http {
 // name is empty, too long or holds a byte outside the token characters.
 std::optional<std::string> normalize_header_name(std::string_view name);
 
+// Letters, digits and the punctuation a header name (or a media type) may hold.
+bool is_token_char(char c);
+
 // A value is refused when it holds a control byte other than horizontal tab.
 bool is_valid_header_value(std::string_view value);
 
