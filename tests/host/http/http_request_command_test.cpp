@@ -289,6 +289,20 @@ TEST(HttpRequestCommand, ABodyThatBreaksOffIsAReadFailure) {
       << answer;
 }
 
+TEST(HttpRequestCommand, AnAnswerThatIsNotHttpFailsBeforeTheBody) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"hello there\r\n\r\n", "invalid HTTP version parsed"},
+      {"", "connection closed before message completed"},
+  };
+  for (const auto& [raw, cause] : cases) {
+    LocalServer server([raw](const ReceivedRequest&) -> std::optional<std::string> { return raw; });
+    const std::string answer = outcome({{"url", server.url()}});
+    EXPECT_TRUE(
+        answer.starts_with("error: HTTP请求失败: error sending request for url (" + server.url() + "): " + cause))
+        << answer;
+  }
+}
+
 TEST(HttpRequestCommand, TwoCallsAtOnceEachGetTheirOwnAnswer) {
   // Each answer waits until both requests have arrived, so they must be in flight together.
   std::mutex mutex;
