@@ -26,7 +26,8 @@ export async function waitForLayout(app) {
       if (seen.has(box)) return;
       seen.add(box);
       const type = [...box.classList].find((name) => name.startsWith('el-message--'))?.slice(12);
-      window.__shownMessages.push({ type, text: box.querySelector('.el-message__content')?.textContent ?? '' });
+      const text = box.querySelector('.el-message__content')?.textContent ?? '';
+      window.__shownMessages.push({ type, text, top: box.style.top });
     });
     new MutationObserver(collect).observe(document.body, { childList: true, subtree: true });`);
 }
@@ -38,13 +39,17 @@ export function shownMessages(app) {
 
 /** Waits for a message with this text and returns its type. */
 export async function waitForMessage(app, text) {
-  const found = await waitFor(
+  return (await waitForShownMessage(app, text)).type;
+}
+
+/** Waits for a message with this text: {type, text, top}. */
+export function waitForShownMessage(app, text) {
+  return waitFor(
     app,
     `return (window.__shownMessages ?? []).find((m) => m.text === arguments[0]) ?? null`,
     [text],
     { what: `the message "${text}"` },
   );
-  return found.type;
 }
 
 /** Clicks the first shown element matching `selector` (and holding exactly `text`, when given). */

@@ -1,0 +1,77 @@
+// The mobile layout chosen by ?mobile=1 on the desktop: drawer, tiles, version pill, import,
+// export and reset through the native dialogs, and no Android cache.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp } from './harness/app.mjs';
+import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage } from './harness/page.mjs';
+
+const fixture = (name) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
+
+let app;
+before(async () => {
+  app = await launchApp({ files: { 'home/Documents/level.json': fixture('shell-level.json') } });
+  await waitForLayout(app);
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+});
+after(() => app?.close());
+
+const drawerOpen = () => isShown(app, '.drawer-backdrop');
+
+async function tile(label) {
+  if (!(await drawerOpen())) await click(app, '.edge-button');
+  await click(app, '.tile', label);
+}
+
+async function drawerClosed() {
+  await waitFor(app, `return !document.querySelector('.drawer-backdrop')`, [], { what: 'the drawer to close' });
+}
+
+test('the mobile layout shows the drawer with its tiles and the version pill', async () => {
+  assert.equal(await isShown(app, '.app-root'), false);
+  assert.equal(await app.session.executeSync(`return document.querySelector('.version-pill').textContent`), ' v0.14.0.3');
+  assert.equal(await drawerOpen(), false);
+  await click(app, '.edge-button');
+  const labels = await app.session.executeSync(`return [...document.querySelectorAll('.tile-label')].map((e) => e.textContent)`);
+  assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
+  await click(app, '.tile', '波次');
+  await drawerClosed();
+  assert.equal(await isShown(app, '.page-placeholder'), true);
+});
+
+test('"导入关卡" opens the native open dialog; success stands 56px from the top', async () => {
+  app.answerDialogs(join(app.documents, 'level.json'));
+  await tile('导入关卡');
+  const message = await waitForShownMessage(app, '关卡导入成功');
+  assert.deepEqual([message.type, message.top], ['success', '56px']);
+  await drawerClosed();
+  const [request] = await waitForRecord(app, 1);
+  assert.equal(request.kind, 'open');
+});
+
+test('"导出关卡" writes the file form through the save dialog', async () => {
+  const target = join(app.documents, 'exported.json');
+  app.answerDialogs(target);
+  await tile('导出关卡');
+  assert.equal((await waitForShownMessage(app, '关卡导出成功')).type, 'success');
+  assert.equal(readFileSync(target, 'utf8'), fixture('shell-level.saved.json'));
+});
+
+test('"重置关卡" brings back the default level without asking', async () => {
+  await tile('重置关卡');
+  assert.equal((await waitForShownMessage(app, '已重置为默认关卡')).type, 'success');
+  await drawerClosed();
+  assert.equal(app.record().length, 2, 'no dialog for a reset');
+});
+
+test('the version pill runs a manual check; outside Android no cache is kept', async () => {
+  await click(app, '.edge-button');
+  await click(app, '.version-pill');
+  assert.equal((await waitForShownMessage(app, '正在检查更新…')).type, 'info');
+  const failure = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('检查更新失败: ')) ?? null`);
+  assert.equal(failure.type, 'error');
+  assert.equal(await isShown(app, '.loading-dot'), false);
+  assert.equal(existsSync(join(app.dataDir, 'cache.json')), false);
+});
