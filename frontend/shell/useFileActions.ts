@@ -16,15 +16,18 @@ function reportFailure(log: string, shown: string, error: unknown): void {
 
 /** The desktop toolbar's open, open-recent, save and save-as actions with their messages. */
 export function useFileActions(recent: RecentFilesAccess) {
-  async function openFile(): Promise<void> {
+  /** Runs a file-manager step; a falsy result means the user cancelled and shows nothing. */
+  async function run(step: () => Promise<unknown>, success: string, failure: [log: string, shown: string]) {
     try {
-      if (!(await fileManager.openJsonFile())) return;
+      if (!(await step())) return;
       await recent.addRecentFile(contextManager.context.filePath);
-      ElMessage.success('JSON文件加载成功');
+      ElMessage.success(success);
     } catch (error) {
-      reportFailure('打开文件失败:', '打开文件失败', error);
+      reportFailure(failure[0], failure[1], error);
     }
   }
+
+  const openFile = () => run(() => fileManager.openJsonFile(), 'JSON文件加载成功', ['打开文件失败:', '打开文件失败']);
 
   async function openRecentFile(path: string): Promise<void> {
     try {
@@ -40,27 +43,19 @@ export function useFileActions(recent: RecentFilesAccess) {
     }
   }
 
-  async function saveFile(): Promise<void> {
-    try {
-      if (!(await fileManager.saveCurrentFile())) return;
-      const { fileName, hasChanges } = contextManager.context;
-      console.log('保存后状态更新:', { fileName, hasChanges });
-      await recent.addRecentFile(contextManager.context.filePath);
-      ElMessage.success('文件保存成功');
-    } catch (error) {
-      reportFailure('保存文件失败:', '保存文件失败', error);
-    }
-  }
+  const saveFile = () =>
+    run(
+      async () => {
+        const saved = await fileManager.saveCurrentFile();
+        const { fileName, hasChanges } = contextManager.context;
+        if (saved) console.log('保存后状态更新:', { fileName, hasChanges });
+        return saved;
+      },
+      '文件保存成功',
+      ['保存文件失败:', '保存文件失败'],
+    );
 
-  async function saveFileAs(): Promise<void> {
-    try {
-      if (!(await fileManager.saveAsNewFile())) return;
-      await recent.addRecentFile(contextManager.context.filePath);
-      ElMessage.success('文件另存为成功');
-    } catch (error) {
-      reportFailure('另存为失败:', '另存为失败', error);
-    }
-  }
+  const saveFileAs = () => run(() => fileManager.saveAsNewFile(), '文件另存为成功', ['另存为失败:', '另存为失败']);
 
   return { openFile, openRecentFile, saveFile, saveFileAs };
 }

@@ -45,45 +45,45 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
     }
   }
 
-  async function importLevel(): Promise<void> {
+  /**
+   * Runs a drawer action, unless its `busy` flag says it is already running; a falsy result
+   * means the user cancelled. Shows the outcome and closes the drawer after a success.
+   */
+  async function run(busy: Ref<boolean> | null, action: () => Promise<unknown>, success: string, failure: [string, string]) {
+    if (busy?.value) return;
+    if (busy) busy.value = true;
     try {
-      const imported = isAndroid ? await importThroughPicker() : Boolean(await fileManager.openJsonFile());
-      if (!imported) return;
-      showSuccess('关卡导入成功');
+      if (!(await action())) return;
+      showSuccess(success);
       closeDrawer();
     } catch (error) {
-      reportFailure('导入关卡失败:', '导入失败', error);
+      reportFailure(failure[0], failure[1], error);
+    } finally {
+      if (busy) busy.value = false;
     }
   }
 
-  async function exportLevel(): Promise<void> {
-    if (exporting.value) return;
-    exporting.value = true;
-    try {
-      if (!(await fileManager.saveAsNewFile())) return;
-      showSuccess('关卡导出成功');
-      closeDrawer();
-    } catch (error) {
-      reportFailure('导出关卡失败:', '导出失败', error);
-    } finally {
-      exporting.value = false;
-    }
-  }
+  const importLevel = () =>
+    run(
+      null,
+      () => (isAndroid ? importThroughPicker() : fileManager.openJsonFile()),
+      '关卡导入成功',
+      ['导入关卡失败:', '导入失败'],
+    );
 
-  async function resetLevel(): Promise<void> {
-    if (resetting.value) return;
-    resetting.value = true;
-    try {
-      const { defaultData } = await resourceService.loadAll();
-      await replaceDocument(defaultData, UNTITLED);
-      showSuccess('已重置为默认关卡');
-      closeDrawer();
-    } catch (error) {
-      reportFailure('重置关卡失败:', '重置失败', error);
-    } finally {
-      resetting.value = false;
-    }
-  }
+  const exportLevel = () => run(exporting, () => fileManager.saveAsNewFile(), '关卡导出成功', ['导出关卡失败:', '导出失败']);
+
+  const resetLevel = () =>
+    run(
+      resetting,
+      async () => {
+        const { defaultData } = await resourceService.loadAll();
+        await replaceDocument(defaultData, UNTITLED);
+        return true;
+      },
+      '已重置为默认关卡',
+      ['重置关卡失败:', '重置失败'],
+    );
 
   return { importing, exporting, resetting, importLevel, exportLevel, resetLevel };
 }
