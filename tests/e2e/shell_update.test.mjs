@@ -56,9 +56,13 @@ before(async () => {
 });
 
 after(async () => {
-  await app?.close();
-  server.close();
-  if (programDir) rmSync(programDir, { recursive: true, force: true });
+  try {
+    await app?.close();
+  } finally {
+    server.closeAllConnections();
+    server.close();
+    if (programDir) rmSync(programDir, { recursive: true, force: true });
+  }
 });
 
 const userConfig = () => JSON.parse(readFileSync(join(app.dataDir, 'user-config.json'), 'utf8'));
