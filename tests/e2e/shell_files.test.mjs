@@ -4,7 +4,16 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
-import { answerConfirm, click, pressKey, waitForLayout, waitForMessage, waitForRecord, waitForText } from './harness/page.mjs';
+import {
+  answerConfirm,
+  click,
+  pressKey,
+  shownMessages,
+  waitForLayout,
+  waitForMessage,
+  waitForRecord,
+  waitForText,
+} from './harness/page.mjs';
 
 const fixture = (name) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 const LEVEL = fixture('shell-level.json');
@@ -23,6 +32,19 @@ const userConfig = () => readFileSync(join(app.dataDir, 'user-config.json'), 'ut
 test('the first start writes the user configuration with an empty recent-files list', async () => {
   assert.equal(userConfig(), '{\n  "recentFiles": []\n}');
   assert.equal(await app.session.executeSync(`return document.querySelector('.file-title').textContent`), ' 未命名文件');
+  const contextMenuShown = await app.session.executeSync(
+    `return document.body.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }))`,
+  );
+  assert.equal(contextMenuShown, false, 'the webview context menu is suppressed');
+});
+
+test('Ctrl+Shift+S asks for a place to save as; cancelling shows nothing', async () => {
+  app.answerDialogs(null);
+  assert.equal(await pressKey(app, { key: 'S', ctrlKey: true, shiftKey: true }), true);
+  const [request] = await waitForRecord(app, 1);
+  assert.equal(request.kind, 'save');
+  assert.deepEqual(await shownMessages(app), []);
+  assert.equal(userConfig(), '{\n  "recentFiles": []\n}');
 });
 
 test('"打开文件" opens the level chosen in the open dialog', async () => {
@@ -31,7 +53,7 @@ test('"打开文件" opens the level chosen in the open dialog', async () => {
   await click(app, '.open-button .el-button-group > .el-button:first-child');
   assert.equal(await waitForMessage(app, 'JSON文件加载成功'), 'success');
   await waitForText(app, '.file-title', 'level.json');
-  const [request] = await waitForRecord(app, 1);
+  const request = (await waitForRecord(app, 2))[1];
   assert.equal(request.kind, 'open');
   assert.deepEqual(request.options.filters, [{ name: 'JSON Files', extensions: ['json'] }]);
   assert.deepEqual(JSON.parse(userConfig()).recentFiles, [path]);
