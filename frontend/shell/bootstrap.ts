@@ -33,9 +33,12 @@ async function probePlatform(): Promise<string> {
   }
 }
 
-function loadLayout(mobile: boolean): Promise<{ default: Component }> {
-  return mobile ? import('./AppM.vue') : import('./App.vue');
-}
+// One loader per layout, kept apart: the bundler attaches each layout's own style sheets to its
+// import, and the minifier would otherwise fold the two imports into one (with one set of sheets).
+const layoutLoaders: Record<'mobile' | 'desktop', () => Promise<{ default: Component }>> = {
+  mobile: () => import('./AppM.vue'),
+  desktop: () => import('./App.vue'),
+};
 
 /** Starts the front-end: platform, resources and default level, then one of the two layouts. */
 export async function bootstrap(): Promise<void> {
@@ -46,7 +49,7 @@ export async function bootstrap(): Promise<void> {
     console.error('App initialization failed:', error);
   }
   const isAndroid = platform === 'android';
-  const layout = await loadLayout(wantsMobileLayout(platform, window.location.search));
+  const layout = await layoutLoaders[wantsMobileLayout(platform, window.location.search) ? 'mobile' : 'desktop']();
   const app = createApp(layout.default);
   app.provide(isMobilePlatform, isAndroid);
   app.use(ElementPlus);

@@ -32,6 +32,7 @@ const userConfig = () => readFileSync(join(app.dataDir, 'user-config.json'), 'ut
 test('the first start writes the user configuration with an empty recent-files list', async () => {
   assert.equal(userConfig(), '{\n  "recentFiles": []\n}');
   assert.equal(await app.session.executeSync(`return document.querySelector('.file-title').textContent`), ' 未命名文件');
+  assert.equal(await app.session.executeSync(`return getComputedStyle(document.querySelector('.side-bar')).width`), '200px');
   const contextMenuShown = await app.session.executeSync(
     `return document.body.dispatchEvent(new MouseEvent('contextmenu', { bubbles: true, cancelable: true }))`,
   );

@@ -33,6 +33,8 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   assert.equal(await isShown(app, '.app-root'), false);
   assert.equal(await app.session.executeSync(`return document.querySelector('.version-pill').textContent`), ' v0.14.0.3');
   assert.equal(await drawerOpen(), false);
+  // The layout's own style sheet arrived with its chunk.
+  assert.equal(await app.session.executeSync(`return getComputedStyle(document.querySelector('.drawer')).width`), '260px');
   await click(app, '.edge-button');
   const labels = await app.session.executeSync(`return [...document.querySelectorAll('.tile-label')].map((e) => e.textContent)`);
   assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
