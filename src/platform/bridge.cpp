@@ -93,7 +93,9 @@ Responder Bridge::responder_for(JSCValue* message, WebKitScriptMessageReply* rep
       {},
   });
   // Called once, maybe from a worker thread: the reply goes back through the main loop.
-  return [answer](CommandResult result) {
+  auto answered = std::make_shared<std::atomic<bool>>(false);
+  return [answer, answered](CommandResult result) {
+    if (answered->exchange(true)) return;
     auto pending = std::make_unique<PendingAnswer>(*answer);
     pending->envelope = reply_envelope(result);
     g_main_context_invoke(nullptr, deliver, pending.release());
@@ -105,11 +107,16 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
   auto& self = *static_cast<Bridge*>(self_pointer);
   std::optional<nlohmann::json> parsed = to_json(message);
   std::optional<BridgeCall> call = parsed ? read_bridge_call(*parsed, self.token_) : std::nullopt;
+  const Responder respond = self.responder_for(message, reply);
   if (!call || !self.shows_app_page()) {
-    webkit_script_message_reply_return_error_message(reply, kRefusal);
+    respond(CommandResult::error(kRefusal));
     return TRUE;
   }
-  self.router_.route(call->name, call->args, self.window_, self.responder_for(message, reply));
+  try {
+    self.router_.route(call->name, call->args, self.window_, respond);
+  } catch (const std::exception& failure) {
+    respond(CommandResult::error(failure.what()));
+  }
   return TRUE;
 }
 

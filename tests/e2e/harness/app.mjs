@@ -6,11 +6,13 @@
 //   app.record();                                 // what the stand-in dialogs were asked
 //   await app.close();
 import { spawn } from 'node:child_process';
-import { appendFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import {
+  appendFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+} from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { killOnExit, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
 function required(name) {
@@ -51,6 +53,39 @@ function isolatedEnvironment(root, display) {
   };
 }
 
+// Processes started by `pid` (the driver starts the program).
+function childrenOf(pid) {
+  const children = [];
+  for (const entry of readdirSync('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+      if (Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]) === pid) children.push(Number(entry));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return children;
+}
+
+function descendantsOf(pid) {
+  return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
+}
+
+function isAlive(pid) {
+  try {
+    return !readFileSync(`/proc/${pid}/stat`, 'utf8').includes(') Z ');
+  } catch {
+    return false;
+  }
+}
+
+async function waitForExit(pids, timeoutMs) {
+  const deadline = Date.now() + timeoutMs;
+  while (pids.some(isAlive) && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
+  for (const pid of pids.filter(isAlive)) process.kill(pid, 'SIGKILL');
+}
+
 const INVOKE_SCRIPT = `
   const [cmd, args, done] = arguments;
   const call = () => window.hostBridge.invoke(cmd, args ?? undefined).then(
@@ -67,6 +102,30 @@ export class App {
   /** Sends a host or plugin command through window.hostBridge: {ok, value} or {ok: false, error}. */
   invoke(cmd, args) {
     return this.session.executeAsync(INVOKE_SCRIPT, [cmd, args ?? null]);
+  }
+
+  /**
+   * Runs the body of an async function in the page and returns its result. Unlike the
+   * driver's async scripts, it runs in the page's own script world, as the page's code does.
+   */
+  async evaluate(body, timeoutMs = 20000) {
+    const slot = `__e2e${Math.random().toString(36).slice(2)}`;
+    await this.session.executeSync(`
+      const slot = arguments[0];
+      window[slot] = { done: false };
+      (async () => { ${body} })().then(
+        (value) => (window[slot] = { done: true, value: value === undefined ? null : value }),
+        (error) => (window[slot] = { done: true, error: String(error) }));`, [slot]);
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const state = await this.session.executeSync('return window[arguments[0]];', [slot]);
+      if (state?.done) {
+        if ('error' in state) throw new Error(`page script failed: ${state.error}`);
+        return state.value;
+      }
+      if (Date.now() > deadline) throw new Error('page script timed out');
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
   }
 
   /** Appends answers for the next dialogs or message boxes, one JSON value each. */
@@ -96,14 +155,17 @@ export class App {
     return windowsOnDisplay();
   }
 
+  /** Ends the session and the program, then removes the temporary home. */
   async close() {
+    const programs = this.driver.exitCode === null ? descendantsOf(this.driver.pid) : [];
     await this.session?.stop();
+    await waitForExit(programs, 5000);
     if (this.driver.exitCode === null) {
       const exited = new Promise((resolve) => this.driver.once('exit', resolve));
       this.driver.kill();
       await exited;
     }
-    rmSync(this.root, { recursive: true, force: true });
+    rmSync(this.root, { recursive: true, force: true, maxRetries: 5 });
   }
 }
 
@@ -122,6 +184,7 @@ export async function launchApp({ files = {}, dialogAnswers = [] } = {}) {
   writeFileSync(dialogScript, '');
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
+  killOnExit(driver);
   const app = new App({
     root, driver, dialogScript, recordFile,
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),

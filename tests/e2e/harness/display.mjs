@@ -4,6 +4,16 @@ import { spawn, spawnSync } from 'node:child_process';
 
 let display;
 
+// Children must not outlive the test process, also when it is stopped by a signal.
+const cleanups = new Set();
+export function killOnExit(child) {
+  const kill = () => child.kill();
+  cleanups.add(kill);
+  child.once('exit', () => cleanups.delete(kill));
+}
+process.on('exit', () => cleanups.forEach((kill) => kill()));
+for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.once(signal, () => process.exit(128));
+
 function startXvfb() {
   return new Promise((resolve, reject) => {
     const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'], {
@@ -22,7 +32,7 @@ function startXvfb() {
     });
     server.on('error', (error) => reject(new Error(`Xvfb could not start: ${error.message}`)));
     server.on('exit', (code) => reject(new Error(`Xvfb exited (${code}): ${errors}`)));
-    process.on('exit', () => server.kill());
+    killOnExit(server);
   });
 }
 

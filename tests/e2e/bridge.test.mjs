@@ -1,0 +1,49 @@
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp } from './harness/app.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp();
+});
+after(() => app?.close());
+
+test('calls without the bridge, or from a frame, are not answered', async () => {
+  const answers = await app.evaluate(`
+    const settle = (promise) => promise.then((v) => ['resolved', v], (e) => ['rejected', String(e)]);
+    const frame = document.createElement('iframe');
+    frame.srcdoc = '<p>frame</p>';
+    document.body.appendChild(frame);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    const call = { cmd: 'get_platform', args: {} };
+    const direct = await settle(window.webkit.messageHandlers.host.postMessage(call));
+    const inFrame = await settle(frame.contentWindow.webkit.messageHandlers.host.postMessage(call));
+    const frameHasBridge = 'hostBridge' in frame.contentWindow;
+    frame.remove();
+    return { direct, inFrame, frameHasBridge };`);
+  const refused = ['resolved', JSON.stringify({ error: 'the host answers only its own page', ok: false })];
+  assert.deepEqual(answers, { direct: refused, inFrame: refused, frameHasBridge: false });
+});
+
+test('calls sent together are each answered', async () => {
+  const answers = await app.evaluate(`
+    const calls = ['load_options', 'load_default_data', 'load_templates', 'get_platform', 'nope'].map((name) =>
+      window.hostBridge.invoke(name).then((v) => typeof v, (e) => e));
+    return Promise.all(calls);`);
+  assert.deepEqual(answers, ['object', 'object', 'object', 'string', 'Command nope not found']);
+});
+
+test('an answer for a page that was reloaded is dropped, and the new page works', async () => {
+  // http_request answers later from a worker thread; reload before it can.
+  await app.session.executeSync(`
+    window.hostBridge.invoke('http_request', { url: 'http://127.0.0.1:9/' }).catch(() => {});
+    location.reload();`);
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.deepEqual(await app.invoke('get_platform'), { ok: true, value: 'windows' });
+});
+
+test('http_request answers from its worker thread', async () => {
+  const answer = await app.invoke('http_request', { url: 'http://127.0.0.1:9/' });
+  assert.equal(answer.ok, false);
+  assert.match(answer.error, /^HTTP请求失败: /);
+});

@@ -1,0 +1,44 @@
+import { afterEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp } from './harness/app.mjs';
+
+let app;
+afterEach(() => app?.close());
+
+const editorWindows = async () =>
+  (await app.windowsOnDisplay()).filter((window) => window.title === 'Vorla关卡构建器v0.14.0+3');
+
+async function waitFor(condition, timeoutMs = 5000) {
+  const deadline = Date.now() + timeoutMs;
+  while (!(await condition())) {
+    if (Date.now() > deadline) throw new Error('timed out');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+test('a close request reaches the page, which may keep the window', async () => {
+  app = await launchApp();
+  await app.session.executeSync(`
+    window.closeRequests = 0;
+    window.hostBridge.closeRequestedListener = () => { window.closeRequests += 1; };`);
+  assert.deepEqual(await app.invoke('plugin:window|close'), { ok: true, value: null });
+  await waitFor(async () => (await app.session.executeSync('return window.closeRequests;')) === 1);
+  assert.equal((await editorWindows()).length, 1);
+});
+
+test('without a listener the close request closes the window', async () => {
+  app = await launchApp();
+  assert.equal((await editorWindows()).length, 1);
+  await app.session.executeSync(`
+    window.hostBridge.closeRequestedListener = null;
+    window.hostBridge.invoke('plugin:window|close');`);
+  await waitFor(async () => (await editorWindows()).length === 0);
+});
+
+test('the page destroys the window when its listener lets the close go on', async () => {
+  app = await launchApp();
+  await app.session.executeSync(`
+    window.hostBridge.closeRequestedListener = () => window.hostBridge.invoke('plugin:window|destroy');
+    window.hostBridge.invoke('plugin:window|close');`);
+  await waitFor(async () => (await editorWindows()).length === 0);
+});

@@ -1,0 +1,42 @@
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp } from './harness/app.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp();
+});
+after(() => app?.close());
+
+test('the window carries the program title and a 1200 × 800 page', async () => {
+  const windows = await app.windowsOnDisplay();
+  const editor = windows.find((window) => window.title === 'Vorla关卡构建器v0.14.0+3');
+  assert.ok(editor, `no editor window among ${JSON.stringify(windows)}`);
+  assert.equal(editor.width, 1200);
+  assert.equal(editor.height, 800);
+  const rect = await app.session.windowRect();
+  assert.equal(rect.width, 1200);
+  assert.equal(rect.height, 800);
+});
+
+test('the page comes from the app origin and fills the window', async () => {
+  assert.equal(await app.session.url(), 'app://localhost/index.html');
+  const size = await app.session.executeSync('return [window.innerWidth, window.innerHeight];');
+  assert.deepEqual(size, [1200, 800]);
+  const screenshot = await app.session.screenshot();
+  assert.ok(screenshot.length > 1000);
+  if (process.env.VORLA_E2E_ARTIFACTS) writeFileSync(join(process.env.VORLA_E2E_ARTIFACTS, 'window.png'), screenshot);
+});
+
+test('unknown paths answer the page; other origins never replace it', async () => {
+  const status = await app.session.executeAsync(`
+    const done = arguments[0];
+    fetch('/no/such/file').then((r) => r.text().then((t) => done([r.status, t.includes('<div id="app">')])));`);
+  assert.deepEqual(status, [200, true]);
+  await app.session.executeSync("window.location.href = 'https://example.org/'; window.open('https://example.org/');");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  assert.equal(await app.session.url(), 'app://localhost/index.html');
+  assert.equal((await app.windowsOnDisplay()).filter((window) => window.title.startsWith('Vorla')).length, 1);
+});
