@@ -51,7 +51,7 @@ export function lastPathComponent(path: string): string {
 }
 
 /** Parses a level file; the root must be an object. */
-function parseLevel(text: string): PlainObject {
+export function parseLevel(text: string): PlainObject {
   let root: unknown;
   try {
     root = JSON.parse(text);

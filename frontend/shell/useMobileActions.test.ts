@@ -1,8 +1,7 @@
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ref } from 'vue';
-import { fileManager } from '../document/FileManager';
-import { parseLevelText } from './levelText';
+import { fileManager, parseLevel } from '../document/FileManager';
 import { useMobileActions } from './useMobileActions';
 
 beforeEach(() => {
@@ -12,17 +11,17 @@ beforeEach(() => {
 
 afterEach(() => vi.restoreAllMocks());
 
-describe('parseLevelText', () => {
+describe('parseLevel', () => {
   it.each([
     ['[1]', '无效的 JSON 格式: 根节点必须是一个对象'],
     ['null', '无效的 JSON 格式: 根节点必须是一个对象'],
     ['{oops', /^JSON文件格式错误: /],
   ])('%s fails with %s', (text, failure) => {
-    expect(() => parseLevelText(text)).toThrow(failure);
+    expect(() => parseLevel(text)).toThrow(failure);
   });
 
   it('gives the root object', () => {
-    expect(parseLevelText('{"LevelName":"a"}')).toEqual({ LevelName: 'a' });
+    expect(parseLevel('{"LevelName":"a"}')).toEqual({ LevelName: 'a' });
   });
 });
 

@@ -1,10 +1,9 @@
 import { ElMessage } from 'element-plus';
 import { ref, type Ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
-import { fileManager } from '../document/FileManager';
+import { fileManager, parseLevel } from '../document/FileManager';
 import { resourceService } from '../document/ResourceService';
 import { errorMessageOrUnknown } from './errorText';
-import { parseLevelText } from './levelText';
 import { pickFile } from './pickFile';
 
 const UNTITLED = '未命名文件';
@@ -38,7 +37,7 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
     if (!file || importing.value) return false;
     importing.value = true;
     try {
-      await replaceDocument(parseLevelText(await file.text()), file.name || UNTITLED);
+      await replaceDocument(parseLevel(await file.text()), file.name || UNTITLED);
       return true;
     } finally {
       importing.value = false;
