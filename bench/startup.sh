@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Start-up to first paint of the editor, beside a blank WebKitGTK window served from the
+# same kind of scheme. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+runs="${2:-7}"
+if [ -z "${VORLA_BENCH_DISPLAY:-}" ]; then
+  cmake --build "$build" --target startup_bench >/dev/null
+  VORLA_BENCH_DISPLAY=xvfb exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
+fi
+
+bench="$build/bench/startup_bench"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+
+measure() {
+  local mode="$1" figures=()
+  for _ in $(seq "$runs"); do
+    figures+=("$(HOME="$home" XDG_DATA_HOME="$home/data" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
+      VORLA_BENCH_LAUNCHED_NS="$(date +%s%N)" "$bench" "$mode" 2>/dev/null)")
+  done
+  printf '%s\n' "${figures[@]}" | sort -n | awk -v mode="$mode" '
+    { v[NR] = $1 } END { printf "%-7s first paint after %7.1f ms (median of %d; min %.1f, max %.1f)\n",
+      mode, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
+}
+
+echo "Start-up to first paint, ${runs} runs each, on a virtual 1280x900 display:"
+measure blank
+measure editor

@@ -1,0 +1,131 @@
+// Start-up to first paint: the editor's window against a blank WebKitGTK window whose page
+// comes from the same kind of app:// scheme. Run through bench/startup.sh, which starts each
+// variant several times on a virtual display and prints the figures side by side.
+//   startup_bench editor|blank
+// Prints the milliseconds from process start (VORLA_BENCH_LAUNCHED_NS, the launcher's clock
+// at exec, or the kernel's start time of the process) to the first painted frame that
+// shows the page's text.
+#include <gtk/gtk.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app_context.h"
+#include "app_scheme.h"
+#include "bridge_protocol.h"
+#include "command_router.h"
+#include "embedded_file.h"
+#include "main_window.h"
+#include "scripted_dialogs.h"
+
+namespace {
+
+// Resolves once the page shows text and a frame with it has been drawn.
+constexpr char kWaitForPaint[] = R"JS(
+  return new Promise((resolve) => {
+    const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)));
+    const poll = () => (document.body && document.body.innerText.trim() ? painted() : setTimeout(poll, 5));
+    poll();
+  });)JS";
+
+constexpr char kBlankPage[] = "<!doctype html><html><body><p>blank</p></body></html>";
+
+double now_ns(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+}
+
+// Milliseconds since the process started.
+double elapsed_ms() {
+  if (const char* launched = std::getenv("VORLA_BENCH_LAUNCHED_NS")) {
+    return (now_ns(CLOCK_REALTIME) - std::stod(launched)) / 1e6;
+  }
+  std::ifstream stat("/proc/self/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  std::istringstream fields(text.substr(text.rfind(')') + 2));
+  std::string field;
+  for (int i = 0; i < 20; ++i) fields >> field;  // field 22 of the whole line: start time in ticks
+  const double started_ns = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK)) * 1e9;
+  return (now_ns(CLOCK_BOOTTIME) - started_ns) / 1e6;
+}
+
+void on_painted(GObject* view, GAsyncResult* result, gpointer) {
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(view), result, &error);
+  if (error != nullptr) {
+    std::cerr << "waiting for the first paint failed: " << error->message << '\n';
+    std::exit(1);
+  }
+  g_object_unref(value);
+  std::cout << elapsed_ms() << '\n';
+  std::exit(0);
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_COMMITTED) return;
+  webkit_web_view_call_async_javascript_function(view, kWaitForPaint, -1, nullptr, nullptr, nullptr, nullptr,
+                                                 on_painted, nullptr);
+}
+
+void serve_blank(WebKitURISchemeRequest* request, gpointer) {
+  GInputStream* stream = g_memory_input_stream_new_from_data(kBlankPage, sizeof kBlankPage - 1, nullptr);
+  webkit_uri_scheme_request_finish(request, stream, sizeof kBlankPage - 1, "text/html");
+  g_object_unref(stream);
+}
+
+WebKitWebView* open_blank_window() {
+  WebKitWebContext* context = webkit_web_context_get_default();
+  webkit_security_manager_register_uri_scheme_as_secure(webkit_web_context_get_security_manager(context), "app");
+  webkit_web_context_register_uri_scheme(context, "app", serve_blank, nullptr, nullptr);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
+  GtkWidget* view = webkit_web_view_new_with_context(context);
+  gtk_widget_set_size_request(view, 1200, 800);
+  gtk_container_add(GTK_CONTAINER(window), view);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "app://localhost/index.html");
+  gtk_widget_show_all(window);
+  return WEBKIT_WEB_VIEW(view);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc == 2 ? argv[1] : "";
+  if (mode != "editor" && mode != "blank") {
+    std::cerr << "usage: " << argv[0] << " editor|blank\n";
+    return 2;
+  }
+  if (!gtk_init_check(nullptr, nullptr)) {
+    std::cerr << "no display\n";
+    return 1;
+  }
+  if (mode == "blank") {
+    g_signal_connect(open_blank_window(), "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    gtk_main();
+    return 1;
+  }
+  // The editor as the program builds it, with dialogs that are never asked.
+  vorla::AppContext context = vorla::build_app_context();
+  vorla::ScriptedDialogs dialogs({}, {});
+  vorla::PluginCommands plugins(context.permissions, context.file_scope, dialogs);
+  vorla::HostEnvironment environment;
+  environment.resource_dir = context.resource_dir;
+  environment.app_data_dir = context.app_data_dir;
+  environment.out = &std::cerr;  // standard output carries the figure only
+  vorla::CommandRouter router(environment, plugins);
+  WebKitWebContext* web_context = webkit_web_context_get_default();
+  vorla::register_app_scheme(web_context, context.assets);
+  vorla::WindowServices services{web_context, router, vorla::make_bridge_token(), [] { gtk_main_quit(); }};
+  g_signal_connect(vorla::open_main_window(services, false), "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  gtk_main();
+  return 1;
+}
