@@ -19,11 +19,7 @@
 #include <string>
 
 #include "app_context.h"
-#include "app_scheme.h"
-#include "bridge_protocol.h"
-#include "command_router.h"
-#include "embedded_file.h"
-#include "main_window.h"
+#include "editor_runtime.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -113,19 +109,12 @@ int main(int argc, char** argv) {
     gtk_main();
     return 1;
   }
-  // The editor as the program builds it, with dialogs that are never asked.
-  vorla::AppContext context = vorla::build_app_context();
+  // The editor as the program builds it, with dialogs that are never asked; standard
+  // output carries the figure only.
+  const vorla::AppContext context = vorla::build_app_context();
   vorla::ScriptedDialogs dialogs({}, {});
-  vorla::PluginCommands plugins(context.permissions, context.file_scope, dialogs);
-  vorla::HostEnvironment environment;
-  environment.resource_dir = context.resource_dir;
-  environment.app_data_dir = context.app_data_dir;
-  environment.out = &std::cerr;  // standard output carries the figure only
-  vorla::CommandRouter router(environment, plugins);
-  WebKitWebContext* web_context = webkit_web_context_get_default();
-  vorla::register_app_scheme(web_context, context.assets);
-  vorla::WindowServices services{web_context, router, vorla::make_bridge_token(), [] { gtk_main_quit(); }};
-  g_signal_connect(vorla::open_main_window(services, false), "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  vorla::EditorRuntime editor(context, dialogs, std::cerr, [] { gtk_main_quit(); });
+  g_signal_connect(editor.open_window(false), "load-changed", G_CALLBACK(on_load_changed), nullptr);
   gtk_main();
   return 1;
 }

@@ -10,12 +10,8 @@
 
 #include "app_context.h"
 #include "app_identity.h"
-#include "app_scheme.h"
-#include "bridge_protocol.h"
-#include "command_router.h"
-#include "http_request_command.h"
+#include "editor_runtime.h"
 #include "large_stack_thread.h"
-#include "main_window.h"
 
 namespace vorla {
 
@@ -54,14 +50,14 @@ struct WindowCount {
 };
 
 struct Automation {
-  WindowServices& services;
+  EditorRuntime& editor;
   WindowCount& windows;
 };
 
 WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
   auto& automation = *static_cast<Automation*>(data);
   automation.windows.opened();
-  return open_main_window(automation.services, true);
+  return automation.editor.open_window(true);
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
@@ -73,40 +69,22 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), data);
 }
 
-HostEnvironment host_environment(const AppContext& context, NativeDialogs& dialogs) {
-  HostEnvironment environment;
-  environment.resource_dir = context.resource_dir;
-  environment.app_data_dir = context.app_data_dir;
-  environment.out = &std::cout;
-  environment.save_prompt = [&dialogs](const std::string& title, const std::string& text) {
-    return dialogs.ask_to_save(title, text);
-  };
-  environment.http_request = [](const nlohmann::json& args) { return http_request_command(args); };
-  return environment;
-}
-
 }  // namespace
 
 void run_application(std::unique_ptr<NativeDialogs> dialogs) {
   AppContext context = build_context_on_large_stack();
   if (!gtk_init_check(nullptr, nullptr)) fail_to_start("no display could be opened (is DISPLAY set?)");
 
-  // The plugins (URL opener, dialogs, file system) and then the host commands behind them.
-  PluginCommands plugins(context.permissions, context.file_scope, *dialogs);
-  CommandRouter router(host_environment(context, *dialogs), plugins);
-
-  WebKitWebContext* web_context = webkit_web_context_get_default();
-  register_app_scheme(web_context, context.assets);
   WindowCount windows;
-  WindowServices services{web_context, router, make_bridge_token(), [&windows] { windows.closed(); }};
-  Automation automation{services, windows};
+  EditorRuntime editor(context, *dialogs, std::cout, [&windows] { windows.closed(); });
+  Automation automation{editor, windows};
   // Under WebDriver the driver asks for the window; otherwise it opens at once.
   if (g_getenv("WEBKIT_INSPECTOR_SERVER") != nullptr) {
-    webkit_web_context_set_automation_allowed(web_context, TRUE);
-    g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), &automation);
+    webkit_web_context_set_automation_allowed(editor.web_context(), TRUE);
+    g_signal_connect(editor.web_context(), "automation-started", G_CALLBACK(on_automation_started), &automation);
   } else {
     windows.opened();
-    open_main_window(services, false);
+    editor.open_window(false);
   }
   gtk_main();
   std::exit(EXIT_SUCCESS);

@@ -12,6 +12,12 @@ namespace {
 constexpr char kHandlerName[] = "host";
 constexpr char kRefusal[] = "the host answers only its own page";
 
+// Every window's calls run on the one main thread, one after another.
+SerialCalls& main_thread_calls() {
+  static SerialCalls calls;
+  return calls;
+}
+
 // One answer on its way to the main loop. It owns a reference on the reply and on the
 // script context, released on the main thread only.
 struct PendingAnswer {
@@ -48,7 +54,8 @@ Bridge::Bridge(CommandRouter& router, std::string token, WindowControl window)
       token_(std::move(token)),
       window_(std::move(window)),
       content_manager_(webkit_user_content_manager_new()),
-      page_generation_(std::make_shared<std::atomic<std::uint64_t>>(0)) {
+      page_generation_(std::make_shared<std::atomic<std::uint64_t>>(0)),
+      alive_(std::make_shared<Bridge*>(this)) {
   const std::string script = bridge_script(token_);
   WebKitUserScript* user_script = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -112,11 +119,15 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
     respond(CommandResult::error(kRefusal));
     return TRUE;
   }
-  try {
-    self.router_.route(call->name, call->args, self.window_, respond);
-  } catch (const std::exception& failure) {
-    respond(CommandResult::error(failure.what()));
-  }
+  main_thread_calls().run([alive = std::weak_ptr<Bridge*>(self.alive_), call = std::move(*call), respond] {
+    const std::shared_ptr<Bridge*> bridge = alive.lock();
+    if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
+    try {
+      (*bridge)->router_.route(call.name, call.args, (*bridge)->window_, respond);
+    } catch (const std::exception& failure) {
+      respond(CommandResult::error(failure.what()));
+    }
+  });
   return TRUE;
 }
 

@@ -9,6 +9,7 @@
 
 #include "command_router.h"
 #include "gobject_ptr.h"
+#include "serial_calls.h"
 
 namespace vorla {
 
@@ -42,6 +43,8 @@ class Bridge {
   WebKitWebView* view_ = nullptr;  // owned by its window
   // Shared with answers in flight; bumped when a new page starts loading or the view goes.
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation_;
+  // Calls that wait for a running one hold this only weakly: a closed window's are dropped.
+  std::shared_ptr<Bridge*> alive_;
 };
 
 }  // namespace vorla

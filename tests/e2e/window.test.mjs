@@ -25,9 +25,23 @@ test('the page comes from the app origin and fills the window', async () => {
   assert.equal(await app.session.url(), 'app://localhost/index.html');
   const size = await app.session.executeSync('return [window.innerWidth, window.innerHeight];');
   assert.deepEqual(size, [1200, 800]);
+  await app.evaluate(`
+    while (!document.body.innerText.trim()) await new Promise((resolve) => setTimeout(resolve, 20));
+    await new Promise((resolve) => setTimeout(resolve, 500));`);
   const screenshot = await app.session.screenshot();
   assert.ok(screenshot.length > 1000);
   if (process.env.VORLA_E2E_ARTIFACTS) writeFileSync(join(process.env.VORLA_E2E_ARTIFACTS, 'window.png'), screenshot);
+});
+
+test('the program itself starts with the same window and answers the page', async () => {
+  const program = await launchApp({ realProgram: true });
+  try {
+    assert.deepEqual(await program.invoke('get_platform'), { ok: true, value: 'windows' });
+    const titles = (await program.windowsOnDisplay()).map((window) => window.title);
+    assert.equal(titles.filter((title) => title === 'Vorla关卡构建器v0.14.0+3').length, 2);
+  } finally {
+    await program.close();
+  }
 });
 
 test('unknown paths answer the page; other origins never replace it', async () => {

@@ -173,9 +173,10 @@ export class App {
  * Starts the test build under WebKitWebDriver in an isolated home.
  * options.files: {relativePath: text} written below the root first ("home/Documents/…").
  * options.dialogAnswers: answers queued for the stand-in dialogs.
+ * options.realProgram: start the program itself (system dialogs, no options) instead.
  */
-export async function launchApp({ files = {}, dialogAnswers = [] } = {}) {
-  const binary = required('VORLA_TESTKIT');
+export async function launchApp({ files = {}, dialogAnswers = [], realProgram = false } = {}) {
+  const binary = required(realProgram ? 'VORLA_PROGRAM' : 'VORLA_TESTKIT');
   const display = await virtualDisplay();
   const root = mkdtempSync(join(tmpdir(), 'vorla-e2e-'));
   const env = isolatedEnvironment(root, display);
@@ -194,7 +195,8 @@ export async function launchApp({ files = {}, dialogAnswers = [] } = {}) {
     app.answerDialogs(...dialogAnswers);
     const baseUrl = `http://127.0.0.1:${port}`;
     await waitForDriver(baseUrl);
-    app.session = await WebDriverSession.start(baseUrl, binary, ['--dialog-script', dialogScript, '--record', recordFile]);
+    const args = realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile];
+    app.session = await WebDriverSession.start(baseUrl, binary, args);
     return app;
   } catch (error) {
     await app.close();

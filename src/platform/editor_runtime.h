@@ -1,0 +1,37 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <iosfwd>
+
+#include "app_context.h"
+#include "command_router.h"
+#include "main_window.h"
+#include "native_dialogs.h"
+
+namespace vorla {
+
+// What the editor's windows share for the whole run: the plugin commands (URL opener,
+// dialogs, file system, in that order) and the host commands behind them, and the web
+// context serving app://. `context` and `dialogs` must outlive it.
+class EditorRuntime {
+ public:
+  EditorRuntime(const AppContext& context, NativeDialogs& dialogs, std::ostream& out,
+                std::function<void()> on_window_destroyed);
+  EditorRuntime(const EditorRuntime&) = delete;
+  EditorRuntime& operator=(const EditorRuntime&) = delete;
+
+  WebKitWebContext* web_context() const { return services_.web_context; }
+  // Opens one editor window; see open_main_window.
+  WebKitWebView* open_window(bool controlled_by_automation) {
+    return open_main_window(services_, controlled_by_automation);
+  }
+
+ private:
+  PluginCommands plugins_;
+  CommandRouter router_;
+  WindowServices services_;
+};
+
+}  // namespace vorla
