@@ -52,26 +52,32 @@ std::vector<FileFilter> read_filters(std::string_view command, const json& args)
   return filters;
 }
 
+CommandArgs reader_for(std::string_view command, const json& args) {
+  return CommandArgs(std::string(command), args.is_object() ? args : json::object());
+}
+
+// What both dialogs take: the options as sent, a title and the file filters.
+template <typename Request>
+Request read_common(std::string_view command, const json& args) {
+  Request request;
+  request.options = args;
+  request.title = reader_for(command, args).optional_string("title");
+  request.filters = read_filters(command, args);
+  return request;
+}
+
 }  // namespace
 
 OpenDialogRequest read_open_dialog_request(const json& args) {
-  const CommandArgs reader("open", args.is_object() ? args : json::object());
-  OpenDialogRequest request;
-  request.options = args;
-  request.title = reader.optional_string("title");
-  request.filters = read_filters("open", args);
+  OpenDialogRequest request = read_common<OpenDialogRequest>("open", args);
   request.multiple = read_flag("open", args, "multiple");
   request.directory = read_flag("open", args, "directory");
   return request;
 }
 
 SaveDialogRequest read_save_dialog_request(const json& args) {
-  const CommandArgs reader("save", args.is_object() ? args : json::object());
-  SaveDialogRequest request;
-  request.options = args;
-  request.title = reader.optional_string("title");
-  request.filters = read_filters("save", args);
-  request.default_path = reader.optional_string("defaultPath");
+  SaveDialogRequest request = read_common<SaveDialogRequest>("save", args);
+  request.default_path = reader_for("save", args).optional_string("defaultPath");
   return request;
 }
 
