@@ -26,13 +26,15 @@ test('a close request reaches the page, which may keep the window', async () => 
   assert.equal((await editorWindows()).length, 1);
 });
 
-test('without a listener the close request closes the window', async () => {
+test('without a listener the close request closes the window and ends the program', async () => {
   app = await launchApp();
   assert.equal((await editorWindows()).length, 1);
+  assert.equal(app.programRunning(), true);
   await app.session.executeSync(`
     window.hostBridge.closeRequestedListener = null;
     window.hostBridge.invoke('plugin:window|close');`);
   await waitFor(async () => (await editorWindows()).length === 0);
+  await waitFor(() => !app.programRunning());
 });
 
 test('the page destroys the window when its listener lets the close go on', async () => {

@@ -7,7 +7,7 @@
 //   await app.close();
 import { spawn } from 'node:child_process';
 import {
-  appendFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync,
+  appendFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSync, writeFileSync,
 } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
@@ -147,6 +147,17 @@ export class App {
     return path;
   }
 
+  /** Whether the program the driver started is still running. */
+  programRunning() {
+    return descendantsOf(this.driver.pid).some((pid) => {
+      try {
+        return isAlive(pid) && readlinkSync(`/proc/${pid}/exe`) === this.binary;
+      } catch {
+        return false;
+      }
+    });
+  }
+
   path(relativePath) {
     return join(this.root, relativePath);
   }
@@ -187,7 +198,7 @@ export async function launchApp({ files = {}, dialogAnswers = [], realProgram = 
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
   killOnExit(driver);
   const app = new App({
-    root, driver, dialogScript, recordFile,
+    root, driver, dialogScript, recordFile, binary: realpathSync(binary),
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
   });
   try {
