@@ -13,6 +13,8 @@ namespace vorla {
 
 namespace {
 
+constexpr char kEditorWindowKey[] = "vorla-editor-window";
+
 // Hands the request to the page's close listener (frontend/host/window.ts); true when the
 // page has one. Without it the window closes at once, so the program can always be closed.
 constexpr char kAskPageToClose[] = R"JS((() => {
@@ -49,7 +51,7 @@ class EditorWindow {
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
-  static void on_close_asked(GObject* view, GAsyncResult* result, gpointer self);
+  static void on_close_asked(GObject* view, GAsyncResult* result, gpointer window);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer);
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
@@ -91,7 +93,7 @@ void EditorWindow::build(bool controlled_by_automation) {
   gtk_widget_set_size_request(GTK_WIDGET(view_), kWindowWidth, kWindowHeight);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   bridge_.attach(view_);
-  g_object_set_data_full(G_OBJECT(window_), "vorla-editor-window", this,
+  g_object_set_data_full(G_OBJECT(window_), kEditorWindowKey, this,
                          [](gpointer self) { delete static_cast<EditorWindow*>(self); });
   webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
   gtk_widget_show_all(window_);
@@ -109,15 +111,19 @@ void EditorWindow::connect_signals() {
 
 void EditorWindow::request_close() {
   if (closing_) return;
-  webkit_web_view_evaluate_javascript(view_, kAskPageToClose, -1, nullptr, nullptr, nullptr, on_close_asked, this);
+  // The answer may come after the window is gone: it holds the GtkWindow, not this.
+  webkit_web_view_evaluate_javascript(view_, kAskPageToClose, -1, nullptr, nullptr, nullptr, on_close_asked,
+                                      g_object_ref(window_));
 }
 
-void EditorWindow::on_close_asked(GObject* view, GAsyncResult* result, gpointer self) {
+void EditorWindow::on_close_asked(GObject* view, GAsyncResult* result, gpointer window) {
   GError* error = nullptr;
   GObjectPtr<JSCValue> answer(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error));
   const bool page_decides = answer && jsc_value_is_boolean(answer.get()) && jsc_value_to_boolean(answer.get());
   if (error != nullptr) g_error_free(error);
-  if (!page_decides) static_cast<EditorWindow*>(self)->destroy_later();
+  auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(window), kEditorWindowKey));
+  if (!page_decides && self != nullptr) self->destroy_later();
+  g_object_unref(window);
 }
 
 // The window goes from the main loop, after the call that asked for it has been answered.
