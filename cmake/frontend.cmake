@@ -8,8 +8,7 @@ find_program(NPX npx REQUIRED)
 
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/npm-ci.stamp
-  # Several build folders share frontend/node_modules: reinstall only when the lockfile changed.
-  COMMAND sh -c "[ node_modules/.package-lock.json -nt package-lock.json ] || ${NPM} ci --no-audit --no-fund --loglevel=error"
+  COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/install_npm_packages.sh ${FRONTEND_DIR}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/npm-ci.stamp
   DEPENDS ${FRONTEND_DIR}/package.json ${FRONTEND_DIR}/package-lock.json
   WORKING_DIRECTORY ${FRONTEND_DIR}
