@@ -12,7 +12,7 @@ import {
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { killOnExit, virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
 function required(name) {
@@ -102,6 +102,35 @@ export class App {
   /** Sends a host or plugin command through window.hostBridge: {ok, value} or {ok: false, error}. */
   invoke(cmd, args) {
     return this.session.executeAsync(INVOKE_SCRIPT, [cmd, args ?? null]);
+  }
+
+  /**
+   * Starts a call without waiting for it (one that opens a native dialog blocks until the
+   * dialog is answered); `await pending.result()` gives {ok, value} or {ok: false, error}.
+   */
+  async startInvoke(cmd, args) {
+    const slot = `__e2e${Math.random().toString(36).slice(2)}`;
+    await this.session.executeSync(`
+      const [slot, cmd, args] = arguments;
+      window.hostBridge.invoke(cmd, args ?? undefined).then(
+        (value) => (window[slot] = { ok: true, value: value === undefined ? null : value }),
+        (error) => (window[slot] = { ok: false, error }));`, [slot, cmd, args ?? null]);
+    return { result: () => this.#settled(slot) };
+  }
+
+  async #settled(slot, timeoutMs = 20000) {
+    const deadline = Date.now() + timeoutMs;
+    for (;;) {
+      const state = await this.session.executeSync('return window[arguments[0]] ?? null;', [slot]);
+      if (state) return state;
+      if (Date.now() > deadline) throw new Error('the call was not answered in time');
+      await new Promise((resolve) => setTimeout(resolve, 20));
+    }
+  }
+
+  /** Types into the native window titled `title`; see sendKeys in display.mjs. */
+  sendKeys(title, ...keys) {
+    return sendKeys(title, ...keys);
   }
 
   /**

@@ -1,6 +1,6 @@
 // One virtual X display per test process, started on first use and stopped at exit.
 // Xvfb picks a free display number itself (-displayfd), so test files can run in parallel.
-import { spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 
 let display;
 
@@ -53,4 +53,30 @@ export async function windowsOnDisplay() {
     if (match) windows.push({ title: match[1], width: Number(match[2]), height: Number(match[3]) });
   }
   return windows;
+}
+
+/**
+ * Waits for the top-level window titled `title` (a native dialog), focuses it and sends it
+ * keys: key names as xdotool knows them ("Escape", "alt+y", "ctrl+l") or {text: '…'} to type.
+ */
+export async function sendKeys(title, ...keys) {
+  const env = { ...process.env, DISPLAY: await virtualDisplay() };
+  const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const deadline = Date.now() + 10000;
+  let window;
+  while (!window) {
+    try {
+      window = xdotool('search', '--name', `^${title}$`).trim().split('\n')[0];
+    } catch {
+      if (Date.now() > deadline) throw new Error(`no window titled ${title}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
+  xdotool('windowfocus', '--sync', window);
+  for (const key of keys) {
+    if (typeof key === 'string') xdotool('key', key);
+    else xdotool('type', '--delay', '5', key.text);
+    // Give the dialog time to react (a key may open a field that the next one types into).
+    await new Promise((resolve) => setTimeout(resolve, 300));
+  }
 }

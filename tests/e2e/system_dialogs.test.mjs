@@ -1,0 +1,47 @@
+// The program itself, with the system's message box and file chooser, answered by keys.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { launchApp } from './harness/app.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp({ realProgram: true, files: { 'elsewhere/pick.json': '{"picked":1}' } });
+});
+after(() => app?.close());
+
+test('the save prompt is a Yes/No/Cancel box titled after the action', async () => {
+  for (const [keys, expected] of [
+    [['Escape'], 'Cancel'],
+    [['alt+n'], 'DontSave'],
+    [['alt+y'], 'Save'],
+  ]) {
+    const pending = await app.startInvoke('show_save_confirm_dialog', { action: '关闭窗口' });
+    await app.sendKeys('关闭窗口前保存确认', ...keys);
+    assert.deepEqual(await pending.result(), { ok: true, value: expected });
+  }
+});
+
+test('a file typed into the system chooser is picked and becomes readable', async () => {
+  const picked = app.path('elsewhere/pick.json');
+  const pending = await app.startInvoke('plugin:dialog|open', { title: 'Open level' });
+  await app.sendKeys('Open level', 'ctrl+l', { text: picked }, 'Return');
+  assert.deepEqual(await pending.result(), { ok: true, value: picked });
+  assert.deepEqual(await app.invoke('plugin:fs|read_text_file', { path: picked }), { ok: true, value: '{"picked":1}' });
+});
+
+test('a cancelled chooser answers null; a save chooser gives a writable path', async () => {
+  const cancelled = await app.startInvoke('plugin:dialog|open', { title: 'Open level' });
+  await app.sendKeys('Open level', 'Escape');
+  assert.deepEqual(await cancelled.result(), { ok: true, value: null });
+
+  const target = app.path('elsewhere/saved.json');
+  const saving = await app.startInvoke('plugin:dialog|save', { title: 'Save level', defaultPath: 'level.json' });
+  await app.sendKeys('Save level', 'ctrl+a', { text: target }, 'Return');
+  assert.deepEqual(await saving.result(), { ok: true, value: target });
+  assert.deepEqual(await app.invoke('plugin:fs|write_text_file', { path: target, contents: '{}' }), {
+    ok: true,
+    value: null,
+  });
+  assert.equal(readFileSync(target, 'utf8'), '{}');
+});
