@@ -6,6 +6,7 @@
 
 #include "app_identity.h"
 #include "bridge.h"
+#include "drop_tracker.h"
 #include "gobject_ptr.h"
 #include "window_icon.h"
 
@@ -47,7 +48,7 @@ class EditorWindow {
   void connect_signals();
   void request_close();
   void destroy_later();
-  void allow_dropped(const std::vector<std::string>& uris);
+  void allow_dropped(const std::vector<std::string>& uris) const;
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
@@ -65,10 +66,7 @@ class EditorWindow {
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   bool closing_ = false;
-  // WebKit asks for a drag's data while it hovers; only a drop widens the scope.
-  GdkDragContext* drag_ = nullptr;
-  std::vector<std::string> dragged_uris_;
-  bool dropped_ = false;
+  DropTracker drops_;
 };
 
 EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automation)
@@ -173,35 +171,28 @@ void EditorWindow::on_view_close(WebKitWebView*, gpointer self) { static_cast<Ed
 
 gboolean EditorWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self_pointer) {
   auto& self = *static_cast<EditorWindow*>(self_pointer);
-  if (self.drag_ != drag) self.dragged_uris_.clear();
-  self.drag_ = drag;
-  self.dropped_ = true;
-  if (!self.dragged_uris_.empty()) self.allow_dropped(self.dragged_uris_);
+  self.allow_dropped(self.drops_.dropped(drag));
   return FALSE;  // WebKit goes on; the navigation to the file is refused by the policy
 }
 
 void EditorWindow::on_drag_data(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* data, guint, guint,
                                 gpointer self_pointer) {
   auto& self = *static_cast<EditorWindow*>(self_pointer);
-  if (self.drag_ != drag) self.dropped_ = false;
-  self.drag_ = drag;
-  self.dragged_uris_.clear();
-  if (gchar** uris = gtk_selection_data_get_uris(data)) {
-    for (gchar** uri = uris; *uri != nullptr; ++uri) self.dragged_uris_.emplace_back(*uri);
-    g_strfreev(uris);
+  std::vector<std::string> uris;
+  if (gchar** listed = gtk_selection_data_get_uris(data)) {
+    for (gchar** uri = listed; *uri != nullptr; ++uri) uris.emplace_back(*uri);
+    g_strfreev(listed);
   }
-  if (self.dropped_) self.allow_dropped(self.dragged_uris_);
+  self.allow_dropped(self.drops_.data_received(drag, std::move(uris)));
 }
 
-void EditorWindow::allow_dropped(const std::vector<std::string>& uris) {
+// Dropped files and folders may be used for the rest of the run, before the page sees them.
+void EditorWindow::allow_dropped(const std::vector<std::string>& uris) const {
   for (const std::string& uri : uris) {
     if (GCharPtr path{g_filename_from_uri(uri.c_str(), nullptr, nullptr)}) {
       services_.router.plugins().allow_dropped(path.get());
     }
   }
-  drag_ = nullptr;
-  dragged_uris_.clear();
-  dropped_ = false;
 }
 
 }  // namespace
