@@ -45,10 +45,11 @@ test('the program itself starts with the same window and answers the page', asyn
 });
 
 test('unknown paths answer the page; other origins never replace it', async () => {
-  const status = await app.session.executeAsync(`
-    const done = arguments[0];
-    fetch('/no/such/file').then((r) => r.text().then((t) => done([r.status, t.includes('<div id="app">')])));`);
-  assert.deepEqual(status, [200, true]);
+  const status = await app.evaluate(`
+    const unknown = await fetch('/no/such/file');
+    const page = await (await fetch('/index.html')).text();
+    return [unknown.status, unknown.headers.get('content-type'), (await unknown.text()) === page];`);
+  assert.deepEqual(status, [200, 'text/html; charset=utf-8', true]);
   await app.session.executeSync("window.location.href = 'https://example.org/'; window.open('https://example.org/');");
   await new Promise((resolve) => setTimeout(resolve, 500));
   assert.equal(await app.session.url(), 'app://localhost/index.html');
