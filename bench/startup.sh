@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up to first paint of the editor, beside a blank WebKitGTK window served from the
-# same kind of scheme. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# Start-up until the editor's desktop layout is interactive, beside the first paint of a
+# blank WebKitGTK window served from the same kind of scheme. Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
@@ -21,10 +21,10 @@ measure() {
       VORLA_BENCH_LAUNCHED_NS="$(date +%s%N)" "$bench" "$mode" 2>/dev/null)")
   done
   printf '%s\n' "${figures[@]}" | sort -n | awk -v mode="$mode" '
-    { v[NR] = $1 } END { printf "%-7s first paint after %7.1f ms (median of %d; min %.1f, max %.1f)\n",
+    { v[NR] = $1 } END { printf "%-7s ready after %7.1f ms (median of %d; min %.1f, max %.1f)\n",
       mode, v[int((NR + 1) / 2)], NR, v[1], v[NR] }'
 }
 
-echo "Start-up to first paint, ${runs} runs each, on a virtual 1280x900 display:"
+echo "Start-up until ready (blank: first paint; editor: layout interactive), ${runs} runs each, on a virtual 1280x900 display:"
 measure blank
 measure editor

@@ -1,10 +1,10 @@
-// Start-up to first paint: the editor's window against a blank WebKitGTK window whose page
-// comes from the same kind of app:// scheme. Run through bench/startup.sh, which starts each
-// variant several times on a virtual display and prints the figures side by side.
+// Start-up: the editor's window until its desktop layout is interactive, against a blank
+// WebKitGTK window whose page comes from the same kind of app:// scheme, until first paint. Run through
+// bench/startup.sh, which starts each variant several times on a virtual display and prints the figures side by side.
 //   startup_bench editor|blank
 // Prints the milliseconds from process start (VORLA_BENCH_LAUNCHED_NS, the launcher's clock
 // at exec, or the kernel's start time of the process) to the first painted frame that
-// shows the page's text.
+// shows the page's text (blank) or the finished layout (editor).
 #include <gtk/gtk.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
@@ -24,13 +24,18 @@
 
 namespace {
 
-// Resolves once the page shows text and a frame with it has been drawn.
+// Resolves once `ready()` holds and a frame showing it has been drawn.
 constexpr char kWaitForPaint[] = R"JS(
   return new Promise((resolve) => {
     const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)));
-    const poll = () => (document.body && document.body.innerText.trim() ? painted() : setTimeout(poll, 5));
+    const poll = () => (ready() ? painted() : setTimeout(poll, 5));
     poll();
   });)JS";
+
+// The blank page is ready once it shows text; the editor once its layout has finished
+// mounting (shortcuts registered), which the layout marks with data-ready.
+constexpr char kBlankReady[] = "const ready = () => document.body && document.body.innerText.trim();";
+constexpr char kEditorReady[] = "const ready = () => document.querySelector('[data-ready=\"true\"]') !== null;";
 
 constexpr char kBlankPage[] = "<!doctype html><html><body><p>blank</p></body></html>";
 
@@ -66,9 +71,10 @@ void on_painted(GObject* view, GAsyncResult* result, gpointer) {
   std::exit(0);
 }
 
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer ready_script) {
   if (event != WEBKIT_LOAD_COMMITTED) return;
-  webkit_web_view_call_async_javascript_function(view, kWaitForPaint, -1, nullptr, nullptr, nullptr, nullptr,
+  const std::string script = std::string(static_cast<const char*>(ready_script)) + kWaitForPaint;
+  webkit_web_view_call_async_javascript_function(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
                                                  on_painted, nullptr);
 }
 
@@ -105,7 +111,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (mode == "blank") {
-    g_signal_connect(open_blank_window(), "load-changed", G_CALLBACK(on_load_changed), nullptr);
+    g_signal_connect(open_blank_window(), "load-changed", G_CALLBACK(on_load_changed), const_cast<char*>(kBlankReady));
     gtk_main();
     return 1;
   }
@@ -114,7 +120,8 @@ int main(int argc, char** argv) {
   const vorla::AppContext context = vorla::build_app_context();
   vorla::ScriptedDialogs dialogs({}, {});
   vorla::EditorRuntime editor(context, dialogs, std::cerr, [] { gtk_main_quit(); });
-  g_signal_connect(editor.open_window(false), "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(editor.open_window(false), "load-changed", G_CALLBACK(on_load_changed),
+                   const_cast<char*>(kEditorReady));
   gtk_main();
   return 1;
 }
