@@ -1,4 +1,5 @@
-import 'element-plus/dist/index.css';
+// Element Plus's colour and size variables; each component brings its own sheet along with its import.
+import 'element-plus/theme-chalk/base.css';
 import { bootstrap } from './shell/bootstrap';
 
 void bootstrap();

@@ -16,5 +16,7 @@ export default defineConfig({
     environment: 'happy-dom',
     include: ['**/*.test.ts'],
     exclude: ['node_modules/**', 'dist/**'],
+    // Element Plus's per-component style modules import .css files, which only Vite can load.
+    server: { deps: { inline: [/element-plus\/es\/components\/.*\/style\//] } },
   },
 });

@@ -1,5 +1,4 @@
 import { mount } from '@vue/test-utils';
-import ElementPlus from 'element-plus';
 import { afterEach, describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import UpdateDialog from './UpdateDialog.vue';
@@ -14,7 +13,6 @@ afterEach(() => {
 async function shown(props: { info: UpdateInfo; mobile?: boolean }) {
   const wrapper = mount(UpdateDialog, {
     props: { modelValue: true, ...props },
-    global: { plugins: [ElementPlus] },
     attachTo: document.body,
   });
   await nextTick();

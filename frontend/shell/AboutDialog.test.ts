@@ -1,5 +1,4 @@
 import { mount } from '@vue/test-utils';
-import ElementPlus from 'element-plus';
 import { describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import AboutDialog from './AboutDialog.vue';
@@ -9,7 +8,6 @@ describe('AboutDialog', () => {
   it('shows the four-part version and asks for a check without closing', async () => {
     const wrapper = mount(AboutDialog, {
       props: { modelValue: true },
-      global: { plugins: [ElementPlus] },
       attachTo: document.body,
     });
     await nextTick();

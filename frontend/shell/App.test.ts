@@ -1,5 +1,4 @@
 import { flushPromises, mount } from '@vue/test-utils';
-import ElementPlus from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
@@ -34,7 +33,7 @@ describe('App', () => {
     });
     const save = vi.spyOn(fileManager, 'saveCurrentFile').mockResolvedValue(false);
     contextManager.context.hasChanges = true;
-    const wrapper = mount(App, { global: { plugins: [ElementPlus] }, attachTo: document.body });
+    const wrapper = mount(App, { attachTo: document.body });
     await flushPromises();
     expect(wrapper.find('.file-title').text()).toBe('未命名文件 *');
     expect(ctrlS()).toBe(false);

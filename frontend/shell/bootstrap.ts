@@ -1,4 +1,3 @@
-import ElementPlus from 'element-plus';
 import { createApp, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
@@ -52,6 +51,5 @@ export async function bootstrap(): Promise<void> {
   const layout = await layoutLoaders[wantsMobileLayout(platform, window.location.search) ? 'mobile' : 'desktop']();
   const app = createApp(layout.default);
   app.provide(isMobilePlatform, isAndroid);
-  app.use(ElementPlus);
   app.mount('#app');
 }

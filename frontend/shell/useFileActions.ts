@@ -1,4 +1,5 @@
 import { ElMessage } from 'element-plus';
+import 'element-plus/es/components/message/style/css';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import { errorMessage } from './errorText';

@@ -1,4 +1,6 @@
 import { ElMessage, ElMessageBox } from 'element-plus';
+import 'element-plus/es/components/message/style/css';
+import 'element-plus/es/components/message-box/style/css';
 import { ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import type { DocumentContext } from '../document/types';
