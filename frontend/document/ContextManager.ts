@@ -1,7 +1,8 @@
 import { reactive, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
-import { scriptRunner } from './documentHooks';
+import { knownKeyRank, scriptRunner } from './documentHooks';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { copyForSave } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
 
 export interface MergeOptions {
@@ -47,7 +48,7 @@ export class ContextManager {
 
   /** A copy of the document in its file form; the held document is not changed. */
   async fetchData(): Promise<LevelFile> {
-    const copy = deepToRaw(this.context.data);
+    const copy = copyForSave(this.context.data, knownKeyRank());
     return (await scriptRunner.runScripts(copy, false)) as LevelFile;
   }
 

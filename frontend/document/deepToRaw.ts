@@ -12,7 +12,6 @@ export function deepToRaw<T>(value: T): T {
 
 function copy(value: unknown): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  if (isRef(value)) return copy(value.value);
   // `toRaw` gives the object itself for anything that is not a proxy.
   const raw: object = toRaw(value);
   if (Array.isArray(raw)) {
@@ -28,6 +27,7 @@ function copy(value: unknown): unknown {
     for (const key in source) setOwn(result, key, copy(source[key]));
     return result;
   }
+  if (isRef(raw)) return copy(raw.value);
   if (raw instanceof Map) {
     const map = new Map();
     for (const [key, item] of raw) map.set(copy(key), copy(item));

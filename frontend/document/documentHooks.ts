@@ -6,6 +6,7 @@ import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage, hasOwn, isPlainObject, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
+import { settledPartsOf, type SettledParts } from './settledMarks';
 
 /** Changes the document in place; `isLoad` true is the load direction. */
 export type DocumentHook = (document: PlainObject, isLoad: boolean) => Promise<void>;
@@ -198,6 +199,13 @@ export const rectifyHook: DocumentHook = async (document, isLoad) => {
 
 let keptKeyRank: KeyRank | null = null;
 
+/** The key order kept so far, without waiting for the templates; empty before they are read. */
+export function knownKeyRank(): KeyRank {
+  return keptKeyRank ?? NO_KEY_RANK;
+}
+
+const NO_KEY_RANK: KeyRank = new Map();
+
 /** The templates' key order, read once it is there and kept for the rest of the run. */
 async function keyRank(): Promise<KeyRank> {
   if (keptKeyRank) return keptKeyRank;
@@ -295,13 +303,13 @@ export const documentHooks: DocumentHook[] = [...conversionHooks, rectifyHook, s
 const NEEDED_FOR_FILE_FORM = new Set<DocumentHook>([presetPacketHook]);
 
 /** Editor-only keys begin with "$"; none of them may reach a file. */
-function dropEditorOnlyKeys(value: unknown): void {
+function dropEditorOnlyKeys(value: unknown, settled: SettledParts | undefined): void {
   if (Array.isArray(value)) {
-    for (const item of value) dropEditorOnlyKeys(item);
-  } else if (isPlainObject(value)) {
+    if (!settled?.covers(value)) for (const item of value) dropEditorOnlyKeys(item, settled);
+  } else if (isPlainObject(value) && !settled?.covers(value)) {
     for (const key in value) {
       if (key.startsWith('$')) delete value[key];
-      else dropEditorOnlyKeys(value[key]);
+      else dropEditorOnlyKeys(value[key], settled);
     }
   }
 }
@@ -322,7 +330,7 @@ export class ScriptRunner {
         if (!isLoad && NEEDED_FOR_FILE_FORM.has(hook)) fileFormFailures.push(error);
       }
     }
-    if (!isLoad) dropEditorOnlyKeys(document);
+    if (!isLoad) dropEditorOnlyKeys(document, settledPartsOf(document));
     if (fileFormFailures.length > 0) throw fileFormFailures[0];
     return document;
   }

@@ -2,6 +2,7 @@
 // that list's order, then the others by UTF-16 code units; the same list at every depth.
 
 import { isPlainObject, setOwn, type PlainObject } from './plainData';
+import { settledPartsOf, type SettledParts } from './settledMarks';
 
 /** Each name's place in the order list (its first occurrence). */
 export type KeyRank = Map<string, number>;
@@ -15,7 +16,7 @@ export function keyRankOf(order: unknown): KeyRank {
   return rank;
 }
 
-function compareKeys(a: string, b: string, rank: KeyRank): number {
+export function compareKeys(a: string, b: string, rank: KeyRank): number {
   const rankA = rank.get(a);
   const rankB = rank.get(b);
   if (rankA !== undefined && rankB !== undefined) return rankA - rankB;
@@ -24,16 +25,45 @@ function compareKeys(a: string, b: string, rank: KeyRank): number {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
+/** Follows an object's keys one by one and tells whether they came in order. */
+export class KeyOrderCheck {
+  inOrder = true;
+  private previous: string | undefined;
+  private previousRank: number | undefined;
+
+  constructor(private readonly rank: KeyRank) {}
+
+  next(key: string): void {
+    const keyRank = this.rank.get(key);
+    if (this.inOrder && this.previous !== undefined) {
+      // Named keys come first, in the list's order; the others after them, by code units.
+      if (keyRank !== undefined) this.inOrder = this.previousRank !== undefined && this.previousRank < keyRank;
+      else this.inOrder = this.previousRank !== undefined || this.previous < key;
+    }
+    this.previous = key;
+    this.previousRank = keyRank;
+  }
+}
+
 /** The object's keys in order, or null when they already are. */
 function keysOutOfOrder(object: PlainObject, rank: KeyRank): string[] | null {
   let previous: string | undefined;
   for (const key in object) {
     if (previous !== undefined && compareKeys(previous, key, rank) > 0) {
-      return Object.keys(object).sort((a, b) => compareKeys(a, b, rank));
+      return sortedKeys(object, rank);
     }
     previous = key;
   }
   return null;
+}
+
+function sortedKeys(object: PlainObject, rank: KeyRank): string[] {
+  return Object.keys(object).sort((a, b) => compareKeys(a, b, rank));
+}
+
+/** A copy of the object with its keys in order. */
+export function reordered(object: PlainObject, rank: KeyRank): PlainObject {
+  return inOrder(object, sortedKeys(object, rank));
 }
 
 function inOrder(object: PlainObject, keys: string[]): PlainObject {
@@ -43,13 +73,14 @@ function inOrder(object: PlainObject, keys: string[]): PlainObject {
 }
 
 /** The value with its keys in order below and at its top: the same object, or an ordered copy. */
-function ordered(value: unknown, rank: KeyRank): unknown {
+function ordered(value: unknown, rank: KeyRank, settled: SettledParts | undefined): unknown {
   if (Array.isArray(value)) {
-    for (let i = 0; i < value.length; i++) value[i] = ordered(value[i], rank);
+    if (settled?.covers(value, rank)) return value;
+    for (let i = 0; i < value.length; i++) value[i] = ordered(value[i], rank, settled);
     return value;
   }
-  if (!isPlainObject(value)) return value;
-  orderChildren(value, rank);
+  if (!isPlainObject(value) || settled?.covers(value, rank)) return value;
+  orderChildren(value, rank, settled);
   const keys = keysOutOfOrder(value, rank);
   return keys ? inOrder(value, keys) : value;
 }
@@ -59,17 +90,17 @@ function ordered(value: unknown, rank: KeyRank): unknown {
  * one out of order is replaced in its holder by a copy with the keys in order. Most objects of
  * a document are already in order, so this costs a walk rather than a copy.
  */
-function orderChildren(object: PlainObject, rank: KeyRank): void {
+function orderChildren(object: PlainObject, rank: KeyRank, settled: SettledParts | undefined): void {
   for (const key in object) {
     const value = object[key];
-    const result = ordered(value, rank);
+    const result = ordered(value, rank, settled);
     if (result !== value) setOwn(object, key, result);
   }
 }
 
 /** Puts the keys in order at every depth; the root object itself keeps its identity. */
 export function orderKeysInPlace(root: PlainObject, rank: KeyRank): void {
-  orderChildren(root, rank);
+  orderChildren(root, rank, settledPartsOf(root));
   const keys = keysOutOfOrder(root, rank);
   if (!keys) return;
   const ordered = inOrder(root, keys);

@@ -1,0 +1,83 @@
+// The copy of the document that saving starts from. The save hooks change the document no deeper
+// than its third level (the waves, the card presets and their lists); everything below is copied
+// straight into its file form, keys in order and editor-only keys left out, and marked so that
+// the key order and the removal of editor-only keys need not walk it again.
+
+import { isRef, toRaw } from 'vue';
+import { deepToRaw } from './deepToRaw';
+import { KeyOrderCheck, reordered, type KeyRank } from './keyOrder';
+import { setOwn, type PlainObject } from './plainData';
+import { recordSettledParts, SettledParts } from './settledMarks';
+
+/** Levels, the document itself included, that the save hooks may change. */
+const LEVELS_HOOKS_CHANGE = 4;
+
+const EDITOR_ONLY_PREFIX = 36; // "$"
+
+/**
+ * An independent copy of the document, reactive wrappers unwrapped as `deepToRaw` does; the
+ * levels below those the hooks change are already in file form for the given key order.
+ */
+export function copyForSave(document: object, rank: KeyRank): PlainObject {
+  const settled = new SettledParts(rank);
+  state = { rank, ordering: rank.size > 0, settled, unsettled: 0 };
+  const copy = copyValue(document, LEVELS_HOOKS_CHANGE) as PlainObject;
+  recordSettledParts(copy, settled);
+  return copy;
+}
+
+interface CopyState {
+  rank: KeyRank;
+  ordering: boolean;
+  settled: SettledParts;
+  /** How many copied objects and lists are not in file form: a parent holding one is not either. */
+  unsettled: number;
+}
+
+// The copy runs in one go, without waiting, so one state serves it.
+let state: CopyState;
+
+function copyValue(value: unknown, looseLevels: number): unknown {
+  if (typeof value !== 'object' || value === null) return value;
+  const raw: object = toRaw(value);
+  if (Array.isArray(raw)) return copyList(raw, looseLevels);
+  const prototype = Object.getPrototypeOf(raw);
+  if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
+  if (isRef(raw)) return copyValue(raw.value, looseLevels);
+  // Maps, Sets and other objects are no JSON data: the hooks' walks treat them as before.
+  state.unsettled++;
+  return deepToRaw(raw);
+}
+
+function copyList(source: unknown[], looseLevels: number): unknown[] {
+  const unsettledBefore = state.unsettled;
+  const list = new Array<unknown>(source.length);
+  for (let i = 0; i < source.length; i++) list[i] = copyValue(source[i], looseLevels - 1);
+  settle(list, looseLevels, unsettledBefore);
+  return list;
+}
+
+function copyObject(source: PlainObject, looseLevels: number): PlainObject {
+  const unsettledBefore = state.unsettled;
+  const settling = looseLevels <= 0;
+  let result: PlainObject = {};
+  const order = settling && state.ordering ? new KeyOrderCheck(state.rank) : undefined;
+  // for…in sees own keys only here: the prototype is Object.prototype or null.
+  for (const key in source) {
+    if (settling && key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    order?.next(key);
+    setOwn(result, key, copyValue(source[key], looseLevels - 1));
+  }
+  if (order && !order.inOrder) result = reordered(result, state.rank);
+  settle(result, looseLevels, unsettledBefore);
+  return result;
+}
+
+/**
+ * Counts the copy as not in file form, or records it when it is the top of a part in file form:
+ * the walks stop there and never reach what lies below.
+ */
+function settle(value: object, looseLevels: number, unsettledBefore: number): void {
+  if (looseLevels > 0 || state.unsettled !== unsettledBefore) state.unsettled++;
+  else if (looseLevels === 0) state.settled.add(value);
+}
