@@ -16,7 +16,7 @@ export function keyRankOf(order: unknown): KeyRank {
   return rank;
 }
 
-export function compareKeys(a: string, b: string, rank: KeyRank): number {
+function compareKeys(a: string, b: string, rank: KeyRank): number {
   const rankA = rank.get(a);
   const rankB = rank.get(b);
   if (rankA !== undefined && rankB !== undefined) return rankA - rankB;
@@ -25,34 +25,24 @@ export function compareKeys(a: string, b: string, rank: KeyRank): number {
   return a < b ? -1 : a > b ? 1 : 0;
 }
 
-/** Follows an object's keys one by one and tells whether they came in order. */
-export class KeyOrderCheck {
-  inOrder = true;
-  private previous: string | undefined;
-  private previousRank: number | undefined;
-
-  constructor(private readonly rank: KeyRank) {}
-
-  next(key: string): void {
-    const keyRank = this.rank.get(key);
-    if (this.inOrder && this.previous !== undefined) {
-      // Named keys come first, in the list's order; the others after them, by code units.
-      if (keyRank !== undefined) this.inOrder = this.previousRank !== undefined && this.previousRank < keyRank;
-      else this.inOrder = this.previousRank !== undefined || this.previous < key;
-    }
-    this.previous = key;
-    this.previousRank = keyRank;
-  }
+/**
+ * Whether `key` may follow `previous` in an object in order; `rank` and `previousRank` are their
+ * places in the order list. Named keys come first, in the list's order; the others after them.
+ */
+export function followsInOrder(previous: string, previousRank: number | undefined, key: string, rank: number | undefined): boolean {
+  if (rank !== undefined) return previousRank !== undefined && previousRank < rank;
+  return previousRank !== undefined || previous < key;
 }
 
 /** The object's keys in order, or null when they already are. */
 function keysOutOfOrder(object: PlainObject, rank: KeyRank): string[] | null {
   let previous: string | undefined;
+  let previousRank: number | undefined;
   for (const key in object) {
-    if (previous !== undefined && compareKeys(previous, key, rank) > 0) {
-      return sortedKeys(object, rank);
-    }
+    const keyRank = rank.get(key);
+    if (previous !== undefined && !followsInOrder(previous, previousRank, key, keyRank)) return sortedKeys(object, rank);
     previous = key;
+    previousRank = keyRank;
   }
   return null;
 }

@@ -5,7 +5,7 @@
 
 import { isRef, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
-import { KeyOrderCheck, reordered, type KeyRank } from './keyOrder';
+import { followsInOrder, reordered, type KeyRank } from './keyOrder';
 import { setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
 
@@ -19,23 +19,19 @@ const EDITOR_ONLY_PREFIX = 36; // "$"
  * levels below those the hooks change are already in file form for the given key order.
  */
 export function copyForSave(document: object, rank: KeyRank): PlainObject {
-  const settled = new SettledParts(rank);
-  state = { rank, ordering: rank.size > 0, settled, unsettled: 0 };
+  keyRank = rank;
+  settledParts = new SettledParts(rank);
+  unsettled = 0;
   const copy = copyValue(document, LEVELS_HOOKS_CHANGE) as PlainObject;
-  recordSettledParts(copy, settled);
+  recordSettledParts(copy, settledParts);
   return copy;
 }
 
-interface CopyState {
-  rank: KeyRank;
-  ordering: boolean;
-  settled: SettledParts;
-  /** How many copied objects and lists are not in file form: a parent holding one is not either. */
-  unsettled: number;
-}
-
-// The copy runs in one go, without waiting, so one state serves it.
-let state: CopyState;
+// The copy runs in one go, without waiting, so these serve the copy under way.
+let keyRank: KeyRank = new Map();
+let settledParts = new SettledParts(keyRank);
+/** How many copied objects and lists are not in file form: a parent holding one is not either. */
+let unsettled = 0;
 
 function copyValue(value: unknown, looseLevels: number): unknown {
   if (typeof value !== 'object' || value === null) return value;
@@ -45,12 +41,12 @@ function copyValue(value: unknown, looseLevels: number): unknown {
   if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
   if (isRef(raw)) return copyValue(raw.value, looseLevels);
   // Maps, Sets and other objects are no JSON data: the hooks' walks treat them as before.
-  state.unsettled++;
+  unsettled++;
   return deepToRaw(raw);
 }
 
 function copyList(source: unknown[], looseLevels: number): unknown[] {
-  const unsettledBefore = state.unsettled;
+  const unsettledBefore = unsettled;
   const list = new Array<unknown>(source.length);
   for (let i = 0; i < source.length; i++) list[i] = copyValue(source[i], looseLevels - 1);
   settle(list, looseLevels, unsettledBefore);
@@ -58,19 +54,26 @@ function copyList(source: unknown[], looseLevels: number): unknown[] {
 }
 
 function copyObject(source: PlainObject, looseLevels: number): PlainObject {
-  const unsettledBefore = state.unsettled;
+  const unsettledBefore = unsettled;
   const settling = looseLevels <= 0;
-  let result: PlainObject = {};
-  const order = settling && state.ordering ? new KeyOrderCheck(state.rank) : undefined;
+  const result: PlainObject = {};
+  let inOrder = true;
+  let previous: string | undefined;
+  let previousRank: number | undefined;
   // for…in sees own keys only here: the prototype is Object.prototype or null.
   for (const key in source) {
-    if (settling && key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
-    order?.next(key);
+    if (settling) {
+      if (key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+      const rank = keyRank.get(key);
+      if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
+      previous = key;
+      previousRank = rank;
+    }
     setOwn(result, key, copyValue(source[key], looseLevels - 1));
   }
-  if (order && !order.inOrder) result = reordered(result, state.rank);
-  settle(result, looseLevels, unsettledBefore);
-  return result;
+  const copy = inOrder || keyRank.size === 0 ? result : reordered(result, keyRank);
+  settle(copy, looseLevels, unsettledBefore);
+  return copy;
 }
 
 /**
@@ -78,6 +81,6 @@ function copyObject(source: PlainObject, looseLevels: number): PlainObject {
  * the walks stop there and never reach what lies below.
  */
 function settle(value: object, looseLevels: number, unsettledBefore: number): void {
-  if (looseLevels > 0 || state.unsettled !== unsettledBefore) state.unsettled++;
-  else if (looseLevels === 0) state.settled.add(value);
+  if (looseLevels > 0 || unsettled !== unsettledBefore) unsettled++;
+  else if (looseLevels === 0) settledParts.add(value);
 }
