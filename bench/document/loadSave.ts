@@ -42,7 +42,7 @@ function largeLevel(waves: number): Record<string, unknown> {
   };
 }
 
-/** Runs the four steps in turn, round after round, so that a busy machine slows all alike. */
+/** Runs the steps in turn, round after round, so that a busy machine slows all alike. */
 async function bestTimes(steps: Record<string, () => unknown>): Promise<Record<string, number>> {
   const best: Record<string, number> = {};
   for (let round = 0; round < ROUNDS; round++) {
@@ -69,11 +69,12 @@ async function main(): Promise<void> {
   const text = JSON.stringify(await contextManager.fetchData());
 
   const parsed = JSON.parse(text);
-  const { parse, load, stringify, save } = await bestTimes({
+  const { parse, load, stringify, save, hooks } = await bestTimes({
     parse: () => JSON.parse(text),
     load: () => contextManager.mergeData(JSON.parse(text), true),
     stringify: () => JSON.stringify(parsed),
     save: async () => JSON.stringify(await contextManager.fetchData()),
+    hooks: () => contextManager.fetchData(),
   });
   console.log = print;
 
@@ -83,6 +84,8 @@ async function main(): Promise<void> {
   row('load (parse + load hooks)', load, parse);
   row('save (save hooks + stringify)', save, stringify);
   row('load + save', load + save, parse + stringify);
+  // Without the stringify that follows, the copy is often collected after the step has ended.
+  row('save hooks alone (fetchData)', hooks, stringify);
   console.log('target: within 3× of plain JSON.parse / JSON.stringify');
 }
 
