@@ -21,6 +21,7 @@ function editorLevel(): PlainObject {
   return {
     z: 1,
     $editorOnly: { a: 1 },
+    Tutorial: { SaveKey: '', Step: [{ Condition: [{ b: 1, a: 2 }], BroadCast: { Time: 3, Text: 't', $shown: 1 } }] },
     PacketBank: {
       Method: 'Rain',
       RainPreset: { Packet: [] },

@@ -1,6 +1,7 @@
-// The copy of the document that saving starts from. The save hooks change the document no deeper
-// than its third level (the waves, the card presets and their lists); everything below is copied
-// straight into its file form, keys in order and editor-only keys left out, and marked so that
+// The copy of the document that saving starts from. The save hooks add to the document no deeper
+// than its third level (the waves, the card presets and their lists, the tutorial steps); below it
+// they at most remove keys, which leaves an object in order. So everything below is copied
+// straight into its file form, keys in order and editor-only keys left out, and recorded so that
 // the key order and the removal of editor-only keys need not walk it again.
 
 import { isRef, toRaw } from 'vue';
@@ -9,7 +10,7 @@ import { followsInOrder, reordered, type KeyRank } from './keyOrder';
 import { setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
 
-/** Levels, the document itself included, that the save hooks may change. */
+/** Levels, the document itself included, that the save hooks may add to. */
 const LEVELS_HOOKS_CHANGE = 4;
 
 const EDITOR_ONLY_PREFIX = 36; // "$"
