@@ -1,6 +1,5 @@
-import { ElMessage, ElMessageBox } from 'element-plus';
+import { ElMessage } from 'element-plus';
 import 'element-plus/es/components/message/style/css';
-import 'element-plus/es/components/message-box/style/css';
 import { ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import type { DocumentContext } from '../document/types';
@@ -19,6 +18,7 @@ function isObject(value: unknown): value is Record<string, unknown> {
 /** Asks in a warning box; resolves false when the user cancels. */
 async function confirmed(text: string, title: string): Promise<boolean> {
   try {
+    const { ElMessageBox } = await import('./messageBox');
     await ElMessageBox.confirm(text, title, {
       type: 'warning',
       confirmButtonText: '确定',
