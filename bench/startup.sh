@@ -10,7 +10,7 @@ if [ -z "${VORLA_BENCH_DISPLAY:-}" ]; then
   VORLA_BENCH_DISPLAY=xvfb exec xvfb-run -a -s "-screen 0 1280x900x24" "$0" "$build" "$runs"
 fi
 
-bench="$build/bench/startup_bench"
+bench="$build/startup_bench"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 
