@@ -14,10 +14,17 @@ add_custom_command(
   WORKING_DIRECTORY ${FRONTEND_DIR}
   COMMENT "Installing the front-end's npm packages")
 
-file(GLOB_RECURSE FRONTEND_SOURCES CONFIGURE_DEPENDS
-  ${FRONTEND_DIR}/*.ts ${FRONTEND_DIR}/*.vue ${FRONTEND_DIR}/*.html ${FRONTEND_DIR}/*.css
-  ${FRONTEND_DIR}/assets/* ${FRONTEND_DIR}/public/*)
-list(FILTER FRONTEND_SOURCES EXCLUDE REGEX "/node_modules/|/dist/|\\.test\\.ts$")
+# The front-end's own folders only: globbing node_modules would cost every configure run.
+file(GLOB FRONTEND_SOURCES CONFIGURE_DEPENDS ${FRONTEND_DIR}/*.ts ${FRONTEND_DIR}/*.html)
+file(GLOB FRONTEND_FOLDERS LIST_DIRECTORIES true ${FRONTEND_DIR}/*)
+list(FILTER FRONTEND_FOLDERS EXCLUDE REGEX "/node_modules$|/dist$")
+foreach(folder IN LISTS FRONTEND_FOLDERS)
+  if(IS_DIRECTORY ${folder})
+    file(GLOB_RECURSE folder_sources CONFIGURE_DEPENDS ${folder}/*)
+    list(APPEND FRONTEND_SOURCES ${folder_sources})
+  endif()
+endforeach()
+list(FILTER FRONTEND_SOURCES EXCLUDE REGEX "\\.test\\.ts$")
 
 add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/frontend-dist.stamp
