@@ -1,7 +1,7 @@
 import { reactive, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { knownKeyRank, scriptRunner } from './documentHooks';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import { copyForSave } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
 
@@ -32,9 +32,7 @@ export class ContextManager {
     if (full) {
       this.context.data = copy as LevelDocument;
     } else {
-      const merged: PlainObject = {};
-      const current = toRaw(this.context.data) as PlainObject;
-      for (const key of Object.keys(current)) setOwn(merged, key, current[key]);
+      const merged = copyOwn(toRaw(this.context.data) as PlainObject);
       for (const key of givenKeys) {
         if (hasOwn(copy, key)) setOwn(merged, key, copy[key]);
         else delete merged[key];
