@@ -1,4 +1,5 @@
 import { saveUserConfig } from '../document/FileManager';
+import { isPlainObject } from '../document/plainData';
 import { invoke } from '../host/invoke';
 
 export type UserConfigObject = Record<string, unknown>;
@@ -11,10 +12,10 @@ export type UserConfigObject = Record<string, unknown>;
 export async function readUserConfigForUpdate(): Promise<UserConfigObject> {
   const stored = await invoke<unknown>('load_user_config');
   if (!stored) return {};
-  if (typeof stored !== 'object' || Array.isArray(stored)) {
+  if (!isPlainObject(stored)) {
     throw new Error('用户配置不是对象，未写入');
   }
-  return stored as UserConfigObject;
+  return stored;
 }
 
 /** Reads the configuration afresh, lets `change` set its own keys and writes the whole object. */

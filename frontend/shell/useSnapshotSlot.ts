@@ -1,7 +1,8 @@
 import { ElMessage } from 'element-plus';
 import 'element-plus/es/components/message/style/css';
-import { ref } from 'vue';
+import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
+import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
 import { errorMessage } from './errorText';
@@ -10,10 +11,6 @@ import { errorMessage } from './errorText';
 export type ConfigSnapshot = DocumentContext;
 
 export const SNAPSHOT_WITHOUT_DATA = '快照中没有关卡数据';
-
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 /** Asks in a warning box; resolves false when the user cancels. */
 async function confirmed(text: string, title: string): Promise<boolean> {
@@ -33,17 +30,12 @@ async function confirmed(text: string, title: string): Promise<boolean> {
 /** The desktop layout's snapshot slot: store the whole document store and bring it back. */
 export function useSnapshotSlot() {
   const snapshot = ref<ConfigSnapshot | null>(null);
-  const hasSnapshot = ref(false);
-
-  function hold(value: ConfigSnapshot): void {
-    snapshot.value = value;
-    hasSnapshot.value = true;
-  }
+  const hasSnapshot = computed(() => snapshot.value !== null);
 
   async function loadSnapshot(): Promise<void> {
     try {
       const stored = await invoke<unknown>('load_config_snapshot');
-      if (isObject(stored)) hold(stored as unknown as ConfigSnapshot);
+      if (isPlainObject(stored)) snapshot.value = stored as unknown as ConfigSnapshot;
     } catch (error) {
       console.error('从本地存储加载快照失败:', error);
     }
@@ -56,7 +48,7 @@ export function useSnapshotSlot() {
     try {
       const taken = contextManager.getSnapshot();
       await invoke('save_config_snapshot', { snapshot: taken });
-      hold(taken);
+      snapshot.value = taken;
       ElMessage.success('配置快照已保存');
     } catch (error) {
       console.error('保存快照失败:', error);
@@ -66,11 +58,11 @@ export function useSnapshotSlot() {
 
   async function restoreSnapshot(): Promise<void> {
     const held = snapshot.value;
-    if (!hasSnapshot.value || !held) return;
+    if (!held) return;
     if (!(await confirmed('恢复快照将丢失当前记录，是否继续？', '确认读取快照'))) return;
     try {
       // A slot without a document restores nothing: saying "restored" would be false.
-      if (!isObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
+      if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
       await contextManager.mergeData(held.data, true, { skipHook: true });
       contextManager.updateFileInfo(held.fileName, held.filePath);
       ElMessage.success('配置快照已恢复');
