@@ -1,5 +1,6 @@
 // The recent-files list kept under `recentFiles` in the user configuration: newest first,
 // non-empty paths only, each once, at most ten.
+import { errorMessage } from './errorText';
 
 export const MAX_RECENT_FILES = 10;
 
@@ -41,12 +42,7 @@ const NOT_FOUND_MARKERS = [
 
 /** Whether an error of the file layer says that the file does not exist. */
 export function isNotFoundError(error: unknown): boolean {
-  let text = '';
-  if (error !== undefined && error !== null) {
-    const message = typeof error === 'object' && 'message' in error ? error.message : undefined;
-    text = String(message ?? error);
-  }
-  const lower = text.toLowerCase();
+  const lower = errorMessage(error).toLowerCase();
   return NOT_FOUND_MARKERS.some((marker) => lower.includes(marker));
 }
 
