@@ -1,36 +1,15 @@
 #include "redirect.h"
 
-#include <array>
 #include <string_view>
+
+#include "utf8.h"
 
 namespace vorla::http {
 
 namespace {
 
-bool is_valid_utf8(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    for (std::size_t j = 1; j < length; ++j) {
-      if ((static_cast<unsigned char>(text[i + j]) & 0xC0) != 0x80) return false;
-    }
-    const auto second = length > 1 ? static_cast<unsigned char>(text[i + 1]) : 0;
-    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
-        (lead == 0xF4 && second > 0x8F)) {
-      return false;
-    }
-    i += length;
-  }
-  return true;
-}
-
 std::optional<Url> resolve_location(const Url& base, const std::optional<std::string>& location) {
-  if (!location || !is_valid_utf8(*location)) return std::nullopt;
+  if (!location || first_invalid_utf8(*location)) return std::nullopt;
   auto parsed = parse_url(*location, &base);
   if (auto* url = std::get_if<Url>(&parsed)) return *url;
   return std::nullopt;
