@@ -18,12 +18,8 @@ std::string format_float(double number) {
   return text;
 }
 
-std::string invalid_type(const nlohmann::json& value, std::string_view expected) {
-  return "invalid type: " + describe_unexpected(value) + ", expected " + std::string(expected);
-}
-
-}  // namespace
-
+// serde-style description of a value found where another was expected: "integer `5`",
+// "string \"x\"", "null", "map", "sequence"...
 std::string describe_unexpected(const nlohmann::json& value) {
   switch (value.type()) {
     case nlohmann::json::value_t::null:
@@ -47,11 +43,23 @@ std::string describe_unexpected(const nlohmann::json& value) {
   }
 }
 
+InvalidArgs invalid_args(std::string_view command, std::string_view key, const std::string& reason) {
+  return InvalidArgs("invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + reason);
+}
+
+}  // namespace
+
+InvalidArgs invalid_type_error(std::string_view command, std::string_view key, const nlohmann::json& found,
+                               std::string_view expected) {
+  return invalid_args(command, key,
+                      "invalid type: " + describe_unexpected(found) + ", expected " + std::string(expected));
+}
+
 CommandArgs::CommandArgs(std::string command, nlohmann::json args)
     : command_(std::move(command)), args_(std::move(args)) {}
 
 void CommandArgs::fail(std::string_view key, const std::string& reason) const {
-  throw InvalidArgs("invalid args `" + std::string(key) + "` for command `" + command_ + "`: " + reason);
+  throw invalid_args(command_, key, reason);
 }
 
 const nlohmann::json* CommandArgs::find(std::string_view key, bool required) const {
@@ -70,24 +78,24 @@ const nlohmann::json* CommandArgs::find(std::string_view key, bool required) con
 
 std::string CommandArgs::required_string(std::string_view key) const {
   const nlohmann::json* value = find(key, true);
-  if (!value->is_string()) fail(key, invalid_type(*value, "a string"));
+  if (!value->is_string()) throw invalid_type_error(command_, key, *value, "a string");
   return value->get<std::string>();
 }
 
 std::optional<std::string> CommandArgs::optional_string(std::string_view key) const {
   const nlohmann::json* value = find(key, false);
   if (value == nullptr) return std::nullopt;
-  if (!value->is_string()) fail(key, invalid_type(*value, "a string"));
+  if (!value->is_string()) throw invalid_type_error(command_, key, *value, "a string");
   return value->get<std::string>();
 }
 
 std::optional<std::map<std::string, std::string>> CommandArgs::optional_string_map(std::string_view key) const {
   const nlohmann::json* value = find(key, false);
   if (value == nullptr) return std::nullopt;
-  if (!value->is_object()) fail(key, invalid_type(*value, "a map"));
+  if (!value->is_object()) throw invalid_type_error(command_, key, *value, "a map");
   std::map<std::string, std::string> result;
   for (const auto& [name, member] : value->items()) {
-    if (!member.is_string()) fail(key, invalid_type(member, "a string"));
+    if (!member.is_string()) throw invalid_type_error(command_, key, member, "a string");
     result.emplace(name, member.get<std::string>());
   }
   return result;

@@ -37,8 +37,10 @@ class CommandArgs {
   nlohmann::json args_;
 };
 
-// serde-style description of a value found where another was expected: "integer `5`",
-// "string \"x\"", "null", "map", "sequence"...
-std::string describe_unexpected(const nlohmann::json& value);
+// The error of an argument that holds `found` where a value of the `expected` kind belongs
+// ("invalid args `key` for command `cmd`: invalid type: integer `1`, expected a string"),
+// for commands that read their arguments without CommandArgs.
+InvalidArgs invalid_type_error(std::string_view command, std::string_view key, const nlohmann::json& found,
+                               std::string_view expected);
 
 }  // namespace vorla

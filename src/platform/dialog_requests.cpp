@@ -10,11 +10,6 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void fail(std::string_view command, std::string_view key, std::string_view expected, const json& found) {
-  throw InvalidArgs("invalid args `" + std::string(key) + "` for command `" + std::string(command) +
-                    "`: invalid type: " + describe_unexpected(found) + ", expected " + std::string(expected));
-}
-
 const json* optional_member(const json& args, std::string_view key) {
   if (!args.is_object()) return nullptr;
   auto it = args.find(key);
@@ -24,15 +19,15 @@ const json* optional_member(const json& args, std::string_view key) {
 bool read_flag(std::string_view command, const json& args, std::string_view key) {
   const json* value = optional_member(args, key);
   if (value == nullptr) return false;
-  if (!value->is_boolean()) fail(command, key, "a boolean", *value);
+  if (!value->is_boolean()) throw invalid_type_error(command, key, *value, "a boolean");
   return value->get<bool>();
 }
 
 std::vector<std::string> read_extensions(std::string_view command, const json& list) {
-  if (!list.is_array()) fail(command, "filters", "a sequence", list);
+  if (!list.is_array()) throw invalid_type_error(command, "filters", list, "a sequence");
   std::vector<std::string> extensions;
   for (const json& extension : list) {
-    if (!extension.is_string()) fail(command, "filters", "a string", extension);
+    if (!extension.is_string()) throw invalid_type_error(command, "filters", extension, "a string");
     extensions.push_back(extension.get<std::string>());
   }
   return extensions;
@@ -41,12 +36,12 @@ std::vector<std::string> read_extensions(std::string_view command, const json& l
 std::vector<FileFilter> read_filters(std::string_view command, const json& args) {
   const json* value = optional_member(args, "filters");
   if (value == nullptr) return {};
-  if (!value->is_array()) fail(command, "filters", "a sequence", *value);
+  if (!value->is_array()) throw invalid_type_error(command, "filters", *value, "a sequence");
   std::vector<FileFilter> filters;
   for (const json& entry : *value) {
-    if (!entry.is_object()) fail(command, "filters", "struct DialogFilter", entry);
+    if (!entry.is_object()) throw invalid_type_error(command, "filters", entry, "struct DialogFilter");
     const json name = entry.value("name", json(""));
-    if (!name.is_string()) fail(command, "filters", "a string", name);
+    if (!name.is_string()) throw invalid_type_error(command, "filters", name, "a string");
     filters.push_back({name.get<std::string>(), read_extensions(command, entry.value("extensions", json::array()))});
   }
   return filters;

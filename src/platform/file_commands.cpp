@@ -67,14 +67,12 @@ CommandResult join_paths_command(const json& args) {
   const CommandArgs reader("join", args);
   const json paths = reader.required_any("paths");
   if (!paths.is_array()) {
-    throw InvalidArgs("invalid args `paths` for command `join`: invalid type: " + describe_unexpected(paths) +
-                      ", expected a sequence");
+    throw invalid_type_error("join", "paths", paths, "a sequence");
   }
   fs::path joined;
   for (const json& part : paths) {
     if (!part.is_string()) {
-      throw InvalidArgs("invalid args `paths` for command `join`: invalid type: " + describe_unexpected(part) +
-                        ", expected a string");
+      throw invalid_type_error("join", "paths", part, "a string");
     }
     if (!part.get_ref<const std::string&>().empty()) joined /= part.get<std::string>();
   }
