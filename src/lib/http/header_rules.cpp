@@ -1,5 +1,7 @@
 #include "header_rules.h"
 
+#include <algorithm>
+
 namespace vorla::http {
 
 namespace {
@@ -12,13 +14,8 @@ char fold(char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a
 
 std::optional<std::string> normalize_header_name(std::string_view name) {
   if (name.empty() || name.size() > kMaxHeaderNameLength) return std::nullopt;
-  std::string folded;
-  folded.reserve(name.size());
-  for (char c : name) {
-    folded += fold(c);
-    if (!is_token_char(c)) return std::nullopt;
-  }
-  return folded;
+  if (!std::ranges::all_of(name, is_token_char)) return std::nullopt;
+  return to_ascii_lower(name);
 }
 
 bool is_token_char(char c) {
@@ -39,6 +36,12 @@ bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
     if (fold(a[i]) != fold(b[i])) return false;
   }
   return true;
+}
+
+std::string to_ascii_lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(), fold);
+  return lower;
 }
 
 }  // namespace vorla::http

@@ -18,4 +18,7 @@ bool is_valid_header_value(std::string_view value);
 
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b);
 
+// The text with its ASCII letters in lower case; every other byte stays as it is.
+std::string to_ascii_lower(std::string_view text);
+
 }  // namespace vorla::http

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "header_rules.h"
+
 namespace vorla::http {
 
 namespace {
@@ -111,9 +113,7 @@ NoProxyList NoProxyList::parse(const std::string& list) {
     if (address && valid_prefix) {
       result.networks_.push_back({*address, prefix_length});
     } else {
-      std::string domain = item;
-      for (char& c : domain) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-      result.domains_.push_back(std::move(domain));
+      result.domains_.push_back(to_ascii_lower(item));
     }
   }
   return result;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "header_rules.h"
+
 namespace vorla::http {
 
 namespace {
@@ -217,11 +219,7 @@ bool needs_idna(std::string_view domain) {
 }
 
 std::optional<std::string> domain_to_ascii(std::string_view domain) {
-  if (!needs_idna(domain)) {
-    std::string lower(domain);
-    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return lower;
-  }
+  if (!needs_idna(domain)) return to_ascii_lower(domain);
   UErrorCode status = U_ZERO_ERROR;
   const uint32_t options =
       UIDNA_CHECK_BIDI | UIDNA_CHECK_CONTEXTJ | UIDNA_NONTRANSITIONAL_TO_ASCII | UIDNA_NONTRANSITIONAL_TO_UNICODE;
