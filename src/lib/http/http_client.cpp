@@ -25,7 +25,7 @@ std::string decode_body(const HttpResponse& response) {
 CommandResult fetch_text(HttpRequest request, const HttpOptions& options) {
   const std::string roots = trusted_roots(options);
   const ProxySettings& proxies = options.proxies ? *options.proxies : system_proxy_settings();
-  const NoProxyList exceptions = NoProxyList::from_environment(process_environment());
+  const NoProxyList& exceptions = system_no_proxy_list();
   ExchangeSettings settings{std::nullopt, roots, &options.limits,
                             std::chrono::steady_clock::now() + options.limits.total_time};
   CurlTransport transport;

@@ -56,14 +56,15 @@ bool domain_matches(const std::string& host, const std::string& item) {
   return item.front() == '.' || host[host.size() - item.size() - 1] == '.';
 }
 
-}  // namespace
-
+// Reads this process's own environment.
 EnvironmentLookup process_environment() {
   return [](const std::string& name) -> std::optional<std::string> {
     const char* value = std::getenv(name.c_str());
     return value == nullptr ? std::nullopt : std::optional<std::string>(value);
   };
 }
+
+}  // namespace
 
 ProxySettings ProxySettings::from_environment(const EnvironmentLookup& lookup) {
   ProxySettings settings;
@@ -83,6 +84,11 @@ ProxySettings ProxySettings::from_environment(const EnvironmentLookup& lookup) {
 const ProxySettings& system_proxy_settings() {
   static const ProxySettings settings = ProxySettings::from_environment(process_environment());
   return settings;
+}
+
+const NoProxyList& system_no_proxy_list() {
+  static const NoProxyList list = NoProxyList::from_environment(process_environment());
+  return list;
 }
 
 NoProxyList NoProxyList::from_environment(const EnvironmentLookup& lookup) {

@@ -13,8 +13,6 @@ namespace vorla::http {
 // Reads one environment variable; nothing when it is not set.
 using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
 
-EnvironmentLookup process_environment();
-
 // The proxy for each scheme, from HTTP_PROXY / http_proxy (ignored under CGI, when
 // REQUEST_METHOD is set), HTTPS_PROXY / https_proxy, then ALL_PROXY / all_proxy over both.
 struct ProxySettings {
@@ -43,6 +41,9 @@ class NoProxyList {
   std::vector<Network> networks_;
   std::vector<std::string> domains_;
 };
+
+// The exceptions of this program run, read from the environment once.
+const NoProxyList& system_no_proxy_list();
 
 // The proxy a request for `target` goes through, or nothing to go direct.
 std::optional<Url> choose_proxy(const Url& target, const ProxySettings& settings, const NoProxyList& exceptions);
