@@ -69,8 +69,7 @@ const nlohmann::json* CommandArgs::find(std::string_view key, bool required) con
   }
   if (args_.is_object()) {
     auto it = args_.find(std::string(key));
-    if (it != args_.end() && !(it->is_null() && !required)) return &*it;
-    if (it != args_.end()) return nullptr;
+    if (it != args_.end()) return it->is_null() && !required ? nullptr : &*it;
   }
   if (required) fail(key, "command " + command_ + " missing required key " + std::string(key));
   return nullptr;
