@@ -10,8 +10,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -195,10 +193,8 @@ void LocalServer::serve(int socket) {
 }
 
 ThrowawayAuthority::ThrowawayAuthority() {
-  char folder[] = "/tmp/vorla-authority-XXXXXX";
-  if (mkdtemp(folder) == nullptr) throw std::runtime_error("cannot make a folder for the test authority");
-  folder_ = folder;
-  const std::string script = "cd '" + folder_ +
+  const std::string folder = folder_.path().string();
+  const std::string script = "cd '" + folder +
                              "' && openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes"
                              " -keyout ca.key -out ca.pem -days 2 -subj /CN=Throwaway-Authority"
                              " -addext keyUsage=critical,keyCertSign,cRLSign"
@@ -211,14 +207,8 @@ ThrowawayAuthority::ThrowawayAuthority() {
   if (std::system(("(" + script + ") >/dev/null 2>&1").c_str()) != 0) {
     throw std::runtime_error("the openssl program could not make the test authority");
   }
-  std::ifstream authority(folder_ + "/ca.pem");
-  authority_pem_.assign(std::istreambuf_iterator<char>(authority), {});
-  server_ = {folder_ + "/server.pem", folder_ + "/server.key"};
-}
-
-ThrowawayAuthority::~ThrowawayAuthority() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  authority_pem_ = vorla::testing::read_bytes(folder_.path() / "ca.pem");
+  server_ = {folder + "/server.pem", folder + "/server.key"};
 }
 
 }  // namespace vorla::http::testing

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "host_test_support.h"
+
 // A small HTTP/1.1 server for the relay's tests: it listens on 127.0.0.1 only, on a port
 // the system picks, answers each connection once and closes it, and stops by itself when
 // destroyed or after its lifetime. Every wait in it is bounded.
@@ -74,16 +76,13 @@ class LocalServer {
 class ThrowawayAuthority {
  public:
   ThrowawayAuthority();
-  ~ThrowawayAuthority();
-  ThrowawayAuthority(const ThrowawayAuthority&) = delete;
-  ThrowawayAuthority& operator=(const ThrowawayAuthority&) = delete;
 
   const std::string& authority_pem() const { return authority_pem_; }  // to trust in a test
-  std::string authority_file() const { return folder_ + "/ca.pem"; }
+  std::string authority_file() const { return (folder_.path() / "ca.pem").string(); }
   const TlsIdentity& server() const { return server_; }
 
  private:
-  std::string folder_;
+  vorla::testing::TempDir folder_;
   std::string authority_pem_;
   TlsIdentity server_;
 };
