@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp } from './harness/app.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
 import {
   answerConfirm,
   click,
@@ -15,7 +15,6 @@ import {
   waitForText,
 } from './harness/page.mjs';
 
-const fixture = (name) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 const LEVEL = fixture('shell-level.json');
 // What saving the level unchanged writes: the file form, compact, keys in the templates' order.
 const SAVED = fixture('shell-level.saved.json');

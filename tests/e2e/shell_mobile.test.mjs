@@ -4,10 +4,9 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp } from './harness/app.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
 import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage } from './harness/page.mjs';
 
-const fixture = (name) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 
 let app;
 before(async () => {

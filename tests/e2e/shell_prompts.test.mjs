@@ -3,7 +3,7 @@ import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp } from './harness/app.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
 import {
   answerConfirm,
   click,
@@ -16,7 +16,6 @@ import {
   waitForWindowGone,
 } from './harness/page.mjs';
 
-const fixture = (name) => readFileSync(new URL(`./fixtures/${name}`, import.meta.url), 'utf8');
 const LEVEL = fixture('shell-level.json');
 const SAVED = fixture('shell-level.saved.json');
 const OTHER = '{"LevelName":"其他"}';

@@ -9,7 +9,6 @@ import {
   click,
   clickWithMouse,
   isShown,
-  restartProgram,
   sleep,
   waitFor,
   waitForLayout,
@@ -56,7 +55,7 @@ test('the recent-files list starts empty, follows opening and survives a restart
   await open('a.json');
   assert.deepEqual(userConfig().recentFiles, [doc('a.json'), doc('b.json')]);
 
-  await restartProgram(app);
+  await app.restart();
   await waitForLayout(app);
   assert.deepEqual(await recentMenu(), [
     { label: 'a.json', title: doc('a.json'), disabled: false },
@@ -98,7 +97,7 @@ test('the snapshot slot: the first store asks nothing, later ones ask, restoring
   await answerConfirm(app, '取消');
   assert.equal(slot().fileName, 'a.json');
 
-  await restartProgram(app);
+  await app.restart();
   await waitForLayout(app);
   assert.equal(await isShown(app, '.snapshot-restore.disabled'), false);
   await click(app, '.snapshot-restore');

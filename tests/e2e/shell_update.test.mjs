@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { basename, dirname, join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
-import { click, isShown, restartProgram, sleep, waitFor, waitForLayout, waitForText } from './harness/page.mjs';
+import { click, isShown, sleep, waitFor, waitForLayout, waitForText } from './harness/page.mjs';
 
 const DOWNLOAD = 'https://downloads.example/vorla-0.15.zip';
 
@@ -100,7 +100,7 @@ test('"暂不更新" postpones the automatic check by a day and keeps the other 
   assert.ok(hours > 22.9 && hours < 25.1, `postponed by ${hours} hours`);
 
   const requests = service.requests;
-  await restartProgram(app);
+  await app.restart();
   await waitForLayout(app);
   await sleep(300);
   assert.equal(service.requests, requests, 'a postponed automatic check asks nothing');
@@ -136,7 +136,7 @@ test('without a postponement the automatic check at start offers the update', as
   writeFileSync(join(app.dataDir, 'user-config.json'), '{"recentFiles": []}');
   service.answer = { 'vorla-level-builder': builderInfo([0, 15, 1], DOWNLOAD) };
   const requests = service.requests;
-  await restartProgram(app);
+  await app.restart();
   await waitForLayout(app);
   assert.equal(service.requests, requests + 1);
   await updateDialogReads('发现新版本 v0.15.1');

@@ -15,6 +15,11 @@ import { dirname, join } from 'node:path';
 import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
+/** The text of a file in tests/e2e/fixtures. */
+export function fixture(name) {
+  return readFileSync(new URL(`../fixtures/${name}`, import.meta.url), 'utf8');
+}
+
 function required(name) {
   const value = process.env[name];
   if (!value) throw new Error(`${name} is not set: run the end-to-end tests through ctest`);
@@ -195,6 +200,16 @@ export class App {
     return windowsOnDisplay();
   }
 
+  /**
+   * Ends the program and starts it again in the same home, as a user restarting it. The new
+   * process reads the dialog script from its start, so the script is emptied first.
+   */
+  async restart() {
+    await this.session.stop();
+    writeFileSync(this.dialogScript, '');
+    this.session = await WebDriverSession.start(this.driverUrl, this.program, this.programArgs);
+  }
+
   /** Ends the session and the program, then removes the temporary home. */
   async close() {
     const programs = this.driver.exitCode === null ? descendantsOf(this.driver.pid) : [];
@@ -229,14 +244,15 @@ export async function launchApp({ files = {}, dialogAnswers = [], realProgram = 
   const app = new App({
     root, driver, dialogScript, recordFile, binary: realpathSync(binary),
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
+    driverUrl: `http://127.0.0.1:${port}`,
+    program: binary,
+    programArgs: realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile],
   });
   try {
     for (const [path, text] of Object.entries(files)) app.write(path, text);
     app.answerDialogs(...dialogAnswers);
-    const baseUrl = `http://127.0.0.1:${port}`;
-    await waitForDriver(baseUrl);
-    const args = realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile];
-    app.session = await WebDriverSession.start(baseUrl, binary, args);
+    await waitForDriver(app.driverUrl);
+    app.session = await WebDriverSession.start(app.driverUrl, app.program, app.programArgs);
     return app;
   } catch (error) {
     await app.close();

@@ -133,24 +133,6 @@ export async function waitForWindowGone(app, title = 'Vorla关卡构建器v0.14.
 
 export { sleep };
 
-/**
- * Ends the program and starts it again in the same home, as a user restarting it. The new
- * process reads the dialog script from its start, so the script is emptied first.
- */
-export async function restartProgram(app) {
-  const { WebDriverSession } = await import('./webdriver.mjs');
-  const { writeFileSync } = await import('node:fs');
-  await app.session.stop();
-  writeFileSync(app.dialogScript, '');
-  const port = app.driver.spawnargs.find((arg) => arg.startsWith('--port=')).slice('--port='.length);
-  app.session = await WebDriverSession.start(`http://127.0.0.1:${port}`, process.env.VORLA_TESTKIT, [
-    '--dialog-script',
-    app.dialogScript,
-    '--record',
-    app.recordFile,
-  ]);
-}
-
 /** Presses and releases the mouse on an element, as a real click outside a dialog does. */
 export function clickWithMouse(app, selector) {
   return waitFor(
