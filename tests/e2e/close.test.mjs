@@ -1,12 +1,12 @@
 import { afterEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp } from './harness/app.mjs';
+import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 
 let app;
 afterEach(() => app?.close());
 
 const editorWindows = async () =>
-  (await app.windowsOnDisplay()).filter((window) => window.title === 'Vorla关卡构建器v0.14.0+3');
+  (await app.windowsOnDisplay()).filter((window) => window.title === WINDOW_TITLE);
 
 async function waitFor(condition, timeoutMs = 5000) {
   const deadline = Date.now() + timeoutMs;

@@ -2,7 +2,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp } from './harness/app.mjs';
+import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 
 let app;
 before(async () => {
@@ -12,7 +12,7 @@ after(() => app?.close());
 
 test('the window carries the program title and a 1200 × 800 page', async () => {
   const windows = await app.windowsOnDisplay();
-  const editor = windows.find((window) => window.title === 'Vorla关卡构建器v0.14.0+3');
+  const editor = windows.find((window) => window.title === WINDOW_TITLE);
   assert.ok(editor, `no editor window among ${JSON.stringify(windows)}`);
   assert.equal(editor.width, 1200);
   assert.equal(editor.height, 800);
@@ -38,7 +38,7 @@ test('the program itself starts with the same window and answers the page', asyn
   try {
     assert.deepEqual(await program.invoke('get_platform'), { ok: true, value: 'windows' });
     const titles = (await program.windowsOnDisplay()).map((window) => window.title);
-    assert.equal(titles.filter((title) => title === 'Vorla关卡构建器v0.14.0+3').length, 2);
+    assert.equal(titles.filter((title) => title === WINDOW_TITLE).length, 2);
   } finally {
     await program.close();
   }

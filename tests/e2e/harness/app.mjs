@@ -15,6 +15,9 @@ import { dirname, join } from 'node:path';
 import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
+/** The title of the program's window. */
+export const WINDOW_TITLE = 'Vorla关卡构建器v0.14.0+3';
+
 /** The text of a file in tests/e2e/fixtures. */
 export function fixture(name) {
   return readFileSync(new URL(`../fixtures/${name}`, import.meta.url), 'utf8');

@@ -1,6 +1,8 @@
 // Helpers for driving the editor's page: waiting for the layout, clicking, reading texts and
 // the messages it shows. Every helper runs a small script in the page through WebDriver.
 
+import { WINDOW_TITLE } from './app.mjs';
+
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** Polls `script` (a function body returning a value) until it returns something truthy. */
@@ -121,11 +123,11 @@ export async function waitForRecord(app, count) {
 }
 
 /** Waits until the program's window is gone from the display. */
-export async function waitForWindowGone(app, title = 'Vorla关卡构建器v0.14.0+3') {
+export async function waitForWindowGone(app) {
   const deadline = Date.now() + 15000;
   for (;;) {
     const windows = await app.windowsOnDisplay();
-    if (!windows.some((window) => window.title === title)) return;
+    if (!windows.some((window) => window.title === WINDOW_TITLE)) return;
     if (Date.now() > deadline) throw new Error('the window did not close');
     await sleep(100);
   }
