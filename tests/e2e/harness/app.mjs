@@ -57,6 +57,9 @@ function isolatedEnvironment(root, display) {
     XDG_DOCUMENTS_DIR: join(home, 'Documents'),
     GSETTINGS_BACKEND: 'memory',
     NO_AT_BRIDGE: '1',
+    // WebKit's helper processes may still fill the shader cache after the program ended,
+    // which raced with removing the temporary home.
+    MESA_SHADER_CACHE_DISABLE: 'true',
     LANG: 'C.UTF-8',
   };
 }
@@ -223,7 +226,7 @@ export class App {
       this.driver.kill();
       await exited;
     }
-    rmSync(this.root, { recursive: true, force: true, maxRetries: 5 });
+    rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
 
