@@ -30,7 +30,8 @@ add_custom_command(
   OUTPUT ${CMAKE_BINARY_DIR}/frontend-dist.stamp
   COMMAND ${CMAKE_COMMAND} -E env VORLA_DIST_DIR=${FRONTEND_DIST} ${NPX} vite build --logLevel warn
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/frontend-dist.stamp
-  DEPENDS ${CMAKE_BINARY_DIR}/npm-ci.stamp ${FRONTEND_SOURCES} ${FRONTEND_DIR}/vite.config.ts
+  # The version header changes exactly when the version does, which the build reads too.
+  DEPENDS ${CMAKE_BINARY_DIR}/npm-ci.stamp ${FRONTEND_SOURCES} ${FRONTEND_DIR}/vite.config.ts ${VORLA_VERSION_HEADER}
   WORKING_DIRECTORY ${FRONTEND_DIR}
   COMMENT "Building the front-end")
 

@@ -1,11 +1,24 @@
+import { readFileSync } from 'node:fs';
 import { defineConfig } from 'vitest/config';
 import vue from '@vitejs/plugin-vue';
+
+/**
+ * The program's version as CMake's project() line writes it, the only place it is written:
+ * major, minor, patch and the build number ([0, 14, 0, 3] for "0.14.0+3").
+ */
+function programVersion(): number[] {
+  const cmake = readFileSync(new URL('../CMakeLists.txt', import.meta.url), 'utf8');
+  const match = /^project\(\S+ VERSION (\d+)\.(\d+)\.(\d+)\.(\d+)[ )]/m.exec(cmake);
+  if (!match) throw new Error('CMakeLists.txt has no project() line with a four-part version');
+  return match.slice(1).map(Number);
+}
 
 // The host serves the build output from its embedded-file table under app://localhost/,
 // so every asset is referenced with an absolute path.
 export default defineConfig({
   plugins: [vue()],
   base: '/',
+  define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
     outDir: process.env.VORLA_DIST_DIR ?? 'dist',
     emptyOutDir: true,

@@ -2,7 +2,7 @@ import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import AboutDialog from './AboutDialog.vue';
-import { fourPartVersion } from './version';
+import { currentVersions, fourPartVersion } from './version';
 
 describe('AboutDialog', () => {
   it('shows the four-part version and asks for a check without closing', async () => {
@@ -12,7 +12,7 @@ describe('AboutDialog', () => {
     });
     await nextTick();
     await nextTick();
-    expect(document.querySelector('.about-version')!.textContent).toContain('版本 0.14.0.3');
+    expect(document.querySelector('.about-version')!.textContent).toContain(`版本 ${currentVersions.join('.')}`);
     (document.querySelector('.about-check-update') as HTMLElement).click();
     expect(wrapper.emitted('check-update')).toHaveLength(1);
     expect(wrapper.emitted('update:modelValue')).toBeUndefined();

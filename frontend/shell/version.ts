@@ -1,7 +1,7 @@
 import iconUrl from '../assets/icon.ico';
 
-/** The program's version, major, minor, patch and build number: the same as "0.14.0+3". */
-export const currentVersions: readonly number[] = [0, 14, 0, 3];
+/** The program's version, major, minor, patch and build number ([0, 14, 0, 3] for "0.14.0+3"). */
+export const currentVersions: readonly number[] = __APP_VERSION__;
 
 /** Address of the application icon among the front-end's own files. */
 export const appIconUrl: string = iconUrl;

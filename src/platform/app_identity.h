@@ -2,11 +2,13 @@
 
 #include <string_view>
 
+#include "app_version.h"
+
 namespace vorla {
 
 // What the program knows about itself; fixed when it is built.
 inline constexpr std::string_view kProductName = "vorla-level-builder";
-inline constexpr std::string_view kWindowTitle = "Vorla关卡构建器v0.14.0+3";
+inline constexpr std::string_view kWindowTitle = "Vorla关卡构建器v" VORLA_VERSION_TEXT;
 inline constexpr int kWindowWidth = 1200;
 inline constexpr int kWindowHeight = 800;
 

@@ -4,7 +4,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fixture, launchApp } from './harness/app.mjs';
+import { fixture, launchApp, SHOWN_VERSION } from './harness/app.mjs';
 import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage } from './harness/page.mjs';
 
 
@@ -30,7 +30,7 @@ async function drawerClosed() {
 
 test('the mobile layout shows the drawer with its tiles and the version pill', async () => {
   assert.equal(await isShown(app, '.app-root'), false);
-  assert.equal(await app.session.executeSync(`return document.querySelector('.version-pill').textContent`), ' v0.14.0.3');
+  assert.equal(await app.session.executeSync(`return document.querySelector('.version-pill').textContent`), ` v${SHOWN_VERSION}`);
   assert.equal(await drawerOpen(), false);
   // The layout's own style sheet arrived with its chunk.
   assert.equal(await app.session.executeSync(`return getComputedStyle(document.querySelector('.drawer')).width`), '260px');

@@ -3,7 +3,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { launchApp } from './harness/app.mjs';
+import { launchApp, SHOWN_VERSION } from './harness/app.mjs';
 import { desktop } from './harness/layout.mjs';
 import {
   answerConfirm,
@@ -109,7 +109,7 @@ test('the snapshot slot: the first store asks nothing, later ones ask, restoring
 test('the About panel shows the version, checks on demand and closes by a click outside', async () => {
   await click(app, '.about-control');
   await waitForText(app, '.about-header', '关于软件');
-  assert.equal(await waitFor(app, `return document.querySelector('.about-version')?.textContent.trim()`), '版本 0.14.0.3');
+  assert.equal(await waitFor(app, `return document.querySelector('.about-version')?.textContent.trim()`), `版本 ${SHOWN_VERSION}`);
   await click(app, '.about-check-update');
   // The shipped service address does not resolve here: the manual check reports its failure.
   const failure = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('检查更新失败: ')) ?? null`);

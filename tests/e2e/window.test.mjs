@@ -11,6 +11,7 @@ before(async () => {
 after(() => app?.close());
 
 test('the window carries the program title and a 1200 × 800 page', async () => {
+  assert.match(WINDOW_TITLE, /^Vorla关卡构建器v\d+\.\d+\.\d+\+\d+$/);
   const windows = await app.windowsOnDisplay();
   const editor = windows.find((window) => window.title === WINDOW_TITLE);
   assert.ok(editor, `no editor window among ${JSON.stringify(windows)}`);

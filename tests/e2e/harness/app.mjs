@@ -16,8 +16,14 @@ import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './displa
 import { programWithResources, serviceAt } from './resources.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
+/** The program's version as its build wrote it ("0.14.0+3"); CTest passes it on. */
+export const VERSION = required('VORLA_VERSION');
+
+/** The version as the editor shows it: four parts, the build number last ("0.14.0.3"). */
+export const SHOWN_VERSION = VERSION.replace('+', '.');
+
 /** The title of the program's window. */
-export const WINDOW_TITLE = 'Vorla关卡构建器v0.14.0+3';
+export const WINDOW_TITLE = `Vorla关卡构建器v${VERSION}`;
 
 /** The text of a file in tests/e2e/fixtures. */
 export function fixture(name) {
