@@ -1,6 +1,7 @@
 import { readFileSync } from 'node:fs';
 import { defineConfig } from 'vitest/config';
 import vue from '@vitejs/plugin-vue';
+import elementPlusStyles from 'unplugin-element-plus/vite';
 
 /**
  * The program's version as CMake's project() line writes it, the only place it is written:
@@ -16,7 +17,9 @@ function programVersion(): number[] {
 // The host serves the build output from its embedded-file table under app://localhost/,
 // so every asset is referenced with an absolute path.
 export default defineConfig({
-  plugins: [vue()],
+  // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
+  // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
+  plugins: [vue(), elementPlusStyles({})],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
@@ -33,7 +36,7 @@ export default defineConfig({
     // can pass the default 5 s. The limit bounds a hung test, not a slow one.
     testTimeout: 30_000,
     hookTimeout: 30_000,
-    // Element Plus's per-component style modules import .css files, which only Vite can load.
+    // The style modules the plugin adds import .css files, which only Vite can load.
     server: { deps: { inline: [/element-plus\/es\/components\/.*\/style\//] } },
   },
 });

@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import { showError } from '../common/feedback';

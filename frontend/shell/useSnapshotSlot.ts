@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { isPlainObject } from '../document/plainData';
