@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useTestResources } from '../document/fixtures/testResources';
 import { attributeFieldsFor, loadArmorOptions, loadAttributeFields } from './attributeFields';
 import { editorOptions, editorProperties, editorTemplates } from './fixtures/editorTemplates';
-import { normalizeLayer, copyPoolLayers } from './poolLayers';
+import { copyPoolLayers } from './poolLayers';
 import { propertyAdapter, propertyFieldsFor } from './propertyAdapter';
 
 beforeEach(() => {
@@ -77,11 +77,6 @@ describe('propertyFieldsFor and propertyAdapter', () => {
 });
 
 describe('pool layers', () => {
-  it.each<[unknown, number]>([[1, 1], [2.7, 2], ['2.7', 2], [0.5, 0], [-1, 0], ['x', 0], [null, 0], [Infinity, 0]])(
-    'normalizeLayer(%j) = %d',
-    (layer, expected) => expect(normalizeLayer(layer)).toBe(expected),
-  );
-
   it('copies to the given depth; non-lists become []', () => {
     const inner = ['A'];
     const copy = copyPoolLayers([inner, 'x', [['B']]], 2);

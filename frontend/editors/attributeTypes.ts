@@ -1,15 +1,9 @@
 // The attribute model as the templates resource describes it. Which attributes exist, which
 // classes they apply to and how each one is edited is data, not code.
-import type { OptionEntry } from '../document/resourceTypes';
-import type { FieldSpec } from '../widgets/FieldSpec';
+import type { FieldSpec } from '../widgets/fieldSpec';
 
 export type { AttributeOverride } from '../document/types';
-
-/** One change of a character property, stored in an override's `PropertyChange` list. */
-export interface PropertyChangeEntry {
-  PropertyName: string;
-  Value: unknown;
-}
+export type { PropertyChangeEntry, PropertyTemplate } from '../widgets/propertyTable';
 
 /** One entry of the templates' `attribute` list. */
 export interface AttributeTemplate {
@@ -18,23 +12,6 @@ export interface AttributeTemplate {
   /** An entry whose `class` is not a list is never offered. */
   class?: unknown;
   property: FieldSpec;
-}
-
-/** One entry of the templates' `property` list: a character property. */
-export interface PropertyTemplate {
-  value: string;
-  label?: string;
-  type?: string;
-  min?: number;
-  max?: number;
-  options?: OptionEntry[] | unknown;
-  unit?: string;
-  layer?: unknown;
-  helpTip?: string;
-  addTooltip?: string;
-  whitelist?: unknown;
-  blacklist?: unknown;
-  default?: unknown;
 }
 
 /** One rule of a `classTypeComputed` group: the names that belong to a class. */

@@ -25,7 +25,7 @@ function labelsHold(first: string, second: string, words: [string, string]): boo
 export function isPairedNumberField(fields: TemplateField[], index: number): boolean {
   const first = fields[index];
   const second = fields[index + 1];
-  if (!first || !second || first.property.type !== 'number' || second.property.type !== 'number') return false;
+  if (!first || !second || first.property?.type !== 'number' || second.property?.type !== 'number') return false;
   return PAIR_WORDS.some((words) => labelsHold(labelOf(first), labelOf(second), words));
 }
 

@@ -1,12 +1,6 @@
 import { deepToRaw } from '../document/deepToRaw';
 
-/** The nesting depth of a "select-pool" value: a finite number rounded down, 0 when not above 0. */
-export function normalizeLayer(layer: unknown): number {
-  const number = typeof layer === 'number' || typeof layer === 'string' ? Number(layer) : NaN;
-  if (!Number.isFinite(number)) return 0;
-  const whole = Math.floor(number);
-  return whole > 0 ? whole : 0;
-}
+export { normalizeLayer } from '../widgets/poolLayers';
 
 /** A copy of a nested list down to `depth`; a non-list becomes [] at every level. */
 export function copyPoolLayers(value: unknown, depth: number): unknown[] {

@@ -1,8 +1,8 @@
 // Character properties are stored in an override's `PropertyChange` list but edited like any
 // other override field, under the key "$" + the property's name.
-import { isPlainObject } from '../document/plainData';
-import type { FieldSpec } from '../widgets/FieldSpec';
-import type { PropertyAdapterField, PropertyTemplate } from './attributeTypes';
+import type { FieldSpec } from '../widgets/fieldSpec';
+import { isPropertyRefused, propertyTemplates, type PropertyTemplate } from '../widgets/propertyTable';
+import type { PropertyAdapterField } from './attributeTypes';
 
 function placeholderOf(property: PropertyTemplate): string {
   switch (property.type) {
@@ -49,16 +49,11 @@ export function propertyAdapter(property: PropertyTemplate): FieldSpec {
   return { ...kindSettings(property), helpTip: property.helpTip, placeholder: placeholderOf(property) };
 }
 
-function offeredTo(property: PropertyTemplate, name: string): boolean {
-  if (Array.isArray(property.whitelist)) return property.whitelist.includes(name);
-  return !(Array.isArray(property.blacklist) && property.blacklist.includes(name));
-}
-
 /** The properties offered to one character, in list order, as "$"-named fields. */
 export function propertyFieldsFor(properties: unknown, name: string): PropertyAdapterField[] {
   if (!Array.isArray(properties) || !name) return [];
-  return properties
-    .filter((entry): entry is PropertyTemplate => isPlainObject(entry) && offeredTo(entry as PropertyTemplate, name))
+  return propertyTemplates(properties)
+    .filter((entry) => !isPropertyRefused(entry, name))
     .map((entry) => ({
       label: entry.label,
       value: `$${entry.value}`,

@@ -3,7 +3,7 @@
 import type { PlainObject } from '../document/plainData';
 import { ownValue } from './ownValue';
 import { normalizeLayer } from './poolLayers';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type TemplateField } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type FormField } from './templateTypes';
 
 export type RequiredKind = 'single' | 'pool' | 'number' | 'range-number';
 export type ErrorTextOf = (label: string, kind: RequiredKind) => string;
@@ -27,8 +27,8 @@ function checkedFields(
   template: CheckSettings['currentTemplate'],
   groups: Record<string, boolean>,
   groupFieldsRequired: boolean,
-): TemplateField[] {
-  const checked: TemplateField[] = [];
+): FormField[] {
+  const checked: FormField[] = [];
   fieldsOf(template).forEach((field, position) => {
     if (field.property.type !== 'optional-group') {
       if (!field.property.optional) checked.push(field);

@@ -2,9 +2,9 @@
 // parameters, and the reset of an optional group that is switched off.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
-import type { FieldSpec } from '../widgets/FieldSpec';
+import type { FieldSpec } from '../widgets/fieldSpec';
 import { parseIndexedKey } from './indexedKey';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type TemplateField, type TemplateForm } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type FormField, type TemplateForm } from './templateTypes';
 
 const DEFAULT_REGION = { x: 1, y: 1, z: 1, w: 1 };
 
@@ -36,7 +36,7 @@ function initialValue(spec: FieldSpec): unknown {
   }
 }
 
-function setInitial(values: PlainObject, field: TemplateField): void {
+function setInitial(values: PlainObject, field: FormField): void {
   const value = initialValue(field.property);
   if (value !== undefined) setOwn(values, field.value ?? '', value);
 }
@@ -58,7 +58,7 @@ export function initialTemplateForm(template: Pick<EventTemplate, 'properties'> 
   return form;
 }
 
-function readField(form: TemplateForm, field: TemplateField, parameters: PlainObject): void {
+function readField(form: TemplateForm, field: FormField, parameters: PlainObject): void {
   const key = field.value ?? '';
   if (field.property.type === 'range-number') {
     const stored = hasOwn(parameters, key) ? parameters[key] : undefined;
@@ -106,7 +106,7 @@ function resetValue(spec: FieldSpec): unknown {
 }
 
 /** Returns the sub-fields of a group to their defaults in the form's values. */
-export function resetGroupFields(group: TemplateField, values: PlainObject): void {
+export function resetGroupFields(group: FormField, values: PlainObject): void {
   for (const sub of subFieldsOf(group)) {
     const value = resetValue(sub.property);
     if (value !== undefined) setOwn(values, sub.value ?? '', value);

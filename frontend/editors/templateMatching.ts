@@ -1,27 +1,8 @@
-import { hasOwn, isPlainObject } from '../document/plainData';
+import { isPlainObject } from '../document/plainData';
+import { matchesPrimaryConstant } from '../widgets/eventTemplate';
 import { fieldsOf, type EventTemplate } from './templateTypes';
 
-/** The value a "constant" field writes: its `value`, else its `default`. */
-export function constantValueOf(spec: { value?: unknown; default?: unknown }): unknown {
-  return spec.value !== undefined ? spec.value : spec.default;
-}
-
-/**
- * Whether the parameters hold the entry's primary constant under its key. An entry without a
- * `primary` always matches; one whose `primary` names no "constant" field never does.
- */
-export function matchesPrimaryConstant(entry: EventTemplate, parameters: unknown): boolean {
-  if (entry.primary === undefined) return true;
-  const field = fieldsOf(entry).find((candidate) => candidate.value === entry.primary);
-  if (!field || field.property.type !== 'constant') return false;
-  const constant = constantValueOf(field.property);
-  return (
-    constant !== undefined &&
-    isPlainObject(parameters) &&
-    hasOwn(parameters, entry.primary) &&
-    parameters[entry.primary] === constant
-  );
-}
+export { matchesPrimaryConstant };
 
 /** The first entry of that name that fits the object: with fields only for objects with parameters. */
 export function matchTemplateForObject(settings: {

@@ -4,7 +4,7 @@ import { editorEvents } from './fixtures/editorTemplates';
 import { checkRequiredNumbers, checkRequiredSelects, type RequiredKind } from './requiredChecks';
 import { buildTemplateObjectData } from './templateObjectData';
 import { initialTemplateForm, resetGroupFields, templateFormFrom } from './templateForm';
-import type { EventTemplate, TemplateField, TemplateForm } from './templateTypes';
+import { fieldsOf, type EventTemplate, type TemplateField, type TemplateForm } from './templateTypes';
 
 const templateOf = (label: string) => (editorEvents() as EventTemplate[]).find((entry) => entry.label === label)!;
 const template = (...properties: TemplateField[]): EventTemplate => ({ value: 'T', properties });
@@ -51,7 +51,7 @@ describe('the form of a template', () => {
 
   it('resets a group that is switched off to the defaults of its sub-fields, not their values', () => {
     const values: PlainObject = { Sun: 100, Card: 'Pea' };
-    resetGroupFields(templateOf('奖励').properties![0], values);
+    resetGroupFields(fieldsOf(templateOf('奖励'))[0], values);
     expect(values).toEqual({ Sun: 25, Card: '' });
   });
 });

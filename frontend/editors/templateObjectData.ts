@@ -5,9 +5,9 @@ import { isEmptyValue } from './emptyValue';
 import { parseIndexedKey } from './indexedKey';
 import { cleanOverrideCopy } from './overrideMerge';
 import { ownValue } from './ownValue';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type TemplateField } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type FormField } from './templateTypes';
 
-function writePlainField(data: PlainObject, field: TemplateField, form: PlainObject): void {
+function writePlainField(data: PlainObject, field: FormField, form: PlainObject): void {
   const key = field.value ?? '';
   const value = ownValue(form, key);
   if (field.property.optional && isEmptyValue(value)) return;
@@ -30,7 +30,7 @@ function writeAttributeField(data: PlainObject, key: string, value: unknown): vo
 }
 
 /** A range equal to its defaults, or without a start, is left out. */
-function rangeParameter(field: TemplateField, range: RangeValue | undefined): unknown {
+function rangeParameter(field: FormField, range: RangeValue | undefined): unknown {
   const start = range?.start;
   const end = range?.end;
   if (isEmptyValue(start)) return undefined;

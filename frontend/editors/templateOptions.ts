@@ -1,5 +1,6 @@
 import { resourceService } from '../document/ResourceService';
 import { hasOwn, isPlainObject } from '../document/plainData';
+import { isOfferedFor } from '../widgets/eventTemplate';
 import type { OptionsData, TemplatesData } from '../document/resourceTypes';
 import type { EventTemplate, TemplateOption } from './templateTypes';
 
@@ -12,16 +13,11 @@ export interface LoadedTemplateOptions {
   optionsData: OptionsData | null;
 }
 
-function offers(entry: unknown, classFilter: string | null | undefined): boolean {
-  if (!isPlainObject(entry)) return false;
-  return !classFilter || (Array.isArray(entry.class) && entry.class.includes(classFilter));
-}
-
 /** The options of the type select for the entries whose `class` holds the filter (all without one). */
 export function templateOptionsOf(templatesArray: unknown[], classFilter?: string | null): TemplateOption[] {
   const options: TemplateOption[] = [];
   templatesArray.forEach((entry, templateIndex) => {
-    if (!offers(entry, classFilter)) return;
+    if (!isPlainObject(entry) || !isOfferedFor(entry as EventTemplate, classFilter)) return;
     const template = entry as EventTemplate;
     options.push({
       value: `${template.value}_${templateIndex}_${options.length}`,

@@ -1,37 +1,26 @@
-// Event templates: the entries of the templates' `event` list that drive the template object
-// editor (events and trigger conditions alike).
-import type { PlainObject } from '../document/plainData';
-import type { FieldSpec } from '../widgets/FieldSpec';
+// The template object editor's view of event templates (the entries of the templates' `event`
+// list, for events and trigger conditions alike) and of its form.
+import { isPlainObject, type PlainObject } from '../document/plainData';
+import type { EventTemplate } from '../widgets/eventTemplate';
+import type { FieldSpec, TemplateField } from '../widgets/fieldSpec';
 
-/** One field of a template's parameter form. A key such as "P.0" stands for element 0 of the list P. */
-export interface TemplateField {
-  value?: string;
-  label?: string;
-  property: FieldSpec;
-}
+export type { EntryMapping, EventTemplate } from '../widgets/eventTemplate';
+export type { TemplateField } from '../widgets/fieldSpec';
 
-export interface EventTemplate {
-  value: string;
-  label?: string;
-  class?: unknown;
-  /** The key of one of the entry's own "constant" fields that tells entries of one `value` apart. */
-  primary?: string;
-  properties?: TemplateField[];
-  display?: unknown[];
-}
+/** A template field with its field description; a field without one has an empty description. */
+export type FormField = TemplateField & { property: FieldSpec };
 
 /** One offered entry in the type select; `value` is unique even where entries share a `value`. */
 export interface TemplateOption {
   value: string;
   label?: string;
-  originalValue: string;
+  originalValue?: string;
   templateIndex: number;
 }
 
-/** The names of an edited object's two keys. */
-export interface ObjectMapping {
-  nameKey: string;
-  dataKey: string;
+export interface RangeValue {
+  start: unknown;
+  end: unknown;
 }
 
 /** The editor's form: field values, range inputs and the switches of optional groups. */
@@ -41,15 +30,13 @@ export interface TemplateForm {
   groups: Record<string, boolean>;
 }
 
-export interface RangeValue {
-  start: unknown;
-  end: unknown;
-}
-
-/** The fields of a template; a missing or malformed list counts as none. */
-export function fieldsOf(template: Pick<EventTemplate, 'properties'> | null | undefined): TemplateField[] {
+/** The fields of a template (or the sub-fields of a group); a missing or malformed list counts as none. */
+export function fieldsOf(template: Pick<EventTemplate, 'properties'> | FieldSpec | null | undefined): FormField[] {
   const fields = template?.properties;
-  return Array.isArray(fields) ? fields.filter((field) => typeof field === 'object' && field !== null) : [];
+  if (!Array.isArray(fields)) return [];
+  return fields
+    .filter((field): field is TemplateField => isPlainObject(field))
+    .map((field) => (isPlainObject(field.property) ? (field as FormField) : { ...field, property: {} }));
 }
 
 /** A group's key: its `value`, or "group_<position>" when it has none. */
@@ -58,6 +45,6 @@ export function groupKeyOf(field: TemplateField, position: number): string {
 }
 
 /** The sub-fields of an optional group. */
-export function subFieldsOf(field: TemplateField): TemplateField[] {
-  return fieldsOf({ properties: field.property.properties as TemplateField[] | undefined });
+export function subFieldsOf(field: FormField): FormField[] {
+  return fieldsOf(field.property);
 }

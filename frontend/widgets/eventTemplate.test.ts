@@ -19,6 +19,8 @@ describe('matchesPrimaryConstant', () => {
     ['loosely equal only', { ...spawnA, properties: [constantField('Kind', 1)] }, { Kind: '1' }, false],
     ['primary field not constant', notConstant, { Kind: 'A' }, false],
     ['no field of the primary key', { ...spawnA, properties: [] }, { Kind: 'A' }, false],
+    ['a constant with only a default', { ...spawnA, properties: [{ value: 'Kind', property: { type: 'constant', default: 'D' } }] }, { Kind: 'D' }, true],
+    ['a default-only constant needs its key', { ...spawnA, properties: [{ value: 'Kind', property: { type: 'constant', default: undefined } }] }, {}, false],
   ])('%s', (_case, template, data, expected) => {
     expect(matchesPrimaryConstant(template, data)).toBe(expected);
   });

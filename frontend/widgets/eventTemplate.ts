@@ -40,7 +40,7 @@ export function isOfferedFor(template: EventTemplate, templateClass: string | nu
 
 /**
  * Whether parameters belong to a template that may share its name with others: they must hold,
- * under the template's `primary` key, exactly the fixed value of its "constant" field of that key.
+ * under the template's `primary` key, exactly the value its "constant" field of that key writes.
  */
 export function matchesPrimaryConstant(template: EventTemplate, data: unknown): boolean {
   const primary = template.primary;
@@ -49,7 +49,10 @@ export function matchesPrimaryConstant(template: EventTemplate, data: unknown): 
     ? template.properties.find((candidate) => isPlainObject(candidate) && candidate.value === primary)
     : undefined;
   if (!field || field.property?.type !== 'constant') return false;
-  return isPlainObject(data) && hasOwn(data, primary) && data[primary] === field.property.value;
+  // The editor writes a constant's `value`, else its `default`: an object saved from a template
+  // whose constant has only a `default` must find that template again.
+  const constant = field.property.value !== undefined ? field.property.value : field.property.default;
+  return constant !== undefined && isPlainObject(data) && hasOwn(data, primary) && data[primary] === constant;
 }
 
 /** The first template of the list that describes the entry with this name and data, if any. */
