@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { useTestResources } from '../document/fixtures/testResources';
+import { useTestResources } from '../testing/fixtureResources';
 import { attributeFieldsFor, loadArmorOptions, loadAttributeFields } from './attributeFields';
 import { editorOptions, editorProperties, editorTemplates } from './fixtures/editorTemplates';
 import { copyPoolLayers } from './poolLayers';

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { useTestResources } from '../document/fixtures/testResources';
+import { useTestResources } from '../testing/fixtureResources';
 import { editorEvents, editorOptions, editorTemplates } from './fixtures/editorTemplates';
 import { matchesPrimaryConstant, matchTemplateForObject } from './templateMatching';
 import { loadTemplateOptions } from './templateOptions';
