@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { formatDataText } from './formatDataText';
 import { parseManualData } from './manualData';
-import { isPairedNumberField, pairFieldTitle } from './pairedNumberFields';
+import { isPairedNumberField, pairFieldTitle, presetFormRows } from './pairedNumberFields';
 import type { TemplateField } from './templateTypes';
 
 describe('formatDataText', () => {
@@ -62,4 +62,17 @@ describe('parseManualData', () => {
     expect(({} as Record<string, unknown>).polluted).toBeUndefined();
     expect((globalThis as Record<string, unknown>).polluted).toBeUndefined();
   });
+});
+
+describe('presetFormRows', () => {
+  const number = (label: string): TemplateField => ({ value: label, label, property: { type: 'number' } });
+  const kinds = (fields: TemplateField[]) =>
+    presetFormRows(fields).map((row) => (row.kind === 'pair' ? `${row.left.label}+${row.right.label}:${row.title}` : row.field.label));
+
+  it.each<[string, TemplateField[], string[]]>([
+    ['a pair shows once under its title', [number('落点x'), number('落点y'), number('数量')], ['落点x+落点y:落点', '数量']],
+    ['constants are not shown', [{ value: 'M', label: 'M', property: { type: 'constant' } }, number('数量')], ['数量']],
+    ['a middle field that pairs both ways starts the next pair', [number('起点x'), number('起点y'), number('起点z')],
+      ['起点x+起点y:起点', '起点y+起点z:起点']],
+  ])('%s', (_, fields, expected) => expect(kinds(fields)).toEqual(expected));
 });

@@ -130,3 +130,20 @@ export function collectOverride(
   }
   return override;
 }
+
+/** Field types the override editor has a widget for; others are shown as unsupported and never written. */
+const SUPPORTED_TYPES = new Set([
+  'armor-check-select', 'number', 'range-number', 'text', 'select', 'check-select', 'attributes',
+  'constant', 'switch', 'boolean', 'property-table', 'event-table', 'select-pool',
+]);
+
+export function isSupportedOverrideType(type: unknown): boolean {
+  return typeof type === 'string' && SUPPORTED_TYPES.has(type);
+}
+
+/** Types whose widgets take the whole width of the editor's grid. */
+const FULL_WIDTH_TYPES = new Set(['select-pool', 'property-table', 'event-table']);
+
+export function isFullWidthOverrideType(type: unknown): boolean {
+  return typeof type === 'string' && FULL_WIDTH_TYPES.has(type);
+}

@@ -56,3 +56,25 @@ export function pairFieldTitle(fields: TemplateField[], index: number): string {
   if (titled) return titled[1];
   return first && second ? `${first}和${second}` : '';
 }
+
+/** One row of the preset form: a single field, or two paired number fields under one title. */
+export type PresetRow<Field> =
+  | { kind: 'field'; field: Field; position: number }
+  | { kind: 'pair'; left: Field; right: Field; title: string };
+
+/**
+ * The rows of the preset form in field order. Constants are not shown; the right half of a
+ * pair is not shown by itself, unless it pairs with the next field too.
+ */
+export function presetFormRows<Field extends TemplateField>(fields: Field[]): PresetRow<Field>[] {
+  const rows: PresetRow<Field>[] = [];
+  fields.forEach((field, position) => {
+    if (field.property?.type === 'constant') return;
+    if (isPairedNumberField(fields, position)) {
+      rows.push({ kind: 'pair', left: field, right: fields[position + 1], title: pairFieldTitle(fields, position) });
+    } else if (!(position > 0 && isPairedNumberField(fields, position - 1))) {
+      rows.push({ kind: 'field', field, position });
+    }
+  });
+  return rows;
+}
