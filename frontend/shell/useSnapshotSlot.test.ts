@@ -1,7 +1,7 @@
 import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
-import { callsOf, installFakeHost } from './fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { useSnapshotSlot } from './useSnapshotSlot';
 
 const stored = {
