@@ -1,7 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
-import { useTestResources, testOptions } from '../document/fixtures/testResources';
+import { useTestResources, testOptions } from '../testing/fixtureResources';
 import BaseDialog from './BaseDialog.vue';
 import EventDialog from './EventDialog.vue';
 

@@ -1,7 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { useTestResources, testOptions } from '../document/fixtures/testResources';
+import { useTestResources, testOptions } from '../testing/fixtureResources';
 import { TRIGGER_MAPPING } from './eventTemplate';
 import Item from './Item.vue';
 

@@ -3,7 +3,6 @@ import {
   addableProperties,
   copyPropertyRows,
   initialPropertyValue,
-  numericValue,
   propertyEditor,
   type PropertyTemplate,
 } from './propertyTable';
@@ -61,7 +60,7 @@ describe('propertyEditor', () => {
   });
 });
 
-describe('rows and values', () => {
+describe('copyPropertyRows', () => {
   it('copies each row and drops what is no row', () => {
     const rows = [{ PropertyName: 'Hp', Value: [1] }, 'junk', null];
     const copy = copyPropertyRows(rows);
@@ -69,15 +68,5 @@ describe('rows and values', () => {
     expect(copy[0]).not.toBe(rows[0]);
     expect(copy[0].Value).not.toBe((rows[0] as { Value: unknown }).Value);
     expect(copyPropertyRows('x')).toEqual([]);
-  });
-
-  it.each([
-    [3, 3],
-    ['2.5', 2.5],
-    ['', null],
-    [null, null],
-    ['abc', null],
-  ])('numericValue(%j)', (value, expected) => {
-    expect(numericValue(value)).toBe(expected);
   });
 });

@@ -74,10 +74,3 @@ export function propertyEditor(property: PropertyTemplate | undefined): Property
   const type = property ? property.type : 'int';
   return type === 'int' || type === 'float' || type === 'select' ? type : 'none';
 }
-
-/** A row value as the number input shows it; what is no number shows as empty. */
-export function numericValue(value: unknown): number | null {
-  if (value === null || value === '' || value === undefined) return null;
-  const number = Number(value);
-  return Number.isFinite(number) ? number : null;
-}
