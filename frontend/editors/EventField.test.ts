@@ -21,7 +21,7 @@ afterEach(() => {
 const message = { EventName: 'ShowMessage', Value: { Text: '一' } };
 const mowers = { EventName: 'RestoreMowers' };
 
-async function mountField(modelValue: object[] = [message, mowers], props: object = {}) {
+async function mountField(modelValue: Record<string, unknown>[] = [message, mowers], props: object = {}) {
   const wrapper = mount(EventField, {
     props: { modelValue, eventType: 'WaveEvent', label: '死亡事件', ...props },
     attachTo: document.body,
