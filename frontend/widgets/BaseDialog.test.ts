@@ -49,6 +49,7 @@ describe('EventDialog', () => {
     ['items before events', { items: [{ Name: 'A' }], events: [{ EventName: 'B' }, { EventName: 'C' }] }, 1],
     ['events without items', { events: [{ EventName: 'B' }, { EventName: 'C' }] }, 2],
     ['none', { items: null }, 0],
+    ['something that is no entry', { items: [null] }, 1],
   ])('previews %s', async (_case, props, count) => {
     useTestResources(testOptions(), { event: [] });
     const wrapper = mount(EventDialog, { props: { modelValue: true, itemLabel: '触发条件', ...props }, attachTo: document.body });
