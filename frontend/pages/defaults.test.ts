@@ -11,6 +11,7 @@ describe('defaults of the dialogue, tutorial and event records', () => {
   it.each([
     ['Talk', fillTalkDefaults, {}, { Talk: { SaveKey: '', Talk: [] } }],
     ['Talk', fillTalkDefaults, { Talk: null }, { Talk: { SaveKey: '', Talk: [] } }],
+    ['Talk', fillTalkDefaults, { Talk: '' }, { Talk: { SaveKey: '', Talk: [] } }],
     ['Talk', fillTalkDefaults, { Talk: { SaveKey: 'k' } }, { Talk: { SaveKey: 'k', Talk: [] } }],
     ['Talk', fillTalkDefaults, { Talk: [{ Npc: 'a' }] }, { Talk: [{ Npc: 'a' }] }],
     [

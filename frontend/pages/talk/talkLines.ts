@@ -15,7 +15,9 @@ export interface TalkOptionLists {
  * as it is: the page shows it read-only rather than replacing what the file holds.
  */
 export function fillTalkDefaults(document: LevelDocument): void {
-  if (document.Talk === undefined || document.Talk === null) document.Talk = { SaveKey: '', Talk: [] };
+  const given: unknown = document.Talk;
+  // A text stands for an empty dialogue, as files store one.
+  if (given === undefined || given === null || typeof given === 'string') document.Talk = { SaveKey: '', Talk: [] };
   const talk = document.Talk;
   if (!isPlainObject(talk)) return;
   if (talk.Talk === undefined) talk.Talk = [];
