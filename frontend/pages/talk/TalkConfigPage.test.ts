@@ -24,10 +24,7 @@ beforeEach(() => {
   vi.spyOn(ElMessage, 'error').mockImplementation((() => undefined) as never);
   vi.spyOn(console, 'log').mockImplementation(() => undefined);
 });
-afterEach(() => {
-  vi.restoreAllMocks();
-  document.body.replaceChildren();
-});
+afterEach(() => vi.restoreAllMocks());
 
 function showTalkPage(level: LevelDocument, options: Record<string, unknown> = TALK_OPTIONS): Promise<VueWrapper> {
   useTestResources({ ...testOptions(), ...options });
