@@ -1,6 +1,7 @@
+import { flushPromises } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { invoke, NO_BRIDGE_ERROR } from './invoke';
-import { getCurrentWindow } from './window';
+import { getCurrentWindow, type CloseRequestedEvent } from './window';
 
 afterEach(() => {
   delete window.hostBridge;
@@ -25,11 +26,15 @@ describe('close request', () => {
     window.hostBridge = { invoke: bridgeInvoke };
     const win = getCurrentWindow();
     let prevent = true;
-    const unlisten = await win.onCloseRequested(async (event) => {
+    const handler = vi.fn(async (event: CloseRequestedEvent) => {
       if (prevent) event.preventDefault();
     });
+    const unlisten = await win.onCloseRequested(handler);
     window.hostBridge.closeRequestedListener?.();
-    await vi.waitFor(() => expect(bridgeInvoke).not.toHaveBeenCalled());
+    // Asserted once the handler has run and the request has settled: "not called" holds at once.
+    await vi.waitFor(() => expect(handler).toHaveBeenCalledTimes(1));
+    await flushPromises();
+    expect(bridgeInvoke).not.toHaveBeenCalled();
     prevent = false;
     window.hostBridge.closeRequestedListener?.();
     await vi.waitFor(() => expect(bridgeInvoke).toHaveBeenCalledWith('plugin:window|destroy', undefined));

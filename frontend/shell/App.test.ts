@@ -17,6 +17,11 @@ function ctrlS(): boolean {
   return event.defaultPrevented;
 }
 
+/** Whether the webview would show its own context menu. */
+function contextMenuShown(): boolean {
+  return document.dispatchEvent(new MouseEvent('contextmenu', { cancelable: true }));
+}
+
 describe('App', () => {
   it('handles the shortcuts only once the automatic version check has ended', async () => {
     vi.spyOn(console, 'log').mockImplementation(() => undefined);
@@ -44,6 +49,11 @@ describe('App', () => {
     expect(wrapper.attributes('data-ready')).toBe('true');
     expect(ctrlS()).toBe(true);
     expect(save).toHaveBeenCalledTimes(1);
+    expect(contextMenuShown()).toBe(false);
+
     wrapper.unmount();
+    expect(ctrlS()).toBe(false);
+    expect(contextMenuShown()).toBe(true);
+    expect(save).toHaveBeenCalledTimes(1);
   });
 });

@@ -29,8 +29,6 @@ class PluginCommands {
   CommandResult run(std::string_view plugin, std::string_view command, const nlohmann::json& args,
                     const WindowControl& window);
 
-  const FsScope& scope() const { return scope_; }
-
  private:
   CommandResult pick_to_open(const nlohmann::json& args);
   CommandResult pick_to_save(const nlohmann::json& args);

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fixture, launchApp } from './harness/app.mjs';
+import { desktop } from './harness/layout.mjs';
 import {
   answerConfirm,
   click,
@@ -50,7 +51,7 @@ test('Ctrl+Shift+S asks for a place to save as; cancelling shows nothing', async
 test('"打开文件" opens the level chosen in the open dialog', async () => {
   const path = join(app.documents, 'level.json');
   app.answerDialogs(path);
-  await click(app, '.open-button .el-button-group > .el-button:first-child');
+  await click(app, desktop.openButton);
   assert.equal(await waitForMessage(app, 'JSON文件加载成功'), 'success');
   await waitForText(app, '.file-title', 'level.json');
   const request = (await waitForRecord(app, 2))[1];
@@ -72,7 +73,7 @@ test('"另存为" writes the file form compact, byte for byte', async () => {
 test('"保存" writes to the open file; Ctrl+S does nothing without changes', async () => {
   const path = join(app.documents, 'level.json');
   app.answerDialogs(path);
-  await click(app, '.open-button .el-button-group > .el-button:first-child');
+  await click(app, desktop.openButton);
   await waitForText(app, '.file-title', 'level.json');
   const requests = app.record().length;
   assert.equal(await pressKey(app, { key: 's', ctrlKey: true }), true);

@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fixture, launchApp } from './harness/app.mjs';
+import { desktop } from './harness/layout.mjs';
 import {
   answerConfirm,
   click,
@@ -19,7 +20,6 @@ import {
 const LEVEL = fixture('shell-level.json');
 const SAVED = fixture('shell-level.saved.json');
 const OTHER = '{"LevelName":"其他"}';
-const OPEN_BUTTON = '.open-button .el-button-group > .el-button:first-child';
 
 async function start() {
   const app = await launchApp({ files: { 'home/Documents/level.json': LEVEL, 'home/Documents/other.json': OTHER } });
@@ -41,7 +41,7 @@ async function makeChanges(app, fileName) {
 
 async function openPath(app, path) {
   app.answerDialogs(path);
-  await click(app, OPEN_BUTTON);
+  await click(app, desktop.openButton);
 }
 
 const kinds = (record) => record.map((entry) => entry.kind);
@@ -60,7 +60,7 @@ describe('with a changed level open', () => {
     await makeChanges(app, 'level.json');
     const asked = app.record().length;
     app.answerDialogs('Cancel');
-    await click(app, OPEN_BUTTON);
+    await click(app, desktop.openButton);
     const record = await waitForRecord(app, asked + 1);
     assert.deepEqual(record.at(-1), {
       kind: 'message',

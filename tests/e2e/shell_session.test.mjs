@@ -4,6 +4,7 @@ import assert from 'node:assert/strict';
 import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
+import { desktop } from './harness/layout.mjs';
 import {
   answerConfirm,
   click,
@@ -16,8 +17,6 @@ import {
   waitForText,
 } from './harness/page.mjs';
 
-const OPEN_BUTTON = '.open-button .el-button-group > .el-button:first-child';
-const OPEN_ARROW = '.open-button .el-dropdown__caret-button';
 
 let app;
 before(async () => {
@@ -36,13 +35,13 @@ const userConfig = () => JSON.parse(readFileSync(join(app.dataDir, 'user-config.
 
 async function open(name) {
   app.answerDialogs(doc(name));
-  await click(app, OPEN_BUTTON);
+  await click(app, desktop.openButton);
   await waitForText(app, '.file-title', name);
 }
 
 /** The recent-files drop-down: [{label, title}] or the disabled placeholder text. */
 async function recentMenu() {
-  await click(app, OPEN_ARROW);
+  await click(app, desktop.openArrow);
   await waitFor(app, `return document.querySelectorAll('.recent-files-menu .el-dropdown-menu__item').length > 0`);
   return app.session.executeSync(`return [...document.querySelectorAll('.recent-files-menu .el-dropdown-menu__item')]
     .map((item) => ({ label: item.textContent.trim(), title: item.getAttribute('title'), disabled: item.getAttribute('aria-disabled') === 'true' }))`);
@@ -73,7 +72,7 @@ test('a recent file that no longer exists is removed without a message', async (
   assert.deepEqual(messages, []);
   assert.equal(await app.session.executeSync(`return document.querySelector('.file-title').textContent`), ' 未命名文件');
 
-  await click(app, OPEN_ARROW);
+  await click(app, desktop.openArrow);
   await click(app, '.recent-file-item', 'a.json');
   assert.equal(await waitForMessage(app, 'JSON文件加载成功'), 'success');
   await waitForText(app, '.file-title', 'a.json');

@@ -1,13 +1,12 @@
 // The version check against a local stand-in of the online service: the update dialog,
-// "暂不更新" and "前往下载". The program runs from a copy whose options point at the stand-in.
+// "暂不更新" and "前往下载". The program's options point at the stand-in.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { copyFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { tmpdir } from 'node:os';
-import { basename, dirname, join } from 'node:path';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { click, isShown, sleep, waitFor, waitForLayout, waitForText } from './harness/page.mjs';
+import { localService } from './harness/service.mjs';
 
 const DOWNLOAD = 'https://downloads.example/vorla-0.15.zip';
 
@@ -16,42 +15,14 @@ function builderInfo(version, url, message) {
   return { version, url, base64, message };
 }
 
-// The stand-in service answers GET /new_version with `answer` and counts the requests.
-const service = { answer: {}, requests: 0 };
-const server = createServer((request, response) => {
-  if (request.url !== '/new_version') return response.writeHead(404).end();
-  service.requests += 1;
-  // The manual check's second attempt is the webview's own fetch from app://localhost.
-  response.writeHead(200, { 'content-type': 'application/json; charset=utf-8', 'access-control-allow-origin': '*' });
-  response.end(JSON.stringify(service.answer));
-});
-
-let programDir;
-let serviceUrl;
+// The stand-in service answers GET /new_version with `answer`.
+let answer = { 'vorla-level-builder': builderInfo([0, 15, 0, 0], DOWNLOAD, '<b>修复</b> 若干问题') };
+let service;
 let app;
 
-/** A copy of the test build with its resource folder, its service address changed. */
-function programPointingAt(baseUrl) {
-  const original = process.env.VORLA_TESTKIT;
-  const dir = mkdtempSync(join(tmpdir(), 'vorla-e2e-program-'));
-  const binary = join(dir, basename(original));
-  copyFileSync(original, binary);
-  cpSync(join(dirname(original), 'config'), join(dir, 'config'), { recursive: true });
-  const optionsPath = join(dir, 'config', 'options.json');
-  const options = JSON.parse(readFileSync(optionsPath, 'utf8'));
-  options.onlineServiceBaseUrl = baseUrl;
-  writeFileSync(optionsPath, JSON.stringify(options, null, 2));
-  return { dir, binary };
-}
-
 before(async () => {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  service.answer = { 'vorla-level-builder': builderInfo([0, 15, 0, 0], DOWNLOAD, '<b>修复</b> 若干问题') };
-  serviceUrl = `http://127.0.0.1:${server.address().port}`;
-  const program = programPointingAt(serviceUrl);
-  programDir = program.dir;
-  process.env.VORLA_TESTKIT = program.binary;
-  app = await launchApp();
+  service = await localService({ '/new_version': () => answer });
+  app = await launchApp({ service });
   await waitForLayout(app);
 });
 
@@ -59,9 +30,7 @@ after(async () => {
   try {
     await app?.close();
   } finally {
-    server.closeAllConnections();
-    server.close();
-    if (programDir) rmSync(programDir, { recursive: true, force: true });
+    await service?.close();
   }
 });
 
@@ -99,11 +68,11 @@ test('"暂不更新" postpones the automatic check by a day and keeps the other 
   const hours = (Date.parse(config.skipUpdateUntil) - before) / 3_600_000;
   assert.ok(hours > 22.9 && hours < 25.1, `postponed by ${hours} hours`);
 
-  const requests = service.requests;
+  const requests = service.requestsTo('/new_version');
   await app.restart();
   await waitForLayout(app);
   await sleep(300);
-  assert.equal(service.requests, requests, 'a postponed automatic check asks nothing');
+  assert.equal(service.requestsTo('/new_version'), requests, 'a postponed automatic check asks nothing');
   assert.equal(await dialogShown(), false);
 });
 
@@ -116,7 +85,7 @@ test('"前往下载" hands the address to the opener and closes the dialog', asy
 });
 
 test('a download address that is no web address never reaches the opener', async () => {
-  service.answer = { 'vorla-level-builder': builderInfo([0, 16], 'file:///etc/passwd', null) };
+  answer = { 'vorla-level-builder': builderInfo([0, 16], 'file:///etc/passwd', null) };
   const asked = app.record().length;
   await manualCheck();
   await updateDialogReads('发现新版本 v0.16');
@@ -128,17 +97,17 @@ test('a download address that is no web address never reaches the opener', async
 });
 
 test('without a postponement the automatic check at start offers the update', async (t) => {
-  const relay = await app.invoke('http_request', { url: `${serviceUrl}/new_version`, method: 'GET' });
+  const relay = await app.invoke('http_request', { url: `${service.url}/new_version`, method: 'GET' });
   if (!relay.ok && relay.error.includes('no HTTP client')) {
     t.skip('the HTTP relay is not available in this build');
     return;
   }
   writeFileSync(join(app.dataDir, 'user-config.json'), '{"recentFiles": []}');
-  service.answer = { 'vorla-level-builder': builderInfo([0, 15, 1], DOWNLOAD) };
-  const requests = service.requests;
+  answer = { 'vorla-level-builder': builderInfo([0, 15, 1], DOWNLOAD) };
+  const requests = service.requestsTo('/new_version');
   await app.restart();
   await waitForLayout(app);
-  assert.equal(service.requests, requests + 1);
+  assert.equal(service.requestsTo('/new_version'), requests + 1);
   await updateDialogReads('发现新版本 v0.15.1');
   assert.equal(
     await app.session.executeSync(`return document.querySelector('.update-description').textContent`),

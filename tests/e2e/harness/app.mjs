@@ -13,6 +13,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { programWithResources, serviceAt } from './resources.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 
 /** The title of the program's window. */
@@ -230,16 +231,28 @@ export class App {
   }
 }
 
+/** The resource changes that `launchApp` applies: its own, and the service address. */
+function resourceChanges(resources, service) {
+  if (!service) return resources;
+  if (resources['options.json']) throw new Error('with a changed options.json, point it at the service there (serviceAt)');
+  return { ...resources, 'options.json': serviceAt(service.url) };
+}
+
 /**
  * Starts the test build under WebKitWebDriver in an isolated home.
  * options.files: {relativePath: text} written below the root first ("home/Documents/…").
  * options.dialogAnswers: answers queued for the stand-in dialogs.
  * options.realProgram: start the program itself (system dialogs, no options) instead.
+ * options.resources: {fileName: change} of config/*.json; the program then runs from a copy
+ *   beside the changed files (see programWithResources).
+ * options.service: a local service (service.mjs) the program's options point at.
  */
-export async function launchApp({ files = {}, dialogAnswers = [], realProgram = false } = {}) {
-  const binary = required(realProgram ? 'VORLA_PROGRAM' : 'VORLA_TESTKIT');
+export async function launchApp({ files = {}, dialogAnswers = [], realProgram = false, resources = {}, service } = {}) {
+  const shipped = required(realProgram ? 'VORLA_PROGRAM' : 'VORLA_TESTKIT');
+  const changes = resourceChanges(resources, service);
   const display = await virtualDisplay();
   const root = mkdtempSync(join(tmpdir(), 'vorla-e2e-'));
+  const binary = Object.keys(changes).length > 0 ? programWithResources(shipped, join(root, 'program'), changes) : shipped;
   const env = isolatedEnvironment(root, display);
   const dialogScript = join(root, 'dialog-script.jsonl');
   const recordFile = join(root, 'record.jsonl');

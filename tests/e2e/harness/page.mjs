@@ -103,13 +103,8 @@ export function requestClose(app) {
   return app.session.executeSync(`window.hostBridge.invoke('plugin:window|close'); return true;`);
 }
 
-/** Confirms ("确定") or cancels ("取消") the warning box on screen. */
-export async function answerConfirm(app, button) {
-  await click(app, '.el-message-box__btns button', button);
-  await waitFor(app, `return ![...document.querySelectorAll('.el-message-box')].some((box) => box.getClientRects().length > 0)`, [], {
-    what: 'the warning box to close',
-  });
-}
+// The message box's drivers live with the other widgets' (widgets.mjs).
+export { answerConfirm } from './widgets.mjs';
 
 /** Waits until the stand-in dialogs have been asked `count` times; returns the record. */
 export async function waitForRecord(app, count) {
