@@ -16,6 +16,7 @@ before(async () => {
 after(() => app?.close());
 
 const EDITOR = '.template-object-edit-dialog';
+const ZOMBIE = '普通僵尸';
 
 /** Waits until `count` elements match `selector` on screen. */
 function waitForCount(selector, count) {
@@ -115,5 +116,29 @@ test('dialogue lines, a tutorial step with a condition and events on two tabs ar
     EventInit: [{ EventName: 'LockCards', Value: { Time: 10 } }],
     EventReady: [],
     EventStart: [{ EventName: 'LockCards', Value: { Time: 10 } }],
+  });
+});
+
+test('an override edited through the attribute field of an event is saved with the event', async () => {
+  await openLevel(app, {}, { name: 'override.json' });
+  await openPage(app, 'event');
+  await click(app, '.event-tab', '初始化事件');
+  await click(app, '.event-add');
+  await pickOption(app, `${EDITOR} .template-editor-type`, '额外出怪');
+  await pickOption(app, `${EDITOR} [data-field="Zombie"]`, ZOMBIE);
+  await click(app, `${EDITOR} .attributes-field`);
+  await click(app, '.override-editor [data-field="Health"] .el-checkbox');
+  await typeNumber(app, '.override-editor [data-field="Health"]', 500);
+  await click(app, '.override-editor .override-save');
+  await waitFor(app, "return document.querySelector('.override-editor') === null || document.querySelector('.override-editor').getClientRects().length === 0", [], {
+    what: 'the override editor to close',
+  });
+  await click(app, `${EDITOR} .template-editor-save`);
+  await waitForMessage(app, '事件已添加');
+  const saved = await saveAs(app, { name: 'override-saved.json' });
+  assert.deepEqual(saved.Event, {
+    EventInit: [{ EventName: 'SpawnZombie', Value: { Zombie: 'ZombieNormal', Num: 1, Line: -1, Override: { Health: 500 } } }],
+    EventReady: [],
+    EventStart: [],
   });
 });
