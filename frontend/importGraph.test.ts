@@ -36,11 +36,16 @@ function importedFiles(file: string, text: string): string[] {
   return [...text.matchAll(IMPORT_PATTERN)].flatMap(([, specifier]) => resolveImport(file, specifier) ?? []);
 }
 
+const DYNAMIC_IMPORT = /\bimport\s*\(\s*['"][^'"]+['"]/g;
+
 /** The files below the front-end's folder that `file` imports (assets included). */
 function importsOf(file: string): { all: string[]; loaded: string[] } {
   const text = readFileSync(join(ROOT, file), 'utf8');
-  // Type-only imports are erased from the program: they bind the layers but load nothing.
-  return { all: importedFiles(file, text), loaded: importedFiles(file, text.replace(TYPE_ONLY_IMPORT, '')) };
+  // Type-only imports are erased from the program: they bind the layers but load nothing. A
+  // dynamic import loads after its importer has run, so it cannot close a loading cycle (the
+  // editors that open each other recursively rely on that).
+  const loadedText = text.replace(TYPE_ONLY_IMPORT, '').replace(DYNAMIC_IMPORT, '');
+  return { all: importedFiles(file, text), loaded: importedFiles(file, loadedText) };
 }
 
 /** The layer's rank, or null for files outside the layers (main.ts, assets). */

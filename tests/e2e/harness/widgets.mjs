@@ -6,6 +6,7 @@
 //   await typeNumber(app, '.flag-interval', 5);
 //   await switchTab(app, '波次 2');
 //   await setSwitch(app, '.fog-switch', true);
+//   await typeText(app, '.level-name', '夜晚');
 //   await confirmBox(app);   // or cancelBox(app), answerConfirm(app, '删除')
 import { elementPlus } from './layout.mjs';
 import { waitFor } from './page.mjs';
@@ -35,9 +36,11 @@ const FIND_OPTION = `${FIND_WIDGET}
 /**
  * Chooses the option labelled `label` in the select at `selector` (in a multiple select: adds
  * it, unless chosen already). Element Plus renders the options in a popper moved to the end of
- * the body, found through the input's aria-controls.
+ * the body, found through the input's aria-controls. `shows`: the option the select holds
+ * afterwards when the page answers the choice with another one (a choice that clears the field
+ * and brings the next value up).
  */
-export async function pickOption(app, selector, label) {
+export async function pickOption(app, selector, label, { shows = label } = {}) {
   // One click opens the options: a second one, before the first has shown, would close them.
   await waitFor(
     app,
@@ -71,8 +74,8 @@ export async function pickOption(app, selector, label) {
      const chosen = option?.getAttribute('aria-selected') === 'true';
      const multiple = option?.closest('.el-select-dropdown').classList.contains('is-multiple');
      return chosen && (multiple || select.querySelector('input').getAttribute('aria-expanded') !== 'true');`,
-    [selector, label],
-    { what: `the option "${label}" of ${selector} to be chosen` },
+    [selector, shows],
+    { what: `the option "${shows}" of ${selector} to be chosen` },
   );
 }
 
@@ -162,3 +165,25 @@ export const cancelBox = (app) => answerBox(app, { primary: false }, 'the cancel
 
 /** Clicks the message box's button reading `text` ("确定", "取消", …) and waits until the box is gone. */
 export const answerConfirm = (app, text) => answerBox(app, text, `the button "${text}"`);
+
+/**
+ * Types `text` into the `el-input` (line or text area) at `selector`, replacing what it held, as
+ * the keyboard does (an input event, then a change event as leaving the field).
+ */
+export async function typeText(app, selector, text) {
+  await waitFor(
+    app,
+    `${FIND_WIDGET}
+     const [selector, text] = arguments;
+     const field = findWidget(selector, 'input, textarea');
+     if (!field || field.disabled) return false;
+     field.focus();
+     field.value = text;
+     field.dispatchEvent(new Event('input', { bubbles: true }));
+     field.dispatchEvent(new Event('change', { bubbles: true }));
+     field.blur();
+     return true;`,
+    [selector, text],
+    { what: `the text field ${selector}` },
+  );
+}

@@ -1,0 +1,54 @@
+import { reactive } from 'vue';
+import { deepToRaw } from '../document/deepToRaw';
+import { isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { resolveCharacterClass } from './classResolution';
+import { ownValue } from './ownValue';
+import type { FormField, TemplateForm } from './templateTypes';
+
+/** The character an attribute field's override applies to: the value of the field it names. */
+function characterOf(field: FormField, form: TemplateForm): string {
+  const source = field.property.characterRequires;
+  if (!source) return '';
+  const value = ownValue(form.values, source);
+  const first = Array.isArray(value) ? value[0] : value;
+  return typeof first === 'string' ? first : '';
+}
+
+/** The class of an attribute field's override; a "zombie-attributes" field edits zombies. */
+async function classOf(field: FormField, character: string): Promise<string> {
+  const spec = field.property;
+  const fallback = spec.type === 'zombie-attributes' ? 'zombie' : '';
+  if (spec.classType) return spec.classType;
+  if (!spec.classTypeComputed || !spec.characterRequires || !character) return fallback;
+  try {
+    return (await resolveCharacterClass(character, spec.classTypeComputed)) ?? fallback;
+  } catch (error) {
+    console.error('Failed to resolve class type:', error);
+    return fallback;
+  }
+}
+
+/** The override editor opened from an attribute field of a template's form. */
+export function useTemplateAttributes(form: TemplateForm) {
+  const state = reactive({ open: false, key: '', classType: '', characterType: '', data: {} as PlainObject });
+
+  async function edit(field: FormField): Promise<void> {
+    const key = field.value ?? '';
+    const value = ownValue(form.values, key);
+    const characterType = characterOf(field, form);
+    const classType = await classOf(field, characterType);
+    Object.assign(state, { key, classType, characterType, data: isPlainObject(value) ? deepToRaw(value) : {}, open: true });
+  }
+
+  /** Stores a copy of the edited override (of the working data when none came back). */
+  function save(override?: PlainObject): void {
+    setOwn(form.values, state.key, deepToRaw(override ?? state.data));
+    state.open = false;
+  }
+
+  function close(): void {
+    Object.assign(state, { open: false, key: '', classType: '', characterType: '', data: {} });
+  }
+
+  return { state, edit, save, close };
+}

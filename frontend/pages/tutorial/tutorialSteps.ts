@@ -1,0 +1,22 @@
+// The tutorial's record: its defaults and the steps that " 添加提示 " makes.
+import { isPlainObject } from '../../document/plainData';
+import type { LevelDocument, TutorialStep } from '../../document/types';
+
+/** Fills the tutorial's defaults; a present `Tutorial` that is no record (a list) is kept as it is. */
+export function fillTutorialDefaults(document: LevelDocument): void {
+  const tutorial = document.Tutorial;
+  if (tutorial === undefined || tutorial === null || typeof tutorial === 'string') {
+    document.Tutorial = { SaveKey: '', Step: [] };
+  } else if (isPlainObject(tutorial) && tutorial.Step === undefined) {
+    tutorial.Step = [];
+  }
+}
+
+export function newTutorialStep(): TutorialStep {
+  return { BroadCast: { Text: '', Time: 3 }, Condition: [] };
+}
+
+/** Whether a step has conditions, which make its display time void. */
+export function hasConditions(step: TutorialStep): boolean {
+  return Array.isArray(step.Condition) && step.Condition.length > 0;
+}
