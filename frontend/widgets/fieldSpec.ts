@@ -72,8 +72,3 @@ export interface FieldSpec {
   properties?: TemplateField[];
   [setting: string]: unknown;
 }
-
-/** The option list of a setting: anything that is not a list counts as an empty list. */
-export function optionList(options: unknown): OptionEntry[] {
-  return Array.isArray(options) ? (options as OptionEntry[]) : [];
-}
