@@ -74,3 +74,8 @@ export function clipboardOf(kind: string): Clipboard {
   if (!hasOwn(clipboards, kind)) throw new Error(`Clipboard type "${kind}" not found.`);
   return clipboards[kind as ClipboardKind];
 }
+
+/** Copies into the clipboard of a kind: the writer that the entry views (`Item`) are given. */
+export function copyToClipboard(kind: string, value: unknown): void {
+  clipboardOf(kind).copy(value);
+}
