@@ -28,6 +28,7 @@ async function bound(props: Record<string, unknown>): Promise<VueWrapper> {
   await flushPromises();
   return wrapper;
 }
+const modelValue = (wrapper: VueWrapper) => (wrapper.props() as { modelValue?: unknown }).modelValue;
 const offered = async (wrapper: VueWrapper) => {
   await wrapper.find('.property-choice .el-select__wrapper').trigger('click');
   await nextTick();
@@ -55,7 +56,7 @@ describe('PropertyField', () => {
     const wrapper = await bound({ modelValue: [] });
     expect(wrapper.find('.property-empty').text()).toBe('暂无属性配置');
     await add(wrapper, label);
-    expect(wrapper.props('modelValue')).toEqual([{ PropertyName: name, Value: first }]);
+    expect(modelValue(wrapper)).toEqual([{ PropertyName: name, Value: first }]);
     expect(wrapper.findAll('.property-editor > *')).toHaveLength(editors);
     expect(wrapper.find('.property-label').text()).toBe(label);
   });
@@ -63,7 +64,7 @@ describe('PropertyField', () => {
   it("copies a property's default, never sharing it with the cached template", async () => {
     const wrapper = await bound({ modelValue: [] });
     await add(wrapper, '池');
-    const rows = wrapper.props('modelValue') as { Value: string[][] }[];
+    const rows = modelValue(wrapper) as { Value: string[][] }[];
     rows[0].Value[0].push('changed');
     const cached = (await resourceService.getTemplates())!.property as { default?: unknown }[];
     expect(cached[4].default).toEqual([['a']]);
@@ -77,9 +78,9 @@ describe('PropertyField', () => {
     expect((input.element as HTMLInputElement).value).toBe('5');
     await input.setValue('7');
     await input.trigger('change');
-    expect(wrapper.props('modelValue')).toEqual([{ PropertyName: 'Hp', Value: 7 }, { PropertyName: 'Gone', Value: 2 }]);
+    expect(modelValue(wrapper)).toEqual([{ PropertyName: 'Hp', Value: 7 }, { PropertyName: 'Gone', Value: 2 }]);
     expect(stored[0].Value).toBe('5');
     await wrapper.findAll('.property-remove')[0].trigger('click');
-    expect(wrapper.props('modelValue')).toEqual([{ PropertyName: 'Gone', Value: 2 }]);
+    expect(modelValue(wrapper)).toEqual([{ PropertyName: 'Gone', Value: 2 }]);
   });
 });

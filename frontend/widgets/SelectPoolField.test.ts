@@ -17,7 +17,7 @@ function bound(props: Record<string, unknown>): VueWrapper {
   });
   return wrapper;
 }
-const value = (wrapper: VueWrapper) => wrapper.props('modelValue');
+const value = (wrapper: VueWrapper) => (wrapper.props() as { modelValue?: unknown }).modelValue;
 const buttons = (wrapper: VueWrapper, text: string) => wrapper.findAll('button').filter((button) => button.text() === text);
 
 async function choose(wrapper: VueWrapper, label: string): Promise<void> {

@@ -73,6 +73,9 @@ export interface FieldSpec {
   [setting: string]: unknown;
 }
 
+/** What an Element Plus select accepts as an option's value. */
+export type SelectValue = string | number | boolean | Record<string, unknown>;
+
 /** The option list of a setting: anything that is not a list counts as an empty list. */
 export function optionList(options: unknown): OptionEntry[] {
   return Array.isArray(options) ? (options as OptionEntry[]) : [];
