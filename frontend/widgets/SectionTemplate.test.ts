@@ -18,7 +18,7 @@ describe('SectionTemplate', () => {
 
   it('leaves out the help icon and the controls when not given', () => {
     const wrapper = mount(SectionTemplate, { props: { title: '阳光配置' } });
-    expect(wrapper.find('.section-help').exists()).toBe(false);
+    expect(wrapper.find('.help-tip').exists()).toBe(false);
     expect(wrapper.find('.section-controls').exists()).toBe(false);
   });
 });

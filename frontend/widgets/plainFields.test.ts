@@ -60,7 +60,7 @@ describe('plain field widgets', () => {
         end: null,
         placeholder: '数值',
         endPlaceholder: '最大值（可选）',
-        'onUpdate:end': (end: number | null | undefined) => wrapper.setProps({ end }),
+        'onUpdate:end': (end: unknown) => wrapper.setProps({ end }),
       },
     });
     expect(wrapper.find('.range-start input').attributes('placeholder')).toBe('数值');
