@@ -2,6 +2,7 @@
 // a clipboard shares an object with the document or with what an earlier paste handed out.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn } from '../document/plainData';
+import type { ClipboardWriter } from '../widgets/eventTemplate';
 
 export interface ClipboardState {
   isEmpty: boolean;
@@ -76,6 +77,4 @@ export function clipboardOf(kind: string): Clipboard {
 }
 
 /** Copies into the clipboard of a kind: the writer that the entry views (`Item`) are given. */
-export function copyToClipboard(kind: string, value: unknown): void {
-  clipboardOf(kind).copy(value);
-}
+export const copyToClipboard: ClipboardWriter = (kind, value) => clipboardOf(kind).copy(value);
