@@ -9,9 +9,10 @@ import NumberField from '../widgets/NumberField.vue';
 import AttributeDialog from './AttributeDialog.vue';
 import AttributeTemplateEditorDialog from './AttributeTemplateEditorDialog.vue';
 import { clipboards } from './Clipboard';
-import { editorOptions, editorTemplates } from './fixtures/editorTemplates';
+import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
 
-beforeEach(() => useTestResources(editorOptions(), editorTemplates()));
+// The full field set is covered by the field list's own tests; select-based widgets are slow to render.
+beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
   document.body.innerHTML = '';
   clipboards.override.clear();
@@ -119,7 +120,7 @@ describe('AttributeTemplateEditorDialog', () => {
 
   it('keeps the newer opening when an earlier, slower load finishes last', async () => {
     let releaseFirst!: (templates: TemplatesData) => void;
-    const templates = editorTemplates();
+    const templates = dialogTemplates();
     vi.spyOn(resourceService, 'getTemplates')
       .mockImplementationOnce(() => new Promise((resolve) => (releaseFirst = resolve)))
       .mockResolvedValue(templates);
@@ -154,7 +155,7 @@ describe('AttributeTemplateEditorDialog', () => {
     const source = await openEditor({ characterType: 'ZombieA', initialData: { Health: 7, Name: '', PropertyChange: [{ PropertyName: 'Regen', Value: 2 }] } });
     expect(outer().querySelector<HTMLButtonElement>('.override-paste')!.disabled).toBe(true);
     await click('.override-copy');
-    expect(clipboards.override.getItems()).toEqual([{ Health: 7, Name: '', PropertyChange: [{ PropertyName: 'Regen', Value: 2 }], $Regen: 2 }]);
+    expect(clipboards.override.getItems()).toEqual([{ Health: 7, Name: '', $Regen: 2 }]);
     source.unmount();
 
     const target = await openEditor({ classType: 'plant', characterType: 'Pea', initialData: {} });

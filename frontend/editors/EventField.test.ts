@@ -6,12 +6,12 @@ import EventDialog from '../widgets/EventDialog.vue';
 import Item from '../widgets/Item.vue';
 import { clipboards } from './Clipboard';
 import EventField from './EventField.vue';
-import { editorOptions, editorTemplates } from './fixtures/editorTemplates';
+import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
 import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
 
 vi.mock('../common/confirm', () => ({ confirmWarning: vi.fn() }));
 
-beforeEach(() => useTestResources(editorOptions(), editorTemplates()));
+beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
   document.body.innerHTML = '';
   clipboards.event.clear();

@@ -7,11 +7,11 @@ import InlineNumberPair from '../widgets/InlineNumberPair.vue';
 import SelectField from '../widgets/SelectField.vue';
 import SmartSelect from '../widgets/SmartSelect.vue';
 import AttributeTemplateEditorDialog from './AttributeTemplateEditorDialog.vue';
-import { editorOptions, editorTemplates } from './fixtures/editorTemplates';
+import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
 import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
 import TriggerDialog from './TriggerDialog.vue';
 
-beforeEach(() => useTestResources(editorOptions(), editorTemplates()));
+beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
   document.body.innerHTML = '';
   vi.restoreAllMocks();
@@ -170,7 +170,7 @@ describe('TemplateObjectEditDialog', () => {
 
   it('keeps the newer opening when an earlier, slower load finishes last', async () => {
     let releaseFirst!: (value: unknown) => void;
-    const templates = editorTemplates();
+    const templates = dialogTemplates();
     vi.spyOn(resourceService, 'getTemplates')
       .mockImplementationOnce(() => new Promise((resolve) => (releaseFirst = resolve)) as never)
       .mockResolvedValue(templates);

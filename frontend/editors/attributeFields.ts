@@ -28,7 +28,7 @@ function typeRank(field: AttributeField): number {
 }
 
 /** Sorts by type, then by label; the sort is stable, so unlisted types keep their order. */
-export function sortAttributeFields(fields: AttributeField[]): AttributeField[] {
+function sortAttributeFields(fields: AttributeField[]): AttributeField[] {
   const ranked = fields.map((field) => ({ field, rank: typeRank(field) }));
   ranked.sort((a, b) => {
     if (a.rank !== b.rank) return a.rank - b.rank;

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { formatDataText } from './formatDataText';
 import { parseManualData } from './manualData';
+import { optionLabelOf } from './optionLabel';
 import { isPairedNumberField, pairFieldTitle, presetFormRows } from './pairedNumberFields';
 import type { TemplateField } from './templateTypes';
 
@@ -75,4 +76,14 @@ describe('presetFormRows', () => {
     ['a middle field that pairs both ways starts the next pair', [number('起点x'), number('起点y'), number('起点z')],
       ['起点x+起点y:起点', '起点y+起点z:起点']],
   ])('%s', (_, fields, expected) => expect(kinds(fields)).toEqual(expected));
+});
+
+describe('optionLabelOf', () => {
+  const options = [{ value: 'A', label: '甲' }, { value: 'B' }];
+  it.each<[unknown, unknown, string]>([
+    [options, 'A', '甲'],
+    [options, 'B', 'B'],
+    [options, 'Z', 'Z'],
+    ['not a list', 3, '3'],
+  ])('%j, %j', (list, item, label) => expect(optionLabelOf(list, item)).toBe(label));
 });

@@ -19,7 +19,7 @@ function copyListOrEmpty(value: unknown): unknown[] {
 }
 
 /** A range value as its two inputs: [a, b], {min, max} or a single start. */
-export function rangeBounds(value: unknown): { min: unknown; max: unknown } {
+function rangeBounds(value: unknown): { min: unknown; max: unknown } {
   if (Array.isArray(value)) return { min: value[0] ?? null, max: value[1] ?? null };
   if (isPlainObject(value)) return { min: value.min ?? null, max: value.max ?? null };
   return { min: value, max: null };

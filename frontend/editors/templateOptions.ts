@@ -14,7 +14,7 @@ export interface LoadedTemplateOptions {
 }
 
 /** The options of the type select for the entries whose `class` holds the filter (all without one). */
-export function templateOptionsOf(templatesArray: unknown[], classFilter?: string | null): TemplateOption[] {
+function templateOptionsOf(templatesArray: unknown[], classFilter?: string | null): TemplateOption[] {
   const options: TemplateOption[] = [];
   templatesArray.forEach((entry, templateIndex) => {
     if (!isPlainObject(entry) || !isOfferedFor(entry as EventTemplate, classFilter)) return;
