@@ -36,6 +36,8 @@ export interface PageEntry {
 /** Shown in the main area for a key without a page. */
 export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
 
+const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
+
 /** The pages in menu order. */
 export const pages: readonly PageEntry[] = [
   { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy },
@@ -46,7 +48,7 @@ export const pages: readonly PageEntry[] = [
   { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid },
   { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine },
   { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock },
-  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document },
+  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
 ];
 
 export function findPage(key: string): PageEntry | undefined {
