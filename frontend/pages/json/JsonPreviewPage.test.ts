@@ -143,6 +143,7 @@ describe('JsonPreviewPage folder tidy', () => {
     return installFakeHost({
       'plugin:dialog|open': () => folder,
       'plugin:fs|read_dir': listing,
+      'plugin:path|join': (args) => (args!.paths as string[]).join('/'),
     });
   }
 
@@ -159,7 +160,8 @@ describe('JsonPreviewPage folder tidy', () => {
     installFakeHost({
       'plugin:dialog|open': () => '/levels',
       'plugin:fs|read_dir': () => [{ name: 'a.json', isFile: true, isDirectory: false, isSymlink: false }],
-      'plugin:path|join': () => Promise.reject('bad path'),
+      'plugin:path|join': (args) => (args!.paths as string[]).join('/'),
+      'plugin:fs|read_text_file': () => Promise.reject('failed to open file'),
     });
     vi.spyOn(console, 'warn').mockImplementation(() => {});
     wrapper = await mountPage(JsonPreviewPage);

@@ -21,7 +21,7 @@ const link = (name: string): DirEntry => ({ name, isFile: false, isDirectory: fa
 function installFolder(disk: FakeFolder) {
   const nameOf = (path: unknown) => String(path).slice(FOLDER.length + 1);
   return installFakeHost({
-    'plugin:path|join': (args) => (args!.paths as string[]).join('/'),
+    'plugin:path|join': (args) => (args!.paths as string[]).join('/').replace(/\/+/g, '/'),
     'plugin:fs|read_dir': () => disk.entries,
     'plugin:fs|read_text_file': (args) => {
       const name = nameOf(args!.path);
@@ -153,18 +153,23 @@ describe('tidyFolder', () => {
     expect(callsOf(host, 'plugin:fs|write_text_file').map((call) => (call as { path: string }).path)).toEqual(['/levels/b.json']);
   });
 
-  it('counts a file whose path cannot be joined as failed, without reading it', async () => {
-    const disk: FakeFolder = { entries: [file('a.json')], texts: new Map([['a.json', '{"Map":"M"}']]) };
+  it('joins the names as the host joins the folder and a name, asking it once', async () => {
+    const disk: FakeFolder = { entries: [file('a.json'), file('b.json')], texts: new Map([['a.json', '{"Map":"M"}'], ['b.json', '{"Map":"M"}']]) };
     const host = installFolder(disk);
-    const answer = host.getMockImplementation()!;
-    host.mockImplementation(async (cmd, args) => (cmd === 'plugin:path|join' ? Promise.reject('bad path') : answer(cmd, args)));
-    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 0, 0, 0, 1));
-    expect(callsOf(host, 'plugin:fs|read_text_file')).toEqual([]);
+    await tidyFolder(`${FOLDER}/`);
+    expect(callsOf(host, 'plugin:path|join')).toHaveLength(1);
+    expect(callsOf(host, 'plugin:fs|read_text_file')).toEqual([{ path: '/levels/a.json' }, { path: '/levels/b.json' }]);
   });
 
-  it('rejects when the folder cannot be listed', async () => {
-    installFakeHost({ 'plugin:fs|read_dir': () => Promise.reject('forbidden path: /levels') });
+  it.each([
+    ['listed', 'plugin:fs|read_dir'],
+    ['joined to a name', 'plugin:path|join'],
+  ])('rejects, reading nothing, when the folder cannot be %s', async (_, command) => {
+    const host = installFolder({ entries: [file('a.json')], texts: new Map([['a.json', '{"Map":"M"}']]) });
+    const answer = host.getMockImplementation()!;
+    host.mockImplementation(async (cmd, args) => (cmd === command ? Promise.reject('forbidden path: /levels') : answer(cmd, args)));
     await expect(tidyFolder(FOLDER)).rejects.toBe('forbidden path: /levels');
+    expect(callsOf(host, 'plugin:fs|read_text_file')).toEqual([]);
   });
 });
 

@@ -47,10 +47,19 @@ async function tidied(level: PlainObject): Promise<PlainObject> {
   return scriptRunner.runScripts(level, false);
 }
 
-async function tidyFile(folder: string, name: string, counts: TidyCounts): Promise<void> {
-  let path = name;
+/**
+ * Joins names of the folder's entries to the folder as the host joins paths. An entry's name is
+ * one path component, so every join only appends it to the same prefix: one call to the host
+ * for the whole folder instead of a round trip per file.
+ */
+async function entryPathJoiner(folder: string): Promise<(name: string) => string> {
+  const probe = 'x';
+  const prefix = (await join(folder, probe)).slice(0, -probe.length);
+  return (name) => prefix + name;
+}
+
+async function tidyFile(path: string, counts: TidyCounts): Promise<void> {
   try {
-    path = await join(folder, name);
     const level = levelOf(await readTextFile(path));
     if (!level) {
       counts.skipped++;
@@ -65,13 +74,17 @@ async function tidyFile(folder: string, name: string, counts: TidyCounts): Promi
   }
 }
 
-/** Tidies every level file directly in the folder, one after another; rejects only when the folder cannot be listed. */
+/**
+ * Tidies every level file directly in the folder, one after another; rejects only when the
+ * folder cannot be listed or its path joined.
+ */
 export async function tidyFolder(folder: string): Promise<TidyCounts> {
   const entries = await readDir(folder);
+  const pathOf = await entryPathJoiner(folder);
   const counts: TidyCounts = { jsonFiles: 0, levels: 0, written: 0, skipped: 0, failed: 0 };
   for (const entry of entries.filter(isJsonFile)) {
     counts.jsonFiles++;
-    await tidyFile(folder, entry.name, counts);
+    await tidyFile(pathOf(entry.name), counts);
   }
   return counts;
 }
