@@ -33,6 +33,10 @@ export interface PageEntry {
   component?: Component;
 }
 
+/** Each page is a chunk of its own, loaded when first shown. */
+const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicConfigPage.vue'));
+const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
+
 /** Shown in the main area for a key without a page. */
 export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
 
@@ -40,8 +44,8 @@ const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPre
 
 /** The pages in menu order. */
 export const pages: readonly PageEntry[] = [
-  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy },
-  { key: 'special', title: '专用配置', icon: Setting },
+  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy, component: BasicConfigPage },
+  { key: 'special', title: '专用配置', icon: Setting, component: SpecialConfigPage },
   { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound },
   { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message },
   { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position },

@@ -1,0 +1,21 @@
+// The basic page's defaults, each filled only where the value is absent or null.
+import { fillAbsent } from '../../document/defaultsFill';
+import { isPlainObject } from '../../document/plainData';
+import type { LevelDocument } from '../../document/types';
+
+export function fillLevelDefaults(level: LevelDocument): void {
+  fillAbsent(level, { LevelName: '示例关卡 - 1', Description: '这是一个示例关卡', FinishMethod: 'Wave' });
+}
+
+export function fillMapDefaults(level: LevelDocument): void {
+  fillAbsent(level, { FogManager: {} });
+  if (isPlainObject(level.FogManager)) fillAbsent(level.FogManager, { Open: false, BeginColumn: 0 });
+  fillAbsent(level, { StormOpen: false, MowerUse: true, Map: 'Frontlawn', BGM: 'Frontlawn' });
+}
+
+export function fillSunDefaults(level: LevelDocument): void {
+  fillAbsent(level, { SunManager: {} });
+  if (isPlainObject(level.SunManager)) {
+    fillAbsent(level.SunManager, { Open: true, Begin: 300, SpawnInterval: 6, SpawnNum: 50, MovingMethod: 'Land' });
+  }
+}

@@ -1,0 +1,14 @@
+// The special page's defaults, each filled only where the value is absent or null: an empty
+// `Name` or `NextLevel` stays empty, and `RewardFirst` is never filled.
+import { fillAbsent } from '../../document/defaultsFill';
+import { isPlainObject } from '../../document/plainData';
+import type { LevelDocument } from '../../document/types';
+
+export function fillNavigationDefaults(level: LevelDocument): void {
+  fillAbsent(level, { HomeWorld: 'Noone', Name: '', LevelNumber: -1, NextLevel: '' });
+}
+
+export function fillRewardDefaults(level: LevelDocument): void {
+  fillAbsent(level, { Reward: {} });
+  if (isPlainObject(level.Reward)) fillAbsent(level.Reward, { RewardType: 'Noone' });
+}
