@@ -2,6 +2,9 @@
 
 #include <random>
 
+#include "command_args.h"
+#include "json_text.h"
+
 namespace vorla {
 
 namespace {
@@ -27,6 +30,23 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
 })();
 )JS";
 
+// The name a command's argument errors give it: a plugin command goes by its own name.
+std::string command_label(std::string_view name) {
+  if (name.starts_with("plugin:")) {
+    if (const auto bar = name.find('|'); bar != std::string_view::npos) return std::string(name.substr(bar + 1));
+  }
+  return std::string(name);
+}
+
+nlohmann::json read_argument(const std::string& command, const SentArgument& argument) {
+  if (!argument.json) throw invalid_args_error(command, argument.key, "the value cannot be written as JSON");
+  try {
+    return parse_json_text(*argument.json);
+  } catch (const std::runtime_error& error) {
+    throw invalid_args_error(command, argument.key, error.what());
+  }
+}
+
 }  // namespace
 
 std::string make_bridge_token() {
@@ -44,20 +64,31 @@ std::string bridge_script(std::string_view token) {
   return script;
 }
 
-std::optional<BridgeCall> read_bridge_call(const nlohmann::json& message, std::string_view token) {
-  if (!message.is_object()) return std::nullopt;
-  const auto sent_token = message.find("token");
-  const auto name = message.find("cmd");
-  if (sent_token == message.end() || !sent_token->is_string() || *sent_token != token) return std::nullopt;
-  if (name == message.end() || !name->is_string()) return std::nullopt;
-  const auto args = message.find("args");
-  return BridgeCall{name->get<std::string>(), args == message.end() ? nlohmann::json::object() : *args};
+std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token) {
+  if (message.token != token || !message.name) return std::nullopt;
+  BridgeCall call{*message.name, nlohmann::json::object(), std::nullopt};
+  const std::string command = command_label(call.name);
+  try {
+    if (message.arguments) {
+      for (const SentArgument& argument : *message.arguments)
+        call.args[argument.key] = read_argument(command, argument);
+    } else if (message.other_args) {
+      call.args = parse_json_text(*message.other_args);
+    } else {
+      return std::nullopt;
+    }
+  } catch (const std::exception& error) {
+    call.invalid_args = error.what();
+  }
+  return call;
 }
 
 std::string reply_envelope(const CommandResult& result) {
-  nlohmann::json reply = result.is_ok() ? nlohmann::json{{"ok", true}, {"value", result.value()}}
-                                        : nlohmann::json{{"ok", false}, {"error", result.error_text()}};
-  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  const auto text = [](const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (result.is_ok()) return "{\"ok\":true,\"value\":" + text(result.value()) + "}";
+  return "{\"error\":" + text(result.error_text()) + ",\"ok\":false}";
 }
 
 }  // namespace vorla
