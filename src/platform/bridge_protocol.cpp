@@ -10,14 +10,39 @@ namespace vorla {
 namespace {
 
 // Posts {token, cmd, args}; the host answers a JSON text of {ok, value | error}. A rejection
-// carries the error text itself, a plain string.
+// carries the error text itself, a plain string. An argument nested deeper than the host
+// holds is refused here, before posting: the web process does not survive posting one that
+// is nested tens of thousands deep. The depth is measured without recursion, each object
+// once.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
+  const maxDepth = @MAX_DEPTH@;
   const handler = window.webkit.messageHandlers.host;
   const post = handler.postMessage.bind(handler);
+  const tooDeep = (value) => {
+    const seen = new Set();
+    const waiting = [[value, 1]];
+    while (waiting.length > 0) {
+      const [item, depth] = waiting.pop();
+      if (item === null || typeof item !== "object" || seen.has(item)) continue;
+      if (depth > maxDepth) return true;
+      seen.add(item);
+      for (const key of Object.keys(item)) waiting.push([item[key], depth + 1]);
+    }
+    return false;
+  };
+  const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   const bridge = {
     invoke(cmd, args) {
       const call = { token, cmd: String(cmd), args: args === undefined ? {} : args };
+      if (call.args !== null && typeof call.args === "object" && !Array.isArray(call.args)) {
+        for (const key of Object.keys(call.args)) {
+          if (tooDeep(call.args[key])) {
+            return Promise.reject(
+              `invalid args \`${key}\` for command \`${commandLabel(call.cmd)}\`: nesting deeper than ${maxDepth} levels`);
+          }
+        }
+      }
       return post(call).then((text) => {
         const reply = JSON.parse(text);
         if (reply.ok) return reply.value;
@@ -61,6 +86,8 @@ std::string make_bridge_token() {
 std::string bridge_script(std::string_view token) {
   std::string script(kScriptTemplate);
   script.replace(script.find("@TOKEN@"), 7, token);
+  const std::string_view depth_mark = "@MAX_DEPTH@";
+  script.replace(script.find(depth_mark), depth_mark.size(), std::to_string(kMaxJsonDepth));
   return script;
 }
 
