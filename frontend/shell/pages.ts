@@ -36,11 +36,10 @@ export interface PageEntry {
 /** Each page is a chunk of its own, loaded when first shown. */
 const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicConfigPage.vue'));
 const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
+const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
 
 /** Shown in the main area for a key without a page. */
 export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
-
-const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
 
 /** The pages in menu order. */
 export const pages: readonly PageEntry[] = [
