@@ -39,6 +39,7 @@ const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/Sp
 const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
 const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));
 const EventConfigPage = defineAsyncComponent(() => import('../pages/event/EventConfigPage.vue'));
+const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
 
 /** Shown in the main area for a key without a page. */
 export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
@@ -53,7 +54,7 @@ export const pages: readonly PageEntry[] = [
   { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid },
   { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine },
   { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: EventConfigPage },
-  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document },
+  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
 ];
 
 export function findPage(key: string): PageEntry | undefined {

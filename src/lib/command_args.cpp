@@ -43,23 +43,27 @@ std::string describe_unexpected(const nlohmann::json& value) {
   }
 }
 
-InvalidArgs invalid_args(std::string_view command, std::string_view key, const std::string& reason) {
+}  // namespace
+
+InvalidArgs invalid_args_error(std::string_view command, std::string_view key, const std::string& reason) {
   return InvalidArgs("invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + reason);
 }
 
-}  // namespace
-
 InvalidArgs invalid_type_error(std::string_view command, std::string_view key, const nlohmann::json& found,
                                std::string_view expected) {
-  return invalid_args(command, key,
-                      "invalid type: " + describe_unexpected(found) + ", expected " + std::string(expected));
+  return invalid_args_error(command, key,
+                            "invalid type: " + describe_unexpected(found) + ", expected " + std::string(expected));
+}
+
+InvalidArgs nul_in_path_error(std::string_view command, std::string_view key) {
+  return invalid_args_error(command, key, "a path may not contain a NUL byte");
 }
 
 CommandArgs::CommandArgs(std::string command, nlohmann::json args)
     : command_(std::move(command)), args_(std::move(args)) {}
 
 void CommandArgs::fail(std::string_view key, const std::string& reason) const {
-  throw invalid_args(command_, key, reason);
+  throw invalid_args_error(command_, key, reason);
 }
 
 const nlohmann::json* CommandArgs::find(std::string_view key, bool required) const {
@@ -86,6 +90,18 @@ std::optional<std::string> CommandArgs::optional_string(std::string_view key) co
   if (value == nullptr) return std::nullopt;
   if (!value->is_string()) throw invalid_type_error(command_, key, *value, "a string");
   return value->get<std::string>();
+}
+
+std::string CommandArgs::required_path(std::string_view key) const {
+  std::string path = required_string(key);
+  if (path.find('\0') != std::string::npos) throw nul_in_path_error(command_, key);
+  return path;
+}
+
+std::optional<std::string> CommandArgs::optional_path(std::string_view key) const {
+  std::optional<std::string> path = optional_string(key);
+  if (path && path->find('\0') != std::string::npos) throw nul_in_path_error(command_, key);
+  return path;
 }
 
 std::optional<std::map<std::string, std::string>> CommandArgs::optional_string_map(std::string_view key) const {

@@ -24,6 +24,9 @@ class CommandArgs {
 
   std::string required_string(std::string_view key) const;
   std::optional<std::string> optional_string(std::string_view key) const;
+  // A string that names a file: the system would cut it at a NUL byte, so one is refused.
+  std::string required_path(std::string_view key) const;
+  std::optional<std::string> optional_path(std::string_view key) const;
   // An object whose member values are all strings (HTTP headers), in key order.
   std::optional<std::map<std::string, std::string>> optional_string_map(std::string_view key) const;
   // Any JSON value, null included; only a missing key fails.
@@ -40,6 +43,12 @@ class CommandArgs {
 // The error of an argument that holds `found` where a value of the `expected` kind belongs
 // ("invalid args `key` for command `cmd`: invalid type: integer `1`, expected a string"),
 // for commands that read their arguments without CommandArgs.
+// "invalid args `key` for command `cmd`: reason".
+InvalidArgs invalid_args_error(std::string_view command, std::string_view key, const std::string& reason);
+
+// The error of a path argument that holds a NUL byte.
+InvalidArgs nul_in_path_error(std::string_view command, std::string_view key);
+
 InvalidArgs invalid_type_error(std::string_view command, std::string_view key, const nlohmann::json& found,
                                std::string_view expected);
 

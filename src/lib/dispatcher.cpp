@@ -5,7 +5,6 @@
 #include <exception>
 #include <iostream>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "app_data_commands.h"
@@ -13,6 +12,7 @@
 #include "resource_commands.h"
 #include "save_file_command.h"
 #include "save_prompt.h"
+#include "worker_pool.h"
 
 namespace vorla {
 
@@ -44,7 +44,7 @@ const std::array<SyncCommand, 16> kSyncCommands = {{
     {"load_templates", [](const HostEnvironment& env, const CommandArgs&) { return load_templates(env); }},
     {"save_file_to_path",
      [](const HostEnvironment& env, const CommandArgs& args) {
-       const std::string file_path = args.required_string("filePath");
+       const std::string file_path = args.required_path("filePath");
        const std::string content = args.required_string("content");
        return save_file_to_path(env, file_path, content);
      }},
@@ -105,10 +105,17 @@ CommandResult run_http_request(const std::function<CommandResult(const json&)>& 
   }
 }
 
-// Runs on a detached thread of its own and answers from there; nothing waits for it.
+// Each request holds a connection and its thread while it waits for the server: bounded, so
+// that a flood of calls cannot take the descriptors the other commands need.
+WorkerPool& http_workers() {
+  static WorkerPool workers(kMaxConcurrentHttpRequests);
+  return workers;
+}
+
+// Runs on a worker thread and answers from there; nothing waits for it.
 void spawn_http_request(const HostEnvironment& env, const json& args, const Responder& respond) {
   try {
-    std::thread([body = env.http_request, args, respond] {
+    http_workers().post([body = env.http_request, args, respond] {
       CommandResult result = run_http_request(body, args);
       try {
         respond(std::move(result));
@@ -117,7 +124,7 @@ void spawn_http_request(const HostEnvironment& env, const json& args, const Resp
       } catch (...) {
         std::cerr << "http_request: answering the call failed\n";
       }
-    }).detach();
+    });
   } catch (const std::system_error& error) {
     respond(CommandResult::error(std::string(kHttpFailurePrefix) + error.what()));
   }

@@ -27,6 +27,9 @@ struct HostEnvironment {
   std::function<CommandResult(const nlohmann::json& args)> http_request;
 };
 
+// How many http_request calls run at once; the others wait their turn.
+inline constexpr std::size_t kMaxConcurrentHttpRequests = 8;
+
 // Answers one call exactly once. For http_request it is called from a worker thread:
 // the platform marshals it to the main loop.
 using Responder = std::function<void(CommandResult)>;

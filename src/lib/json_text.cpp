@@ -1,5 +1,6 @@
 #include "json_text.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace vorla {
@@ -17,12 +18,62 @@ std::string without_library_tag(std::string_view message) {
   return std::string(message);
 }
 
+[[noreturn]] void refuse_at(std::string_view text, std::size_t offset, std::string_view why) {
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  throw std::runtime_error("parse error at line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                           std::string(why));
+}
+
+// The library reads a NUL byte as the end of the text and would ignore whatever follows;
+// nowhere in a JSON text may one stand.
+void refuse_nul(std::string_view text) {
+  if (const auto nul = text.find('\0'); nul != std::string_view::npos) {
+    refuse_at(text, nul, "a NUL byte is not allowed in JSON text");
+  }
+}
+
+// Where the nesting first goes deeper than allowed, counting brackets outside strings.
+std::optional<std::size_t> first_offset_too_deep(std::string_view text) {
+  std::size_t depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth) return i;
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 nlohmann::json parse_json_text(std::string_view text) {
   // The library would skip a byte-order mark silently; a JSON text has none.
   if (text.starts_with(kByteOrderMark)) {
     throw std::runtime_error("parse error at line 1, column 1: a byte-order mark is not allowed in JSON text");
+  }
+  refuse_nul(text);
+  if (auto too_deep = first_offset_too_deep(text)) {
+    refuse_at(text, *too_deep, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }
   try {
     return nlohmann::json::parse(text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -8,8 +9,14 @@ namespace vorla {
 
 // The text form of the host's JSON files and resources.
 
+// The deepest nesting of arrays and objects the host accepts. Copying and writing a value
+// recurse once per level, so an unbounded depth would let one file or call exhaust the
+// stack; every value the host holds came through parse_json_text and stays within this.
+inline constexpr std::size_t kMaxJsonDepth = 512;
+
 // Parses exactly one JSON value. Throws std::runtime_error naming line and column when the
-// text is not one value: a byte-order mark, trailing text and comments are all refused.
+// text is not one value: a byte-order mark, a NUL byte, trailing text, comments and
+// nesting deeper than kMaxJsonDepth are all refused.
 nlohmann::json parse_json_text(std::string_view text);
 
 // Pretty form: two-space indent, object members in key byte order, non-ASCII written as is,

@@ -1,13 +1,32 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
+
+#include "open_path.h"
 
 namespace vorla {
 
-// Reads a whole file as UTF-8 text. Throws std::system_error with the operating system's
-// text when the file cannot be read (a folder cannot), or std::runtime_error when its
-// bytes are not valid UTF-8.
-std::string read_utf8_file(const std::filesystem::path& path);
+// The largest file read as text: a level or a configuration is far smaller, and a bigger
+// file (or one that never ends) would take the program's memory with it.
+inline constexpr std::size_t kMaxTextFileBytes = std::size_t{256} << 20;
+
+// Thrown when a file's bytes are not valid UTF-8; `offset` is that of the first bad byte.
+class NotUtf8Text : public std::runtime_error {
+ public:
+  explicit NotUtf8Text(std::size_t offset);
+  std::size_t offset() const { return offset_; }
+
+ private:
+  std::size_t offset_;
+};
+
+// Reads a whole regular file as UTF-8 text (see open_regular_file for the kinds of file
+// refused). Throws std::system_error with the operating system's text when the file
+// cannot be read (a folder cannot), or std::runtime_error when it is not a regular file,
+// is larger than kMaxTextFileBytes, or NotUtf8Text.
+std::string read_utf8_file(const std::filesystem::path& path, Links links = Links::Follow);
 
 }  // namespace vorla

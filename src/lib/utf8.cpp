@@ -46,4 +46,15 @@ std::optional<std::size_t> first_invalid_utf8(std::string_view text) {
   return std::nullopt;
 }
 
+std::string lossy_utf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = sequence_length(text, at);
+    out.append(length == 0 ? "\xEF\xBF\xBD" : text.substr(at, length));
+    at += length == 0 ? 1 : length;
+  }
+  return out;
+}
+
 }  // namespace vorla

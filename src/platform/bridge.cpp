@@ -2,8 +2,11 @@
 
 #include <jsc/jsc.h>
 
+#include <vector>
+
 #include "app_identity.h"
 #include "bridge_protocol.h"
+#include "main_loop.h"
 
 namespace vorla {
 
@@ -18,33 +21,73 @@ SerialCalls& main_thread_calls() {
   return calls;
 }
 
-// One answer on its way to the main loop. It owns a reference on the reply and on the
-// script context, released on the main thread only.
-struct PendingAnswer {
+// Where one call's answer goes. It owns a reference on the reply and on the script
+// context. WebKit lets go of its own reference on that context once the page has posted
+// nothing for a few seconds, so after a late answer ours is the last one and releasing it
+// tears down a JavaScript VM: that, and every other use of these objects, must happen on the
+// main thread.
+struct AnswerTarget {
   WebKitScriptMessageReply* reply;
   JSCContext* script_context;
   std::uint64_t generation;
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation;
-  std::string envelope;
 };
 
-gboolean deliver(gpointer data) {
-  std::unique_ptr<PendingAnswer> answer(static_cast<PendingAnswer*>(data));
-  if (answer->generation == answer->page_generation->load()) {
-    GObjectPtr<JSCValue> value(jsc_value_new_string(answer->script_context, answer->envelope.c_str()));
-    webkit_script_message_reply_return_value(answer->reply, value.get());
+// Main thread only.
+void deliver(const AnswerTarget& target, const std::string& envelope) {
+  if (target.generation == target.page_generation->load()) {
+    GObjectPtr<JSCValue> value(jsc_value_new_string(target.script_context, envelope.c_str()));
+    webkit_script_message_reply_return_value(target.reply, value.get());
   }
-  webkit_script_message_reply_unref(answer->reply);
-  g_object_unref(answer->script_context);
-  return G_SOURCE_REMOVE;
+  webkit_script_message_reply_unref(target.reply);
+  g_object_unref(target.script_context);
 }
 
-std::optional<nlohmann::json> to_json(JSCValue* value) {
+// The value's JSON text; nullopt when it has none (a BigInt, a cycle).
+std::optional<std::string> json_text_of(JSCValue* value) {
   GCharPtr text(jsc_value_to_json(value, 0));
-  if (!text) return std::nullopt;
-  nlohmann::json parsed = nlohmann::json::parse(text.get(), nullptr, false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
+  if (!text) {
+    jsc_context_clear_exception(jsc_value_get_context(value));
+    return std::nullopt;
+  }
+  return std::string(text.get());
+}
+
+std::optional<std::string> string_member(JSCValue* object, const char* name) {
+  GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, name));
+  if (!member || !jsc_value_is_string(member.get())) return std::nullopt;
+  GCharPtr text(jsc_value_to_string(member.get()));
+  return std::string(text.get());
+}
+
+// Each member of the argument object apart, so that the one the host cannot hold is named.
+std::vector<SentArgument> members_of(JSCValue* object) {
+  std::vector<SentArgument> members;
+  GStrv keys = jsc_value_object_enumerate_properties(object);
+  for (GStrv key = keys; key != nullptr && *key != nullptr; ++key) {
+    GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, *key));
+    // JSON has no undefined: such a member is left out, as JSON.stringify leaves it out.
+    if (!member || jsc_value_is_undefined(member.get())) continue;
+    members.push_back({*key, json_text_of(member.get())});
+  }
+  g_strfreev(keys);
+  return members;
+}
+
+SentMessage sent_message(JSCValue* message) {
+  SentMessage sent;
+  if (!jsc_value_is_object(message)) return sent;
+  sent.token = string_member(message, "token");
+  sent.name = string_member(message, "cmd");
+  GObjectPtr<JSCValue> args(jsc_value_object_get_property(message, "args"));
+  if (!args || jsc_value_is_undefined(args.get())) {
+    sent.arguments.emplace();
+  } else if (jsc_value_is_object(args.get()) && !jsc_value_is_array(args.get())) {
+    sent.arguments = members_of(args.get());
+  } else {
+    sent.other_args = json_text_of(args.get());
+  }
+  return sent;
 }
 
 }  // namespace
@@ -92,31 +135,31 @@ bool Bridge::shows_app_page() const {
 }
 
 Responder Bridge::responder_for(JSCValue* message, WebKitScriptMessageReply* reply) const {
-  auto answer = std::make_shared<PendingAnswer>(PendingAnswer{
+  const AnswerTarget target{
       webkit_script_message_reply_ref(reply),
       JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))),
       page_generation_->load(),
       page_generation_,
-      {},
-  });
+  };
   // Called once, maybe from a worker thread: the reply goes back through the main loop.
   auto answered = std::make_shared<std::atomic<bool>>(false);
-  return [answer, answered](CommandResult result) {
+  return [target, answered](CommandResult result) {
     if (answered->exchange(true)) return;
-    auto pending = std::make_unique<PendingAnswer>(*answer);
-    pending->envelope = reply_envelope(result);
-    g_main_context_invoke(nullptr, deliver, pending.release());
+    post_to_main_loop([target, envelope = reply_envelope(result)] { deliver(target, envelope); });
   };
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
-  std::optional<nlohmann::json> parsed = to_json(message);
-  std::optional<BridgeCall> call = parsed ? read_bridge_call(*parsed, self.token_) : std::nullopt;
+  std::optional<BridgeCall> call = read_bridge_call(sent_message(message), self.token_);
   const Responder respond = self.responder_for(message, reply);
   if (!call || !self.shows_app_page()) {
     respond(CommandResult::error(kRefusal));
+    return TRUE;
+  }
+  if (call->invalid_args) {
+    respond(CommandResult::error(*call->invalid_args));
     return TRUE;
   }
   main_thread_calls().run([alive = std::weak_ptr<Bridge*>(self.alive_), call = std::move(*call), respond] {

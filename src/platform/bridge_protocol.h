@@ -4,15 +4,38 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_result.h"
 
 namespace vorla {
 
+// One member of the argument object a page sent: its key and its JSON text, or nullopt
+// when the value could not be written as JSON.
+struct SentArgument {
+  std::string key;
+  std::optional<std::string> json;
+};
+
+// A message as the page posted it, taken apart member by member, so that one bad argument
+// can be named.
+struct SentMessage {
+  std::optional<std::string> token;  // absent unless a string
+  std::optional<std::string> name;   // absent unless a string
+  // The members of `args` when it is an object (none when `args` is absent).
+  std::optional<std::vector<SentArgument>> arguments;
+  // The JSON text of `args` when it is present but no object; nullopt with no `arguments`
+  // when it could not be written as JSON.
+  std::optional<std::string> other_args;
+};
+
 // One call posted by the page's window.hostBridge.invoke.
 struct BridgeCall {
   std::string name;
   nlohmann::json args;
+  // Set when an argument is not a value the host holds (a string with a lone surrogate,
+  // nesting deeper than the host's bound): the call is answered with this text.
+  std::optional<std::string> invalid_args;
 };
 
 // A random per-run secret: only the script the host injects into its own top frame knows
@@ -23,10 +46,11 @@ std::string make_bridge_token();
 std::string bridge_script(std::string_view token);
 
 // The call a message carries; nullopt when it lacks the token or is malformed.
-std::optional<BridgeCall> read_bridge_call(const nlohmann::json& message, std::string_view token);
+std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token);
 
 // The reply the page's script unwraps: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
-// Bytes that are not UTF-8 (a file read as text) become U+FFFD instead of failing the answer.
+// Written without copying the value. Bytes that are not UTF-8 (a file name) become U+FFFD
+// instead of failing the answer.
 std::string reply_envelope(const CommandResult& result);
 
 }  // namespace vorla

@@ -72,7 +72,7 @@ OpenDialogRequest read_open_dialog_request(const json& args) {
 
 SaveDialogRequest read_save_dialog_request(const json& args) {
   SaveDialogRequest request = read_common<SaveDialogRequest>("save", args);
-  request.default_path = reader_for("save", args).optional_string("defaultPath");
+  request.default_path = reader_for("save", args).optional_path("defaultPath");
   return request;
 }
 

@@ -1,13 +1,19 @@
 #include "file_commands.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <system_error>
 
 #include "atomic_file.h"
 #include "command_args.h"
+#include "open_path.h"
+#include "quoted_path.h"
+#include "text_file.h"
+#include "utf8.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -20,45 +26,74 @@ std::string failure(std::string_view what, const fs::path& path, std::string_vie
   return "failed to " + std::string(what) + " at path: " + path.string() + " with error: " + std::string(reason);
 }
 
+// Saving text the file did not hold would replace the bytes that are not UTF-8 for good, so
+// such a file is not opened as text at all.
+std::string not_text_failure(const fs::path& path, const NotUtf8Text& error) {
+  return "读取文件失败: 文件不是有效的 UTF-8 文本, 位置 " + std::to_string(error.offset()) +
+         " 处的字节无效 (路径: " + quoted_path(path) + ")";
+}
+
+struct CloseFolder {
+  void operator()(DIR* folder) const { ::closedir(folder); }
+};
+using Folder = std::unique_ptr<DIR, CloseFolder>;
+
+json entry_of(int folder, const char* name) {
+  struct stat info {};
+  const bool known = ::fstatat(folder, name, &info, AT_SYMLINK_NOFOLLOW) == 0;
+  return {{"name", lossy_utf8(name)},
+          {"isFile", known && S_ISREG(info.st_mode)},
+          {"isDirectory", known && S_ISDIR(info.st_mode)},
+          {"isSymlink", known && S_ISLNK(info.st_mode)}};
+}
+
 }  // namespace
 
 CommandResult read_text_file_command(const FsScope& scope, const json& args) {
-  const fs::path path = CommandArgs("read_text_file", args).required_string("path");
-  if (auto refusal = scope.check(path)) return CommandResult::error(*refusal);
-  if (std::error_code ignored; fs::is_directory(path, ignored)) {
-    return CommandResult::error(failure("read file", path, std::strerror(EISDIR)));
+  const fs::path path = CommandArgs("read_text_file", args).required_path("path");
+  const std::optional<fs::path> target = scope.resolve_allowed(path);
+  if (!target) return CommandResult::error(FsScope::refusal(path));
+  try {
+    return CommandResult::ok(read_utf8_file(*target, Links::Refuse));
+  } catch (const NotUtf8Text& error) {
+    return CommandResult::error(not_text_failure(path, error));
+  } catch (const std::system_error& error) {
+    const bool opened = error.code().value() == EISDIR;
+    return CommandResult::error(failure(opened ? "read file" : "open file", path, std::strerror(error.code().value())));
+  } catch (const std::exception& error) {  // not a regular file, too large
+    return CommandResult::error(failure("read file", path, error.what()));
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return CommandResult::error(failure("open file", path, std::strerror(errno)));
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return CommandResult::error(failure("read file", path, std::strerror(errno)));
-  return CommandResult::ok(std::move(text));
 }
 
 CommandResult write_text_file_command(const FsScope& scope, const json& args) {
   const CommandArgs reader("write_text_file", args);
-  const fs::path path = reader.required_string("path");
+  const fs::path path = reader.required_path("path");
   const std::string contents = reader.required_string("contents");
-  if (auto refusal = scope.check(path)) return CommandResult::error(*refusal);
-  if (auto error = write_file_atomically(path, contents)) {
+  const std::optional<fs::path> target = scope.resolve_allowed(path);
+  if (!target) return CommandResult::error(FsScope::refusal(path));
+  if (auto error = write_file_atomically(*target, contents, Links::Refuse)) {
     return CommandResult::error(failure("write file", path, *error));
   }
   return CommandResult::ok();
 }
 
 CommandResult read_dir_command(const FsScope& scope, const json& args) {
-  const fs::path path = CommandArgs("read_dir", args).required_string("path");
-  if (auto refusal = scope.check(path)) return CommandResult::error(*refusal);
-  std::error_code error;
-  fs::directory_iterator entries(path, error);
-  if (error) return CommandResult::error(failure("read directory", path, error.message()));
+  const fs::path path = CommandArgs("read_dir", args).required_path("path");
+  const std::optional<fs::path> target = scope.resolve_allowed(path);
+  if (!target) return CommandResult::error(FsScope::refusal(path));
+  Folder folder;
+  try {
+    UniqueFd opened = open_folder(*target, Links::Refuse, O_RDONLY);
+    folder.reset(::fdopendir(opened.get()));
+    if (!folder) throw std::system_error(errno, std::system_category());
+    opened.release();  // the folder stream owns it now
+  } catch (const std::system_error& error) {
+    return CommandResult::error(failure("read directory", path, std::strerror(error.code().value())));
+  }
   json listing = json::array();
-  for (const fs::directory_entry& entry : entries) {
-    const fs::file_status status = entry.symlink_status(error);
-    listing.push_back({{"name", entry.path().filename().string()},
-                       {"isFile", fs::is_regular_file(status)},
-                       {"isDirectory", fs::is_directory(status)},
-                       {"isSymlink", fs::is_symlink(status)}});
+  while (const dirent* entry = ::readdir(folder.get())) {
+    if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+    listing.push_back(entry_of(::dirfd(folder.get()), entry->d_name));
   }
   return CommandResult::ok(std::move(listing));
 }
@@ -74,7 +109,9 @@ CommandResult join_paths_command(const json& args) {
     if (!part.is_string()) {
       throw invalid_type_error("join", "paths", part, "a string");
     }
-    if (!part.get_ref<const std::string&>().empty()) joined /= part.get<std::string>();
+    const std::string& text = part.get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos) throw nul_in_path_error("join", "paths");
+    if (!text.empty()) joined /= text;
   }
   return CommandResult::ok(joined.string());
 }

@@ -53,15 +53,17 @@ void FsScope::allow(const fs::path& path, Reach reach) {
   grants_.push_back({*resolved, reach});
 }
 
-bool FsScope::allows(const fs::path& path) const {
+std::optional<fs::path> FsScope::resolve_allowed(const fs::path& path) const {
   std::optional<fs::path> target = resolve_for_scope(path);
-  if (!target) return false;
-  return std::ranges::any_of(grants_, [&](const Grant& grant) { return reaches(grant.path, grant.reach, *target); });
+  if (!target) return std::nullopt;
+  if (!std::ranges::any_of(grants_, [&](const Grant& grant) { return reaches(grant.path, grant.reach, *target); })) {
+    return std::nullopt;
+  }
+  return target;
 }
 
-std::optional<std::string> FsScope::check(const fs::path& path) const {
-  if (allows(path)) return std::nullopt;
-  return "forbidden path: " + path.string();
-}
+bool FsScope::allows(const fs::path& path) const { return resolve_allowed(path).has_value(); }
+
+std::string FsScope::refusal(const fs::path& path) { return "forbidden path: " + path.string(); }
 
 }  // namespace vorla

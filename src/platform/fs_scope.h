@@ -20,8 +20,12 @@ class FsScope {
 
   void allow(const std::filesystem::path& path, Reach reach);
   bool allows(const std::filesystem::path& path) const;
-  // nullopt when allowed; otherwise "forbidden path: <path>".
-  std::optional<std::string> check(const std::filesystem::path& path) const;
+  // The resolved form of an allowed path (nullopt when it is not allowed). The commands act
+  // on this form, opened with Links::Refuse: a link swapped in on the path after the check
+  // then fails the open instead of leading it out of the scope.
+  std::optional<std::filesystem::path> resolve_allowed(const std::filesystem::path& path) const;
+  // "forbidden path: <path>", the path as the page gave it.
+  static std::string refusal(const std::filesystem::path& path);
 
  private:
   struct Grant {

@@ -63,8 +63,9 @@ CommandResult PluginCommands::pick_to_save(const json& args) {
 
 CommandResult PluginCommands::open_url(const json& args) {
   const std::string url = CommandArgs("open_url", args).required_string("url");
-  if (auto refusal = check_openable_url(url)) return CommandResult::error(*refusal);
-  if (auto failure = dialogs_.open_url(url)) return CommandResult::error(*failure);
+  const std::optional<std::string> openable = openable_url(url);
+  if (!openable) return CommandResult::error(url_refusal(url));
+  if (auto failure = dialogs_.open_url(*openable)) return CommandResult::error(*failure);
   return CommandResult::ok();
 }
 

@@ -6,8 +6,13 @@
 
 namespace vorla {
 
-// The addresses the URL opener may hand to the system: mailto:, tel:, http:// and https://.
-// nullopt when allowed; otherwise "Not allowed to open url <url>".
-std::optional<std::string> check_openable_url(std::string_view url);
+// The addresses the URL opener may hand to the system: mailto:, tel:, and http:// and
+// https:// with a host. The answer is the address as the URL parser serialises it (line
+// breaks and tabs removed, spaces and control bytes percent-encoded), so the system never
+// sees the raw text; nullopt when the opener may not open it.
+std::optional<std::string> openable_url(std::string_view url);
+
+// "Not allowed to open url <url>".
+std::string url_refusal(std::string_view url);
 
 }  // namespace vorla

@@ -86,6 +86,19 @@ TEST_F(AppDataCommands, BrokenFilesAnswerTheReadOrParseFailure) {
   }
 }
 
+TEST_F(AppDataCommands, AFileNestedTooDeepIsAParseFailureNotACrash) {
+  for (const auto& file : kFiles) {
+    const auto path = env.app_data_dir / file.file;
+    write_bytes(path, std::string(50000, '[') + std::string(50000, ']'));
+    EXPECT_EQ(error_of(call(env, file.load)),
+              file.parse_prefix + "parse error at line 1, column 513: nesting deeper than 512 levels");
+    write_bytes(path, std::string("{\"a\":1}\0{\"b\":2}", 15));
+    EXPECT_EQ(error_of(call(env, file.load)),
+              file.parse_prefix + "parse error at line 1, column 8: a NUL byte is not allowed in JSON text");
+    std::filesystem::remove(path);
+  }
+}
+
 TEST_F(AppDataCommands, AFailedSaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
   for (const auto& file : kFiles) {
     const auto path = env.app_data_dir / file.file;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "host_test_support.h"
 
@@ -68,4 +70,53 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldStateAndNoTemporaryFile) {
   EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"folder"});
   EXPECT_EQ(names_in(dir.path() / "folder"), std::vector<std::string>{"inside.json"});
   EXPECT_EQ(read_bytes(dir.path() / "folder" / "inside.json"), "kept");
+}
+
+TEST(AtomicFile, RefusesATargetThatIsNotARegularFile) {
+  TempDir dir;
+  const auto fifo = dir.path() / "level.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(write_file_atomically(fifo, "new"), "the path is not a regular file");
+  EXPECT_EQ(write_file_atomically("/dev/null", "new"), "the path is not a regular file");
+  struct stat info {};
+  ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"level.json"});
+}
+
+TEST(AtomicFile, WritesInPlaceWhenTheFolderTakesNoNewFile) {
+  TempDir dir;
+  const auto folder = dir.path() / "locked";
+  write_bytes(folder / "level.json", "a longer old version");
+  ::chmod((folder / "level.json").c_str(), 0666);
+  ::chmod(folder.c_str(), 0555);
+  ::chmod(dir.path().c_str(), 0755);
+  // As someone who may write the file but not the folder (root may write anything).
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(2);
+    ::_exit(write_file_atomically(folder / "level.json", "new") ? 1 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(read_bytes(folder / "level.json"), "new");
+  EXPECT_EQ(names_in(folder), std::vector<std::string>{"level.json"});
+}
+
+TEST(AtomicFile, RefusingLinksNeverWritesThroughOne) {
+  TempDir dir;
+  write_bytes(dir.path() / "outside" / "secret.json", "kept");
+  write_bytes(dir.path() / "inside" / "placeholder", "");
+  const auto real = std::filesystem::canonical(dir.path());
+  std::filesystem::create_symlink(real / "outside" / "secret.json", real / "inside" / "level.json");
+  std::filesystem::create_directory_symlink(real / "outside", real / "inside" / "folder");
+  EXPECT_EQ(write_file_atomically(real / "inside" / "level.json", "new", vorla::Links::Refuse),
+            "the path is not a regular file");
+  EXPECT_EQ(write_file_atomically(real / "inside" / "folder" / "secret.json", "new", vorla::Links::Refuse),
+            "Not a directory");
+  EXPECT_EQ(read_bytes(real / "outside" / "secret.json"), "kept");
+  EXPECT_EQ(names_in(real / "outside"), std::vector<std::string>{"secret.json"});
 }

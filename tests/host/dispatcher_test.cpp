@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <thread>
 
@@ -177,4 +178,37 @@ TEST_F(Dispatcher, HttpRequestFailuresBecomeTheCallsAnswer) {
     EXPECT_TRUE(dispatch_command(env, "http_request", json::object(), answer.responder()));
     EXPECT_EQ(answer.wait().first.error_text(), error);
   }
+}
+
+TEST_F(Dispatcher, BoundsTheHttpRequestsRunningAtOnceAndRunsTheRestInTurn) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int running = 0;
+    int most_at_once = 0;
+    bool open = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  env.http_request = [gate](const json& args) {
+    std::unique_lock lock(gate->mutex);
+    gate->most_at_once = std::max(gate->most_at_once, ++gate->running);
+    gate->changed.notify_all();
+    gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+    --gate->running;
+    return CommandResult::ok(args.at("url"));
+  };
+  constexpr int kCalls = 40;
+  std::vector<AsyncAnswer> answers(kCalls);
+  for (int i = 0; i < kCalls; ++i) {
+    EXPECT_TRUE(dispatch_command(env, "http_request", {{"url", std::to_string(i)}}, answers[i].responder()));
+  }
+  {
+    std::unique_lock lock(gate->mutex);
+    gate->changed.wait_for(lock, std::chrono::seconds(10),
+                           [&] { return gate->running == static_cast<int>(vorla::kMaxConcurrentHttpRequests); });
+    gate->open = true;
+    gate->changed.notify_all();
+  }
+  for (int i = 0; i < kCalls; ++i) EXPECT_EQ(answers[i].wait().first.value(), std::to_string(i));
+  EXPECT_EQ(gate->most_at_once, static_cast<int>(vorla::kMaxConcurrentHttpRequests));
 }

@@ -82,3 +82,21 @@ TEST(JsonText, AStringThatIsNotUtf8CannotBeWritten) {
     EXPECT_EQ(std::string(error.what()), "invalid UTF-8 byte at index 1: 0xFF");
   }
 }
+
+TEST(JsonText, RefusesANulByteAndWhatFollowsIt) {
+  using namespace std::string_literals;
+  EXPECT_EQ(parse_failure("{\"a\":1}\0{\"b\":2}"s),
+            "parse error at line 1, column 8: a NUL byte is not allowed in JSON text");
+  EXPECT_EQ(parse_failure("[\n\"x\0\"]"s), "parse error at line 2, column 3: a NUL byte is not allowed in JSON text");
+}
+
+TEST(JsonText, BoundsTheNesting) {
+  const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_EQ(parse_json_text(nested(vorla::kMaxJsonDepth)).dump(), nested(vorla::kMaxJsonDepth));
+  EXPECT_EQ(parse_failure(nested(vorla::kMaxJsonDepth + 1)),
+            "parse error at line 1, column 513: nesting deeper than 512 levels");
+  // Far past the bound, as a hostile file would be: refused, not a crash.
+  EXPECT_NE(parse_failure(std::string(50000, '{')).find("nesting deeper"), std::string::npos);
+  // Brackets inside strings are text, not nesting.
+  EXPECT_EQ(parse_json_text("[\"" + std::string(1000, '[') + "\\\"\"]").at(0).get<std::string>().size(), 1001u);
+}

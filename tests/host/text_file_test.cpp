@@ -1,7 +1,11 @@
 #include "text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 
@@ -62,4 +66,50 @@ TEST(TextFile, FailsWithTheSystemTextOrOnInvalidUtf8) {
       EXPECT_EQ(std::string(error.what()), message);
     }
   }
+}
+
+namespace {
+
+std::string read_failure(const std::filesystem::path& path, vorla::Links links = vorla::Links::Follow) {
+  try {
+    read_utf8_file(path, links);
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return "read";
+}
+
+}  // namespace
+
+TEST(TextFile, AFifoIsRefusedWithoutWaitingForAWriter) {
+  TempDir dir;
+  const auto fifo = dir.path() / "level.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  auto reading = std::async(std::launch::async, [&] { return read_failure(fifo); });
+  const bool returned = reading.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  // A reader still blocked in open() is let go by a writer, so the test ends either way.
+  if (!returned) vorla::UniqueFd writer(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+  EXPECT_TRUE(returned) << "the read waited for a writer";
+  EXPECT_EQ(reading.get(), "the path is not a regular file");
+  EXPECT_EQ(read_failure("/dev/null"), "the path is not a regular file");
+}
+
+TEST(TextFile, RefusesAFileLargerThanTheCapBeforeReadingIt) {
+  TempDir dir;
+  const auto huge = dir.path() / "huge.json";
+  write_bytes(huge, "");
+  std::filesystem::resize_file(huge, vorla::kMaxTextFileBytes + 1);  // sparse: no disk, no time
+  EXPECT_EQ(read_failure(huge), "the file is larger than 256 MiB");
+}
+
+TEST(TextFile, RefusingLinksRefusesOneAnywhereOnThePath) {
+  TempDir dir;
+  write_bytes(dir.path() / "real" / "a.json", "{}");
+  std::filesystem::create_directory_symlink("real", dir.path() / "folder-link");
+  std::filesystem::create_symlink("a.json", dir.path() / "real" / "file-link.json");
+  const auto real = std::filesystem::canonical(dir.path());
+  EXPECT_EQ(read_utf8_file(real / "real" / "a.json", vorla::Links::Refuse), "{}");
+  EXPECT_EQ(read_failure(real / "folder-link" / "a.json", vorla::Links::Refuse), "Not a directory");
+  EXPECT_EQ(read_failure(real / "real" / "file-link.json", vorla::Links::Refuse), "Too many levels of symbolic links");
+  EXPECT_EQ(read_utf8_file(real / "folder-link" / "file-link.json"), "{}");
 }

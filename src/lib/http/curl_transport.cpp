@@ -21,12 +21,21 @@ void initialize_curl_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// The most a response head may hold: fields, and bytes of its lines.
+constexpr std::size_t kMaxHeadFields = 100;
+constexpr std::size_t kMaxHeadBytes = std::size_t{256} << 10;
+
+// Why the callbacks stopped an answer that is not valid HTTP.
+enum class BadHead { None, TooLarge, ConflictingLength };
+
 // What the callbacks gather while one exchange runs.
 struct Exchange {
   HttpResponse response;
   bool head_complete = false;
   bool body_too_large = false;
   std::size_t max_body_bytes = 0;
+  std::size_t head_bytes = 0;
+  BadHead bad_head = BadHead::None;
 };
 
 std::string_view trim_line(std::string_view text) {
@@ -37,19 +46,41 @@ std::string_view trim_line(std::string_view text) {
   return text;
 }
 
+// Two lengths that disagree leave the body's end open to either reading, which is how a
+// second answer is smuggled in: such an answer is refused.
+bool conflicts_with_known_length(const HttpResponse& response, std::string_view value) {
+  const std::optional<std::string> known = response.first_header("content-length");
+  return known && *known != value;
+}
+
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
   auto& exchange = *static_cast<Exchange*>(user);
   const std::string_view line(data, size * count);
+  exchange.head_bytes += line.size();
+  if (exchange.head_bytes > kMaxHeadBytes) {
+    exchange.bad_head = BadHead::TooLarge;
+    return 0;  // makes libcurl stop with a write error
+  }
   if (line.starts_with("HTTP/")) {
     // A new response head: an interim 1xx answer's headers are forgotten.
+    exchange.head_bytes = line.size();
     exchange.response.headers.clear();
     const std::size_t space = line.find(' ');
     exchange.response.status = space == std::string_view::npos ? 0 : std::atol(line.data() + space + 1);
   } else if (trim_line(line).empty()) {
     if (exchange.response.status >= 200) exchange.head_complete = true;
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
-    exchange.response.headers.push_back(
-        {std::string(line.substr(0, colon)), std::string(trim_line(line.substr(colon + 1)))});
+    Header header{std::string(line.substr(0, colon)), std::string(trim_line(line.substr(colon + 1)))};
+    if (equals_ignoring_ascii_case(header.name, "content-length") &&
+        conflicts_with_known_length(exchange.response, header.value)) {
+      exchange.bad_head = BadHead::ConflictingLength;
+      return 0;
+    }
+    if (exchange.response.headers.size() == kMaxHeadFields) {
+      exchange.bad_head = BadHead::TooLarge;
+      return 0;
+    }
+    exchange.response.headers.push_back(std::move(header));
   }
   return size * count;
 }
@@ -73,6 +104,9 @@ HeaderList header_list(const HttpRequest& request) {
     list.reset(grown);
   };
   for (const Header& header : request.headers) {
+    // The body's length is the relay's to say, from the body itself: a caller's framing
+    // headers could contradict it and let a second request ride on the connection.
+    if (header.name == "content-length" || header.name == "transfer-encoding") continue;
     // "name;" is libcurl's way of sending a header with an empty value.
     append(header.value.empty() ? header.name + ";" : header.name + ": " + header.value);
   }
@@ -189,14 +223,27 @@ std::string sending_cause(CURL* curl, CURLcode code, const char* detail, const E
 ExchangeFailure failure(CURL* curl, CURLcode code, const char* detail, const Exchange& exchange,
                         const HttpRequest& request, const ExchangeSettings& settings, long time_limit_ms) {
   const std::string url = request.url.serialize();
-  if (exchange.body_too_large || code == CURLE_FILESIZE_EXCEEDED) {
-    return {{ClientError::Kind::Body, url,
-             "response body larger than " + std::to_string(settings.limits->max_body_bytes) + " bytes"}};
+  // libcurl refuses one header line longer than its own bound (100 KiB) as out of memory.
+  if (exchange.bad_head == BadHead::TooLarge || (code == CURLE_OUT_OF_MEMORY && !exchange.head_complete)) {
+    return {{ClientError::Kind::Request, url, "message head is too large"}};
   }
-  if (code == CURLE_OPERATION_TIMEDOUT || !exchange.head_complete) {
+  if (exchange.bad_head == BadHead::ConflictingLength) {
+    return {{ClientError::Kind::Request, url, "invalid content-length parsed"}};
+  }
+  // Once the head is in, whatever goes wrong goes wrong reading the body.
+  const auto reading = [](std::string cause) {
+    return ExchangeFailure{{ClientError::Kind::Body, std::nullopt, std::move(cause)}, true};
+  };
+  if (exchange.body_too_large || code == CURLE_FILESIZE_EXCEEDED) {
+    return reading("response body larger than " + std::to_string(settings.limits->max_body_bytes) + " bytes");
+  }
+  if (!exchange.head_complete) {
     return {{ClientError::Kind::Request, url, sending_cause(curl, code, detail, settings, time_limit_ms)}};
   }
-  return {{ClientError::Kind::Body, std::nullopt, with_detail("error reading a body from connection", detail)}, true};
+  if (code == CURLE_OPERATION_TIMEDOUT) {
+    return reading("operation timed out: no complete answer within " + seconds_text(settings.limits->total_time));
+  }
+  return reading(with_detail("error reading a body from connection", detail));
 }
 
 }  // namespace

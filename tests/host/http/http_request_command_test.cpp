@@ -274,8 +274,7 @@ TEST(HttpRequestCommand, ABodyPastTheSizeLimitFails) {
   HttpOptions options = test_options();
   options.limits.max_body_bytes = 1000;
   EXPECT_EQ(outcome({{"url", server.url("/big")}}, options),
-            "error: HTTP请求失败: request or response body error for url (" + server.url("/big") +
-                "): response body larger than 1000 bytes");
+            "error: 读取响应内容失败: request or response body error: response body larger than 1000 bytes");
 }
 
 TEST(HttpRequestCommand, ABodyThatBreaksOffIsAReadFailure) {
@@ -319,4 +318,50 @@ TEST(HttpRequestCommand, TwoCallsAtOnceEachGetTheirOwnAnswer) {
   auto second = std::async(std::launch::async, [&] { return outcome({{"url", server.url("/two")}}); });
   EXPECT_EQ(first.get(), "answer to /one");
   EXPECT_EQ(second.get(), "answer to /two");
+}
+
+TEST(HttpRequestCommand, ATimeOutAfterTheHeadIsAReadFailure) {
+  LocalServer server([](const ReceivedRequest&) -> std::optional<std::string> {
+    return "HTTP/1.1 200 OK\r\ncontent-length: 100\r\n\r\nonly part";
+  });
+  server.hold_connections_after_answering();
+  HttpOptions options = test_options();
+  options.limits.total_time = 500ms;
+  EXPECT_EQ(outcome({{"url", server.url()}}, options),
+            "error: 读取响应内容失败: request or response body error: operation timed out: no complete answer within "
+            "0.5 seconds");
+}
+
+TEST(HttpRequestCommand, TheRelayAloneFramesTheBody) {
+  LocalServer server(echo);
+  const std::string smuggled = "GET /second HTTP/1.1\r\nhost: 127.0.0.1\r\n\r\n";
+  for (const json& framing : {json{{"Content-Length", "0"}}, json{{"transfer-encoding", "chunked"}}}) {
+    outcome({{"url", server.url("/first")}, {"method", "POST"}, {"headers", framing}, {"body", smuggled}});
+  }
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const ReceivedRequest& received : requests) {
+    EXPECT_EQ(received.target, "/first");
+    EXPECT_EQ(received.header_values("content-length"), std::vector<std::string>{std::to_string(smuggled.size())});
+    EXPECT_FALSE(received.has_header("transfer-encoding"));
+    EXPECT_EQ(received.body, smuggled);
+  }
+}
+
+TEST(HttpRequestCommand, RefusesAHeadThatIsNotValidHttp) {
+  std::string many_fields = "HTTP/1.1 200 OK\r\n";
+  for (int i = 0; i < 101; ++i) many_fields += "x-field-" + std::to_string(i) + ": a\r\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"HTTP/1.1 200 OK\r\ncontent-length: 5\r\ncontent-length: 6\r\n\r\nhello!", "invalid content-length parsed"},
+      {many_fields + "content-length: 0\r\n\r\n", "message head is too large"},
+      {"HTTP/1.1 200 OK\r\nx-big: " + std::string(300 << 10, 'a') + "\r\ncontent-length: 0\r\n\r\n",
+       "message head is too large"},
+  };
+  for (const auto& [raw, cause] : cases) {
+    LocalServer server([raw](const ReceivedRequest&) -> std::optional<std::string> { return raw; });
+    EXPECT_EQ(outcome({{"url", server.url()}}),
+              "error: HTTP请求失败: error sending request for url (" + server.url() + "): " + cause);
+  }
+  LocalServer same_twice(answering(200, "hello", {"content-length: 5"}));
+  EXPECT_EQ(outcome({{"url", same_twice.url()}}), "hello");
 }

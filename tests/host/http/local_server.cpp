@@ -172,16 +172,7 @@ void LocalServer::serve(int socket) {
     requests_.push_back(request);
   }
   const std::optional<std::string> answer = handler_(request);
-  if (!answer) {
-    // Silent: hold the connection until the client hangs up or the server stops.
-    while (!stopping_ && std::chrono::steady_clock::now() < stop_at_) {
-      pollfd waiting{socket, POLLIN, 0};
-      if (poll(&waiting, 1, static_cast<int>(kPollStep.count())) > 0 && recv(socket, buffer, sizeof buffer, 0) <= 0) {
-        return;
-      }
-    }
-    return;
-  }
+  if (!answer) return hold_until_hangup(socket);
   for (std::size_t sent = 0; sent < answer->size();) {
     const auto rest = static_cast<int>(answer->size() - sent);
     const int count = ssl ? SSL_write(ssl.get(), answer->data() + sent, rest)
@@ -189,7 +180,19 @@ void LocalServer::serve(int socket) {
     if (count <= 0) return;
     sent += static_cast<std::size_t>(count);
   }
+  if (hold_after_answer_) return hold_until_hangup(socket);
   if (ssl) SSL_shutdown(ssl.get());
+}
+
+// Keeps the connection silent until the client hangs up or the server stops.
+void LocalServer::hold_until_hangup(int socket) {
+  char buffer[8192];
+  while (!stopping_ && std::chrono::steady_clock::now() < stop_at_) {
+    pollfd waiting{socket, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(kPollStep.count())) > 0 && recv(socket, buffer, sizeof buffer, 0) <= 0) {
+      return;
+    }
+  }
 }
 
 ThrowawayAuthority::ThrowawayAuthority() {

@@ -53,11 +53,15 @@ class LocalServer {
   // "http://127.0.0.1:<port>" followed by the path (https when serving TLS).
   std::string url(const std::string& path = "/") const;
   std::vector<ReceivedRequest> requests() const;
+  // From now on the server stays silent after each answer instead of closing, as one that
+  // promised more than it sends.
+  void hold_connections_after_answering() { hold_after_answer_ = true; }
 
  private:
   class Tls;
   void accept_loop();
   void serve(int socket);
+  void hold_until_hangup(int socket);
 
   Handler handler_;
   std::unique_ptr<Tls> tls_;
@@ -65,6 +69,7 @@ class LocalServer {
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> hold_after_answer_{false};
   mutable std::mutex mutex_;
   std::vector<ReceivedRequest> requests_;
   std::vector<std::thread> connections_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "json_text.h"
+
 namespace vorla {
 namespace {
 
@@ -16,17 +18,51 @@ TEST(BridgeProtocol, TokensAreRandomAndInTheScript) {
   EXPECT_NE(script.find("hostBridge"), std::string::npos);
 }
 
+SentMessage message(std::optional<std::string> token, std::optional<std::string> name,
+                    std::vector<SentArgument> arguments = {}) {
+  return {std::move(token), std::move(name), std::move(arguments), std::nullopt};
+}
+
 TEST(BridgeProtocol, OnlyCallsCarryingTheTokenAreRead) {
-  const auto call = read_bridge_call({{"token", "t0k"}, {"cmd", "get_platform"}, {"args", {{"a", 1}}}}, "t0k");
+  const auto call = read_bridge_call(message("t0k", "get_platform", {{"a", "1"}, {"b", "[\"中\"]"}}), "t0k");
   ASSERT_TRUE(call);
   EXPECT_EQ(call->name, "get_platform");
-  EXPECT_EQ(call->args, json({{"a", 1}}));
-  EXPECT_EQ(read_bridge_call({{"token", "t0k"}, {"cmd", "x"}}, "t0k")->args, json::object());
+  EXPECT_EQ(call->args, json({{"a", 1}, {"b", {"中"}}}));
+  EXPECT_EQ(call->invalid_args, std::nullopt);
+  EXPECT_EQ(read_bridge_call(message("t0k", "x"), "t0k")->args, json::object());
+  EXPECT_EQ(read_bridge_call({"t0k", "x", std::nullopt, "[1]"}, "t0k")->args, json::array({1}));
 
-  EXPECT_FALSE(read_bridge_call({{"cmd", "get_platform"}, {"args", json::object()}}, "t0k"));
-  EXPECT_FALSE(read_bridge_call({{"token", "other"}, {"cmd", "get_platform"}}, "t0k"));
-  EXPECT_FALSE(read_bridge_call({{"token", "t0k"}, {"cmd", 5}}, "t0k"));
-  EXPECT_FALSE(read_bridge_call(json::array({"t0k", "get_platform"}), "t0k"));
+  EXPECT_FALSE(read_bridge_call(message(std::nullopt, "get_platform"), "t0k"));
+  EXPECT_FALSE(read_bridge_call(message("other", "get_platform"), "t0k"));
+  EXPECT_FALSE(read_bridge_call(message("t0k", std::nullopt), "t0k"));
+  EXPECT_FALSE(read_bridge_call({"t0k", "x", std::nullopt, std::nullopt}, "t0k"));
+}
+
+TEST(BridgeProtocol, AnArgumentTheHostCannotHoldIsNamedInTheCommandsInvalidArgsText) {
+  const std::string deep = std::string(30000, '[') + std::string(30000, ']');
+  struct Case {
+    std::string name;
+    SentArgument argument;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"greet",
+       {"name", "\"a\\ud800\""},
+       "invalid args `name` for command `greet`: parse error at line 1, column 9: syntax error while parsing value - "
+       "invalid string: surrogate U+D800..U+DBFF must be followed by U+DC00..U+DFFF; last read: '\"a\\ud800\"'"},
+      {"save_user_config",
+       {"config", deep},
+       "invalid args `config` for command `save_user_config`: parse error at line 1, column 513: nesting deeper "
+       "than 512 levels"},
+      {"plugin:fs|write_text_file",
+       {"contents", std::nullopt},
+       "invalid args `contents` for command `write_text_file`: the value cannot be written as JSON"},
+  };
+  for (const auto& [name, argument, expected] : cases) {
+    const auto call = read_bridge_call(message("t0k", name, {{"path", "\"/a\""}, argument}), "t0k");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->invalid_args, expected);
+  }
 }
 
 TEST(BridgeProtocol, RepliesAreEnvelopes) {
@@ -39,6 +75,11 @@ TEST(BridgeProtocol, RepliesAreEnvelopes) {
                                                                      "b"))))["value"],
             "a\xEF\xBF\xBD"
             "b");
+}
+
+TEST(BridgeProtocol, AnswersAValueAsDeepAsTheHostAccepts) {
+  const std::string deepest = std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']');
+  EXPECT_EQ(reply_envelope(CommandResult::ok(parse_json_text(deepest))), "{\"ok\":true,\"value\":" + deepest + "}");
 }
 
 }  // namespace

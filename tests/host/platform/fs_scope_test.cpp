@@ -86,10 +86,12 @@ TEST_F(FsScopeTest, AFileSavedThroughADialogIsGrantedBeforeItExists) {
   EXPECT_FALSE(saved.allows(root / "outside/secret.json"));
 }
 
-TEST_F(FsScopeTest, RefusalNamesThePathAsGiven) {
-  const fs::path path = root / "Documents/../outside/secret.json";
-  EXPECT_EQ(scope.check(path), "forbidden path: " + path.string());
-  EXPECT_EQ(scope.check(root / "Documents/a.json"), std::nullopt);
+TEST_F(FsScopeTest, AnAllowedPathIsAnsweredInTheFormThatWasChecked) {
+  fs::create_directories(root / "Documents/real");
+  fs::create_directory_symlink(root / "Documents/real", root / "Documents/link");
+  EXPECT_EQ(scope.resolve_allowed(root / "Documents/./a.json"), root / "Documents/a.json");
+  EXPECT_EQ(scope.resolve_allowed(root / "Documents/link"), root / "Documents/real");
+  EXPECT_EQ(scope.resolve_allowed(root / "Documents/../outside/secret.json"), std::nullopt);
 }
 
 }  // namespace

@@ -131,7 +131,10 @@ TEST_F(PluginCommandsTest, OpenerAndPathAndWindow) {
   EXPECT_EQ(text_of(run("opener", "open_url", {{"url", "file:///etc/passwd"}})),
             "Not allowed to open url file:///etc/passwd");
   EXPECT_TRUE(run("opener", "open_url", {{"url", "https://example.org/x"}}).is_ok());
-  EXPECT_EQ(dialogs.opened_urls, std::vector<std::string>{"https://example.org/x"});
+  // Only the parsed and serialised form reaches the system, never the raw text.
+  EXPECT_TRUE(run("opener", "open_url", {{"url", "https://example.org/a\nb c"}}).is_ok());
+  EXPECT_EQ(text_of(run("opener", "open_url", {{"url", "http://"}})), "Not allowed to open url http://");
+  EXPECT_EQ(dialogs.opened_urls, (std::vector<std::string>{"https://example.org/x", "https://example.org/ab%20c"}));
 
   EXPECT_EQ(run("path", "join", {{"paths", {"/a/b", "c", "", "d.json"}}}).value(), "/a/b/c/d.json");
 

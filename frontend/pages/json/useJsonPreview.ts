@@ -1,0 +1,27 @@
+import { computed, shallowRef, watch } from 'vue';
+import { contextManager } from '../../document/ContextManager';
+import type { LevelFile } from '../../document/types';
+
+/**
+ * The open document in its file form, as saving would write it, kept current while the user
+ * edits. Conversions may overlap and finish out of order: only the latest one may set the
+ * preview, so an older, slower one never overwrites a newer result.
+ */
+export function useJsonPreview() {
+  const preview = shallowRef<LevelFile>({});
+  let refreshes = 0;
+
+  async function refresh(): Promise<void> {
+    const refresh = ++refreshes;
+    try {
+      const fileForm = await contextManager.fetchData();
+      if (refresh === refreshes) preview.value = fileForm;
+    } catch (error) {
+      console.error('刷新JSON预览失败:', error);
+    }
+  }
+
+  watch(() => contextManager.context.data, refresh, { deep: true, immediate: true });
+  const previewText = computed(() => JSON.stringify(preview.value, null, 2));
+  return { preview, previewText };
+}

@@ -1,0 +1,142 @@
+// The JSON page on the real program: the preview of the open level, the two copies through the
+// system clipboard, the review, and the folder tidy over a folder of mixed files.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, statSync, symlinkSync, writeFileSync, chmodSync } from 'node:fs';
+import { join } from 'node:path';
+import { virtualDisplay } from './harness/display.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
+import { click, shownMessages, waitFor, waitForLayout, waitForMessage, waitForRecord, waitForText } from './harness/page.mjs';
+
+const LEVEL = fixture('shell-level.json');
+// The same level in file form, compact, keys in the templates' order.
+const SAVED = fixture('shell-level.saved.json');
+const pretty = (text) => JSON.stringify(JSON.parse(text), null, 2);
+
+let app;
+before(async () => {
+  app = await launchApp({ files: { 'home/Documents/level.json': LEVEL } });
+  await waitForLayout(app);
+});
+after(() => app?.close());
+
+const previewText = () => app.session.executeSync(`return document.querySelector('[data-page="json"] .json-preview')?.textContent ?? null`);
+
+async function openPage(title) {
+  await click(app, '.page-menu .el-menu-item', title);
+}
+
+async function openLevel(path) {
+  app.answerDialogs(path);
+  await click(app, '.open-button .el-button-group > .el-button:first-child');
+  await waitForText(app, '.file-title', path.slice(path.lastIndexOf('/') + 1));
+}
+
+/** Clicks through WebDriver, as the user's own click: the clipboard accepts text only then. */
+async function clickAsUser(selector) {
+  const element = await app.session.command('POST', '/element', { using: 'css selector', value: selector });
+  await app.session.command('POST', `/element/${Object.values(element)[0]}/click`, {});
+}
+
+async function clipboardText() {
+  const env = { ...process.env, DISPLAY: await virtualDisplay() };
+  return execFileSync('xclip', ['-o', '-selection', 'clipboard'], { env, encoding: 'utf8' });
+}
+
+test('the preview shows the open level in file form and follows a newly opened file', async () => {
+  await openPage('JSON预览');
+  await waitFor(app, `return document.querySelector('[data-page="json"] .json-preview')?.textContent.startsWith('{')`);
+  await openLevel(join(app.documents, 'level.json'));
+  await waitFor(app, `return document.querySelector('.json-preview').textContent === arguments[0]`, [pretty(SAVED)], {
+    what: 'the preview of the opened level',
+  });
+});
+
+test('an edit on another page shows in the preview, which is what saving writes', async () => {
+  await openPage('基础配置');
+  await app.session.executeSync(`
+    const input = document.querySelector('.level-name input');
+    input.value = '改过的名字';
+    input.dispatchEvent(new Event('input', { bubbles: true }));`);
+  await openPage('JSON预览');
+  await waitFor(app, `return document.querySelector('.json-preview')?.textContent.includes('"LevelName": "改过的名字"')`);
+  const target = join(app.documents, 'edited.json');
+  app.answerDialogs(target);
+  await click(app, '.save-as-button');
+  await waitForMessage(app, '文件另存为成功');
+  assert.equal(await previewText(), pretty(readFileSync(target, 'utf8')));
+});
+
+test('"复制" and "压缩复制" put the file form on the system clipboard', async () => {
+  await openPage('JSON预览');
+  const preview = await previewText();
+  await clickAsUser('[data-page="json"] .copy-button');
+  assert.equal(await waitForMessage(app, 'JSON已复制到剪贴板'), 'success');
+  assert.equal(await clipboardText(), preview);
+  await clickAsUser('[data-page="json"] .compact-copy-button');
+  assert.equal(await waitForMessage(app, '压缩JSON已复制到剪贴板'), 'success');
+  assert.equal(await clipboardText(), JSON.stringify(JSON.parse(preview)));
+});
+
+test('"审查结构" reviews the preview', async () => {
+  await openPage('JSON预览');
+  await click(app, '[data-page="json"] .review-button');
+  assert.equal(await waitForMessage(app, '审查无问题'), 'success');
+});
+
+test('the folder tidy rewrites the level files of the chosen folder and nothing else', async () => {
+  const folder = join(app.documents, 'tidy');
+  const untouched = {
+    'other.json': '{"name":"不是关卡"}',
+    'no-map.json': LEVEL,
+    'list.json': '[{"Map":"Frontlawn"}]',
+    'broken.json': '{"Map":',
+    'notes.txt': '{"Map":"Frontlawn"}',
+    'sub.json/level.json': LEVEL,
+    '../outside/target.json': LEVEL,
+  };
+  for (const [name, text] of Object.entries(untouched)) app.write(join('home/Documents/tidy', name), text);
+  app.write('home/Documents/tidy/level.json', JSON.stringify({ Map: 'Frontlawn', ...JSON.parse(LEVEL) }, null, 2));
+  app.write('home/Documents/tidy/BOM.JSON', '\uFEFF{"Map":"Frontlawn","FinishMethod":"vase","FogManager":{"Open":false,"BeginColumn":5}}');
+  chmodSync(join(folder, 'BOM.JSON'), 0o640);
+  const latin1 = Buffer.concat([Buffer.from('{"Map":"Frontlawn","LevelName":"caf'), Buffer.from([0xe9]), Buffer.from('"}')]);
+  writeFileSync(join(folder, 'latin1.json'), latin1);
+  symlinkSync('../outside/target.json', join(folder, 'link.json'));
+  mkdirSync(join(folder, 'empty.json'));
+  const before = statSync(join(folder, 'BOM.JSON'));
+
+  await openPage('JSON预览');
+  const requests = app.record().length;
+  app.answerDialogs(folder);
+  await click(app, '[data-page="json"] .tidy-button');
+  const summary = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('批量字段排序整理完成'))`);
+  assert.deepEqual(
+    { type: summary.type, text: summary.text },
+    { type: 'warning', text: '批量字段排序整理完成：JSON 7 个，关卡 2 个，写入 2 个，跳过 4 个，失败 1 个' },
+  );
+  const request = (await waitForRecord(app, requests + 1))[requests];
+  assert.equal(request.kind, 'open');
+  assert.equal(request.options.directory, true);
+  assert.notEqual(request.options.multiple, true);
+
+  const savedWithMap = SAVED.replace('"Description":"测试关卡",', '"Description":"测试关卡","Map":"Frontlawn",');
+  assert.notEqual(savedWithMap, SAVED);
+  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), savedWithMap);
+  assert.equal(readFileSync(join(folder, 'BOM.JSON'), 'utf8'), '{"FinishMethod":"Vase","Map":"Frontlawn","Talk":"","Tutorial":""}');
+  const after = statSync(join(folder, 'BOM.JSON'));
+  assert.notEqual(after.ino, before.ino, 'replaced by a new file, not written in place');
+  assert.equal(after.mode & 0o777, 0o640);
+  assert.deepEqual(readFileSync(join(folder, 'latin1.json')), latin1);
+  for (const [name, text] of Object.entries(untouched)) assert.equal(readFileSync(join(folder, name), 'utf8'), text, name);
+  assert.equal(readFileSync(join(folder, 'link.json'), 'utf8'), LEVEL);
+  assert.equal((await shownMessages(app)).filter((message) => message.type === 'error').length, 0);
+
+  // A second run writes every level file again, with the same bytes.
+  await app.session.executeSync('window.__shownMessages = []');
+  app.answerDialogs(folder);
+  await click(app, '[data-page="json"] .tidy-button');
+  await waitForMessage(app, '批量字段排序整理完成：JSON 7 个，关卡 2 个，写入 2 个，跳过 4 个，失败 1 个');
+  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), savedWithMap);
+  assert.notEqual(statSync(join(folder, 'BOM.JSON')).ino, after.ino);
+});

@@ -1,0 +1,141 @@
+#include "file_commands.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <thread>
+
+#include "host_test_support.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using namespace std::string_literals;
+
+namespace vorla {
+namespace {
+
+using testing::read_bytes;
+using testing::TempDir;
+using testing::write_bytes;
+
+class FileCommandsTest : public ::testing::Test {
+ protected:
+  FileCommandsTest() {
+    fs::create_directories(documents);
+    write_bytes(outside / "secret.json", "secret");
+    scope.allow(documents, FsScope::Reach::DirectEntries);
+  }
+
+  static std::string text_of(const CommandResult& result) {
+    return result.is_ok() ? "<ok " + result.value().dump() + ">" : result.error_text();
+  }
+  std::string read(const fs::path& path) const {
+    return text_of(read_text_file_command(scope, {{"path", path.string()}}));
+  }
+
+  TempDir dir;
+  fs::path root = fs::canonical(dir.path());
+  fs::path documents = root / "Documents";
+  fs::path outside = root / "outside";
+  FsScope scope;
+};
+
+// Swaps the entry between a regular file and a link out of the scope, as fast as it can,
+// until the test is done with it.
+class Swapper {
+ public:
+  Swapper(const fs::path& entry, const fs::path& link_target)
+      : thread_([this, entry, link_target] {
+          for (int round = 0; !stop_; ++round) {
+            const fs::path link = entry.string() + ".link" + std::to_string(round);
+            const fs::path file = entry.string() + ".file" + std::to_string(round);
+            std::error_code ignored;
+            fs::create_symlink(link_target, link, ignored);
+            fs::rename(link, entry, ignored);
+            write_bytes(file, "inside");
+            fs::rename(file, entry, ignored);
+          }
+        }) {}
+  ~Swapper() {
+    stop_ = true;
+    thread_.join();
+  }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+TEST_F(FileCommandsTest, ALinkSwappedInAfterTheCheckIsNeverFollowed) {
+  const fs::path level = documents / "level.json";
+  write_bytes(level, "inside");
+  int leaked_reads = 0;
+  {
+    Swapper swapper(level, outside / "secret.json");
+    for (int i = 0; i < 3000; ++i) {
+      if (read(level) == "<ok \"secret\">") ++leaked_reads;
+      write_text_file_command(scope, {{"path", level.string()}, {"contents", "written"}});
+    }
+  }
+  EXPECT_EQ(leaked_reads, 0);
+  EXPECT_EQ(read_bytes(outside / "secret.json"), "secret");
+}
+
+TEST_F(FileCommandsTest, TextThatIsNotUtf8IsRefusedNotMangled) {
+  write_bytes(documents / "gbk.json", "{\"LevelName\":\"\xB9\xD8\xBF\xA8\"}");
+  EXPECT_EQ(read(documents / "gbk.json"), "读取文件失败: 文件不是有效的 UTF-8 文本, 位置 14 处的字节无效 (路径: \"" +
+                                              (documents / "gbk.json").string() + "\")");
+}
+
+TEST_F(FileCommandsTest, OnlyRegularFilesOfBoundedSizeAreRead) {
+  ASSERT_EQ(::mkfifo((documents / "fifo.json").c_str(), 0600), 0);
+  EXPECT_EQ(read(documents / "fifo.json"), "failed to read file at path: " + (documents / "fifo.json").string() +
+                                               " with error: the path is not a regular file");
+  write_bytes(documents / "huge.json", "");
+  fs::resize_file(documents / "huge.json", std::size_t{257} << 20);  // sparse
+  EXPECT_EQ(read(documents / "huge.json"), "failed to read file at path: " + (documents / "huge.json").string() +
+                                               " with error: the file is larger than 256 MiB");
+  EXPECT_EQ(text_of(write_text_file_command(scope, {{"path", (documents / "fifo.json").string()}, {"contents", "x"}})),
+            "failed to write file at path: " + (documents / "fifo.json").string() +
+                " with error: the path is not a regular file");
+}
+
+TEST_F(FileCommandsTest, APathWithANulByteIsAnInvalidArgument) {
+  const std::string cut = (documents / "x").string() + "\0y.json"s;
+  const auto rejection = [](const std::function<CommandResult()>& run) {
+    try {
+      return text_of(run());
+    } catch (const std::exception& error) {
+      return std::string(error.what());
+    }
+  };
+  EXPECT_EQ(rejection([&] {
+              return write_text_file_command(scope, {{"path", cut}, {"contents", "x"}});
+            }),
+            "invalid args `path` for command `write_text_file`: a path may not contain a NUL byte");
+  EXPECT_EQ(rejection([&] {
+              return read_text_file_command(scope, {{"path", cut}});
+            }),
+            "invalid args `path` for command `read_text_file`: a path may not contain a NUL byte");
+  EXPECT_EQ(rejection([&] {
+              return read_dir_command(scope, {{"path", cut}});
+            }),
+            "invalid args `path` for command `read_dir`: a path may not contain a NUL byte");
+  EXPECT_EQ(rejection([&] {
+              return join_paths_command({{"paths", {"/a", "b\0c"s}}});
+            }),
+            "invalid args `paths` for command `join`: a path may not contain a NUL byte");
+  EXPECT_FALSE(fs::exists(documents / "x"));
+}
+
+TEST_F(FileCommandsTest, ReadDirShowsANameThatIsNotUtf8AsText) {
+  write_bytes(documents / "caf\xE9.json", "{}");
+  const json listing = read_dir_command(scope, {{"path", documents.string()}}).value();
+  ASSERT_EQ(listing.size(), 1u);
+  EXPECT_EQ(listing[0]["name"], "caf\xEF\xBF\xBD.json");
+  EXPECT_EQ(listing[0]["isFile"], true);
+}
+
+}  // namespace
+}  // namespace vorla
