@@ -3,8 +3,8 @@ import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
-import { testOptions, useTestResources } from '../document/fixtures/testResources';
-import { callsOf, installFakeHost } from '../shell/fakeHost';
+import { testOptions, useTestResources } from '../testing/fixtureResources';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import DailyChallengeDialog from './DailyChallengeDialog.vue';
 import DialogM from './DialogM.vue';
 

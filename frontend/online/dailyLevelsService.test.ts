@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { callsOf, installFakeHost } from '../shell/fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 
 const BASE = 'https://levels.example';
 /** What the service answers, by address; a function may throw as the relay does. */

@@ -1,8 +1,8 @@
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
-import { testOptions, useTestResources } from '../document/fixtures/testResources';
-import { callsOf, installFakeHost } from '../shell/fakeHost';
+import { testOptions, useTestResources } from '../testing/fixtureResources';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import type { DailyLevelCard } from './dailyLevelCards';
 import { useDailyLevels } from './useDailyLevels';
 

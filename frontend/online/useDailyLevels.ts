@@ -1,9 +1,10 @@
 import { ElMessage } from 'element-plus';
 import 'element-plus/es/components/message/style/css';
 import { ref, type Ref } from 'vue';
+import { errorMessage } from '../common/errorMessage';
+import { showError } from '../common/feedback';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
-import { errorMessage } from '../document/plainData';
 import type { LevelDocument } from '../document/types';
 import { levelDateMapOf, normalizeDailyLevels, type DailyLevelCard } from './dailyLevelCards';
 import { fetchDailyLevelDetail, fetchDailyLevels } from './dailyLevelsService';
@@ -82,8 +83,7 @@ export function useDailyLevels(): DailyLevels {
       await onImported?.(contextManager.context.data, name);
       return true;
     } catch (failure) {
-      console.error('导入挑战失败:', failure);
-      ElMessage.error(`导入挑战失败: ${failureText(failure)}`);
+      showError('导入挑战失败', failure);
       return false;
     } finally {
       card.importing = false;
