@@ -119,6 +119,10 @@ describe('the desktop daily challenge dialog', () => {
     assert.deepEqual(await texts(`${dialog} .challenge-date`), ['05/30', '--/--', '今天']);
     assert.ok((await classesOf(`${dialog} .challenge-date`))[2].includes('today-date'));
     assert.deepEqual(await texts(`${dialog} .challenge-card:first-child .info-value`), ['生存', '50 金币']);
+    // The dialog's own style sheets reached its parts, the import button included.
+    const sizes = await app.session.executeSync(`return ['.challenge-card', '.import-button', '.dialog-content']
+      .map((part) => getComputedStyle(document.querySelector('.daily-challenge-dialog ' + part)).height)`);
+    assert.deepEqual(sizes, ['180px', '32px', '450px']);
     await close();
   });
 
