@@ -11,7 +11,7 @@ import { fetchDailyLevelDetail, fetchDailyLevels } from './dailyLevelsService';
 import { levelDateText, type LevelDateMap } from './levelDates';
 
 /** The action the save prompt names when an import would replace unsaved changes. */
-export const IMPORT_ACTION = '导入关卡';
+const IMPORT_ACTION = '导入关卡';
 const UNNAMED_LEVEL = '每日挑战';
 
 export type OnImported = (document: LevelDocument, name: string) => unknown;
