@@ -5,6 +5,7 @@ import { nextTick, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { testOptions, useTestResources } from '../testing/fixtureResources';
 import { callsOf, installFakeHost } from '../testing/fakeHost';
+import { resetStore } from '../testing/resetStore';
 import DailyChallengeDialog from './DailyChallengeDialog.vue';
 import DialogM from './DialogM.vue';
 
@@ -26,8 +27,7 @@ beforeEach(() => {
       return typeof answer === 'string' ? answer : answer();
     },
   });
-  contextManager.context.data = {};
-  contextManager.resetChanges();
+  return resetStore();
 });
 
 afterEach(() => {

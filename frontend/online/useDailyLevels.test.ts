@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { testOptions, useTestResources } from '../testing/fixtureResources';
 import { callsOf, installFakeHost } from '../testing/fakeHost';
+import { resetStore } from '../testing/resetStore';
 import type { DailyLevelCard } from './dailyLevelCards';
 import { useDailyLevels } from './useDailyLevels';
 
@@ -15,7 +16,7 @@ let saveChoice: string;
 let host: ReturnType<typeof installFakeHost>;
 const messages = { success: vi.fn(), warning: vi.fn(), error: vi.fn() };
 
-beforeEach(() => {
+beforeEach(async () => {
   for (const method of ['log', 'error'] as const) vi.spyOn(console, method).mockImplementation(() => undefined);
   for (const [kind, spy] of Object.entries(messages)) {
     spy.mockReset();
@@ -33,9 +34,8 @@ beforeEach(() => {
     show_save_confirm_dialog: () => saveChoice,
     'plugin:fs|write_text_file': () => null,
   });
-  context.data = { LevelName: '打开的关卡' };
+  await resetStore({ LevelName: '打开的关卡' });
   contextManager.updateFileInfo('open.json', '/levels/open.json');
-  contextManager.resetChanges();
 });
 
 afterEach(() => {
