@@ -87,10 +87,13 @@ export class FileManager {
     }
   }
 
-  /** Asks to save unsaved changes first; true when the caller may go on. */
-  private async mayDiscardChanges(): Promise<boolean> {
+  /**
+   * Before the document is replaced: over unsaved changes, asks through the save prompt
+   * naming `action`; true when the caller may go on (saved, or the user chose not to save).
+   */
+  async mayDiscardChanges(action = '打开文件'): Promise<boolean> {
     if (!contextManager.context.hasChanges) return true;
-    const answer = await this.showSaveConfirmDialog('打开文件');
+    const answer = await this.showSaveConfirmDialog(action);
     return answer === true || answer === 'dontSave';
   }
 

@@ -1,0 +1,100 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
+
+const BASE = 'https://levels.example';
+/** What the service answers, by address; a function may throw as the relay does. */
+let answers: Record<string, string | (() => string)>;
+let host: ReturnType<typeof installFakeHost>;
+let service: typeof import('./dailyLevelsService');
+
+beforeEach(async () => {
+  // The list cache lives as long as the module: each test starts with a fresh one.
+  vi.resetModules();
+  vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  vi.spyOn(console, 'log').mockImplementation(() => undefined);
+  answers = {};
+  host = installFakeHost({
+    load_options: () => ({ onlineServiceBaseUrl: `${BASE}/` }),
+    load_default_data: () => ({}),
+    load_templates: () => ({}),
+    http_request: (args) => {
+      const answer = answers[String(args?.url)];
+      if (answer === undefined) throw `HTTP请求失败: no route to ${String(args?.url)}`;
+      return typeof answer === 'function' ? answer() : answer;
+    },
+  });
+  service = await import('./dailyLevelsService');
+});
+
+afterEach(() => {
+  vi.restoreAllMocks();
+  delete window.hostBridge;
+});
+
+const listRequests = () => callsOf(host, 'http_request').filter((args) => (args as { url: string }).url.endsWith('/get_daily_levels'));
+
+describe('fetchDailyLevels', () => {
+  it('asks the list path once, with GET only, and serves the cached answer until forced', async () => {
+    answers[`${BASE}/get_daily_levels`] = '{"LevelList": ["1"], "LevelMeta": {}}';
+    expect(await service.fetchDailyLevels()).toEqual({ LevelList: ['1'], LevelMeta: {} });
+    answers[`${BASE}/get_daily_levels`] = '[1]';
+    expect(await service.fetchDailyLevels()).toEqual({ LevelList: ['1'], LevelMeta: {} });
+    expect(await service.fetchDailyLevels(true)).toEqual([1]);
+    expect(await service.fetchDailyLevels()).toEqual([1]);
+    expect(listRequests()).toEqual([
+      { url: `${BASE}/get_daily_levels`, method: 'GET' },
+      { url: `${BASE}/get_daily_levels`, method: 'GET' },
+    ]);
+  });
+
+  it.each(['null', 'false', '0', '""'])('asks again after the empty answer %s', async (empty) => {
+    answers[`${BASE}/get_daily_levels`] = empty;
+    await service.fetchDailyLevels();
+    await service.fetchDailyLevels();
+    expect(listRequests()).toHaveLength(2);
+  });
+
+  it.each([
+    ['the relay fails', () => {
+      throw 'HTTP请求失败: timeout';
+    }, 'HTTP请求失败: timeout'],
+    ['the text is no JSON', () => '<html>502</html>', SyntaxError],
+  ])('fails and keeps the cache when %s', async (_what, failing, failure) => {
+    answers[`${BASE}/get_daily_levels`] = '[{"name": "旧"}]';
+    await service.fetchDailyLevels();
+    answers[`${BASE}/get_daily_levels`] = failing;
+    const error = await service.fetchDailyLevels(true).catch((caught: unknown) => caught);
+    if (typeof failure === 'string') expect(error).toBe(failure);
+    else expect(error).toBeInstanceOf(failure);
+    expect(console.error).toHaveBeenCalledWith('获取每日关卡数据失败:', error);
+    expect(await service.fetchDailyLevels()).toEqual([{ name: '旧' }]);
+  });
+});
+
+describe('fetchDailyLevelDetail', () => {
+  it('asks the level path on the service and gives the parsed level', async () => {
+    answers[`${BASE}/get_daily_level/12`] = '{"LevelName": "甲", "__proto__": {"x": 1}}';
+    const level = await service.fetchDailyLevelDetail('/get_daily_level/12');
+    expect(level.LevelName).toBe('甲');
+    expect(Object.getPrototypeOf(level)).toBe(Object.prototype);
+    expect(Object.keys(level)).toEqual(['LevelName', '__proto__']);
+  });
+
+  it.each([
+    ['a path that leaves the service', '@evil.example/x', undefined, '关卡地址不在在线服务上: @evil.example/x'],
+    ['a list', '/l', '[]', '无效的 JSON 格式: 根节点必须是一个对象'],
+    ['null', '/l', 'null', '无效的 JSON 格式: 根节点必须是一个对象'],
+    ['a text', '/l', '"x"', '无效的 JSON 格式: 根节点必须是一个对象'],
+    ['no JSON', '/l', 'oops', /^JSON文件格式错误: /],
+  ])('fails on %s', async (_what, api, answer, message) => {
+    if (answer !== undefined) answers[`${BASE}${api}`] = answer;
+    const error = await service.fetchDailyLevelDetail(api).catch((caught: unknown) => caught);
+    expect((error as Error).message).toMatch(message);
+    expect(console.error).toHaveBeenCalledWith('获取关卡详细数据失败:', error);
+    if (answer === undefined) expect(callsOf(host, 'http_request')).toEqual([]);
+  });
+
+  it('passes on the relay error text unchanged', async () => {
+    await expect(service.fetchDailyLevelDetail('/missing')).rejects.toBe(`HTTP请求失败: no route to ${BASE}/missing`);
+  });
+});

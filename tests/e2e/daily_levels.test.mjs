@@ -1,0 +1,243 @@
+// The daily levels against a local stand-in of the online service: the desktop dialog behind
+// the toolbar's calendar button and the mobile dialog behind the drawer's "在线关卡" tile, with
+// their loading failure and retry, the empty list and the import into the editor.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fixture } from './harness/app.mjs';
+import { launchAppWithService, localService } from './harness/localService.mjs';
+import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage, waitForText } from './harness/page.mjs';
+
+const LEVEL = fixture('shell-level.json');
+const SAVED = fixture('shell-level.saved.json');
+const OPEN_BUTTON = '.open-button .el-button-group > .el-button:first-child';
+const NIGHT = '<b>沙漠</b>之夜';
+
+/** What the stand-in answers to GET /get_daily_levels. */
+let listAnswer;
+let service;
+let otherHost;
+let app;
+
+function levelList() {
+  return {
+    LevelList: ['12', '7', '3'],
+    LevelMeta: {
+      12: { name: NIGHT, type: '生存', reward: { type: 'Coin', value: 50 } },
+      // Appended to the service's address, this would send the request to the other host.
+      7: { name: '远方', api: `@${new URL(otherHost.url).host}/level` },
+      3: { name: '今日关卡', api: '/levels/three' },
+    },
+    LevelDateMap: { '2025-05-30': ['12'], '2025-06-01': ['3'] },
+  };
+}
+
+before(async () => {
+  otherHost = await localService({ '/level': () => ({ LevelName: '别处' }) });
+  service = await localService({
+    '/get_daily_levels': () => listAnswer(),
+    '/get_daily_level/12': () => LEVEL,
+    '/levels/three': () => ({ LevelName: '三' }),
+  });
+  app = await launchAppWithService(service, { files: { 'home/Documents/level.json': LEVEL } });
+  await waitForLayout(app);
+});
+
+after(async () => {
+  try {
+    await app?.close();
+  } finally {
+    await service?.close();
+    await otherHost?.close();
+  }
+});
+
+const listRequests = () => service.requestsTo('/get_daily_levels');
+const texts = (selector) => app.session.executeSync(`return [...document.querySelectorAll(arguments[0])].map((e) => e.textContent.trim())`, [selector]);
+const classesOf = (selector) => app.session.executeSync(`return [...document.querySelectorAll(arguments[0])].map((e) => [...e.classList])`, [selector]);
+const shownCount = (selector) =>
+  app.session.executeSync(`return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length`, [selector]);
+
+function waitForShown(selector, what = selector) {
+  return waitFor(app, `return [...document.querySelectorAll(arguments[0])].some((e) => e.getClientRects().length > 0)`, [selector], { what });
+}
+
+/**
+ * Waits until the dialog matching `selector` is closed or closing. Its fade-out ends on an
+ * animation frame, which a loaded machine may hold back for seconds: the closing starts at once.
+ */
+function waitForClosing(selector) {
+  return waitFor(
+    app,
+    `const box = [...document.querySelectorAll(arguments[0])].find((e) => e.getClientRects().length > 0);
+     return !box || box.closest('.el-overlay').classList.contains('dialog-fade-leave-active');`,
+    [selector],
+    { what: `${selector} to close` },
+  );
+}
+
+/** Whether the dialog matching `selector` is shown and not closing. */
+function isOpen(selector) {
+  return app.session.executeSync(
+    `const box = [...document.querySelectorAll(arguments[0])].find((e) => e.getClientRects().length > 0);
+     return !!box && !box.closest('.el-overlay').classList.contains('dialog-fade-leave-active');`,
+    [selector],
+  );
+}
+
+/** Clicks the import button of the card at `index` of the shown list. */
+function importCard(buttonSelector, index) {
+  return app.session.executeSync(`document.querySelectorAll(arguments[0])[arguments[1]].click()`, [buttonSelector, index]);
+}
+
+describe('the desktop daily challenge dialog', () => {
+  const dialog = '.daily-challenge-dialog';
+  const close = async () => {
+    await click(app, `${dialog} .el-dialog__headerbtn`);
+    await waitForClosing(dialog);
+  };
+
+  test('shows a failed load with "重试", which loads the cards', async () => {
+    // The relay hands over a failing server's page whatever its status.
+    listAnswer = () => '<html>bad gateway</html>';
+    await click(app, '.calendar-button');
+    await waitForShown(`${dialog} .error-container`);
+    const [error] = await texts(`${dialog} .error-container p`);
+    assert.match(error, /^加载每日挑战数据失败: /);
+    assert.equal(await shownCount(`${dialog} .challenge-card`), 0);
+
+    listAnswer = levelList;
+    await click(app, `${dialog} .retry-button`);
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length === 3`);
+    assert.equal(listRequests(), 2);
+  });
+
+  test('reads the service texts as text, with the dates and today marked', async () => {
+    assert.deepEqual(await texts(`${dialog} .title-text`), [NIGHT, '远方', '今日关卡']);
+    assert.equal(await app.session.executeSync(`return document.querySelector('.daily-challenge-dialog .title-text b')`), null);
+    assert.deepEqual(await texts(`${dialog} .challenge-date`), ['05/30', '--/--', '今天']);
+    assert.ok((await classesOf(`${dialog} .challenge-date`))[2].includes('today-date'));
+    assert.deepEqual(await texts(`${dialog} .challenge-card:first-child .info-value`), ['生存', '50 金币']);
+    // The dialog's own style sheets reached its parts, the import button included.
+    const sizes = await app.session.executeSync(`return ['.challenge-card', '.import-button', '.dialog-content']
+      .map((part) => getComputedStyle(document.querySelector('.daily-challenge-dialog ' + part)).height)`);
+    assert.deepEqual(sizes, ['180px', '32px', '450px']);
+    await close();
+  });
+
+  test('shows the empty state, loading anew at each opening', async () => {
+    listAnswer = () => ({ LevelList: [], LevelMeta: {} });
+    await click(app, '.calendar-button');
+    await waitForText(app, `${dialog} .empty-state .el-empty__description`, '暂无每日挑战数据');
+    assert.equal(listRequests(), 3);
+    await close();
+  });
+
+  test('imports a level as a new unsaved document; saving asks where and writes its file form', async () => {
+    app.answerDialogs(join(app.documents, 'level.json'));
+    await click(app, OPEN_BUTTON);
+    await waitForText(app, '.file-title', 'level.json');
+    listAnswer = levelList;
+    await click(app, '.calendar-button');
+    await waitForShown(`${dialog} .import-button`);
+
+    // A path that would leave the service: the card cannot be imported.
+    await importCard(`${dialog} .import-button`, 1);
+    assert.equal((await waitForShownMessage(app, '挑战数据不完整，无法导入')).type, 'warning');
+    assert.equal(otherHost.requestsTo('/level'), 0);
+    assert.equal(await isOpen(dialog), true);
+
+    const asked = app.record().length;
+    await importCard(`${dialog} .import-button`, 0);
+    assert.equal((await waitForShownMessage(app, `挑战 "${NIGHT}" 导入成功`)).type, 'success');
+    await waitForClosing(dialog);
+    await waitForText(app, '.file-title', `${NIGHT} *`);
+    assert.equal(app.record().length, asked, 'nothing to save, so nothing asked');
+
+    const target = join(app.documents, 'imported.json');
+    app.answerDialogs(target);
+    await click(app, '.save-button');
+    await waitForText(app, '.file-title', 'imported.json');
+    assert.equal(app.record().at(-1).kind, 'save');
+    assert.equal(readFileSync(target, 'utf8'), SAVED);
+    assert.equal(readFileSync(join(app.documents, 'level.json'), 'utf8'), LEVEL);
+  });
+
+  test('over unsaved changes asks first; Cancel imports nothing', async () => {
+    await click(app, '.calendar-button');
+    await waitForShown(`${dialog} .import-button`);
+    await importCard(`${dialog} .import-button`, 0);
+    await waitForText(app, '.file-title', `${NIGHT} *`);
+
+    const asked = app.record().length;
+    app.answerDialogs('Cancel');
+    await click(app, '.calendar-button');
+    await waitForShown(`${dialog} .import-button`);
+    await importCard(`${dialog} .import-button`, 2);
+    const record = await waitForRecord(app, asked + 1);
+    assert.deepEqual([record.at(-1).kind, record.at(-1).title], ['message', '导入关卡前保存确认']);
+    await waitFor(app, `return [...document.querySelectorAll('.daily-challenge-dialog .import-button')].every((b) => b.textContent.trim() === '导入关卡')`);
+    assert.equal(await isOpen(dialog), true);
+    await waitForText(app, '.file-title', `${NIGHT} *`);
+
+    app.answerDialogs('DontSave');
+    await importCard(`${dialog} .import-button`, 2);
+    await waitForClosing(dialog);
+    await waitForText(app, '.file-title', '今日关卡 *');
+  });
+});
+
+describe('the mobile online levels dialog', () => {
+  const dialog = '.mobile-daily-dialog';
+
+  before(async () => {
+    await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+    await waitForLayout(app);
+  });
+
+  async function openFromTile() {
+    if (!(await isShown(app, '.drawer-backdrop'))) await click(app, '.edge-button');
+    await click(app, '.tile', '在线关卡');
+  }
+
+  test('shows a failed load with "重试", then the cards in their strip above the drawer', async () => {
+    listAnswer = () => 'not json';
+    await openFromTile();
+    await waitForShown(`${dialog} .error-container`);
+    assert.match((await texts(`${dialog} .error-container p`))[0], /^加载每日挑战数据失败: /);
+
+    listAnswer = levelList;
+    await click(app, `${dialog} .retry-button`);
+    await waitFor(app, `return document.querySelectorAll('.mobile-daily-dialog .cards-row .challenge-card').length === 3`);
+    assert.deepEqual(await texts(`${dialog} .title-text`), [NIGHT, '远方', '今日关卡']);
+    assert.deepEqual(await texts(`${dialog} .date-chip`), ['05/30', '--/--', '今天']);
+    assert.ok((await classesOf(`${dialog} .challenge-card`))[2].includes('today'));
+    assert.equal(await isShown(app, '.drawer-backdrop'), true, 'the drawer stays open below the dialog');
+  });
+
+  test('shows the empty state at the next opening', async () => {
+    await click(app, `${dialog} .el-dialog__headerbtn`);
+    await waitForClosing(dialog);
+    listAnswer = () => [];
+    await openFromTile();
+    await waitForText(app, `${dialog} .empty-state .el-empty__description`, '暂无在线关卡');
+    await click(app, `${dialog} .el-dialog__headerbtn`);
+    await waitForClosing(dialog);
+  });
+
+  test('imports a level and closes', async () => {
+    listAnswer = levelList;
+    await openFromTile();
+    await waitForShown(`${dialog} .import-btn`);
+    await importCard(`${dialog} .import-btn`, 2);
+    assert.equal((await waitForShownMessage(app, '挑战 "今日关卡" 导入成功')).type, 'success');
+    await waitForClosing(dialog);
+    // The drawer's export writes the document that the store now holds.
+    const target = join(app.documents, 'exported.json');
+    app.answerDialogs(target);
+    await click(app, '.tile', '导出关卡');
+    await waitForShownMessage(app, '关卡导出成功');
+    assert.equal(JSON.parse(readFileSync(target, 'utf8')).LevelName, '三');
+  });
+});
