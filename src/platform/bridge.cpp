@@ -4,6 +4,13 @@
 
 #include <vector>
 
+// JavaScriptCore's C interface to its remote inspector; exported, but its header is not
+// installed.
+extern "C" {
+bool JSRemoteInspectorGetInspectionEnabledByDefault(void);
+void JSRemoteInspectorSetInspectionEnabledByDefault(bool);
+}
+
 #include "app_identity.h"
 #include "bridge_protocol.h"
 #include "main_loop.h"
@@ -21,14 +28,28 @@ SerialCalls& main_thread_calls() {
   return calls;
 }
 
-// Where one call's answer goes. It owns a reference on the reply and on the script
-// context. WebKit lets go of its own reference on that context once the page has posted
-// nothing for a few seconds, so after a late answer ours is the last one and releasing it
-// tears down a JavaScript VM: that, and every other use of these objects, must happen on the
-// main thread.
+// The context the answers' values are made in: the host's own, kept for the whole run. The
+// context a message arrives in is WebKit's, which lets go of it once the page has posted
+// nothing for ten seconds; an answer that kept it alive until later then held its last
+// reference, and releasing that tore the JavaScript VM down in the middle of answering,
+// just after the value made in it had been handed to WebKit, and a later answer crashed.
+// Main thread only.
+JSCContext* answer_context() {
+  static JSCContext* const context = [] {
+    // As WebKit does for its own such context: no target for a remote inspector.
+    const bool inspectable = JSRemoteInspectorGetInspectionEnabledByDefault();
+    JSRemoteInspectorSetInspectionEnabledByDefault(false);
+    JSCContext* created = jsc_context_new();
+    JSRemoteInspectorSetInspectionEnabledByDefault(inspectable);
+    return created;
+  }();
+  return context;
+}
+
+// Where one call's answer goes. It owns a reference on the reply, released on the main
+// thread only.
 struct AnswerTarget {
   WebKitScriptMessageReply* reply;
-  JSCContext* script_context;
   std::uint64_t generation;
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation;
 };
@@ -36,11 +57,10 @@ struct AnswerTarget {
 // Main thread only.
 void deliver(const AnswerTarget& target, const std::string& envelope) {
   if (target.generation == target.page_generation->load()) {
-    GObjectPtr<JSCValue> value(jsc_value_new_string(target.script_context, envelope.c_str()));
+    GObjectPtr<JSCValue> value(jsc_value_new_string(answer_context(), envelope.c_str()));
     webkit_script_message_reply_return_value(target.reply, value.get());
   }
   webkit_script_message_reply_unref(target.reply);
-  g_object_unref(target.script_context);
 }
 
 // The value's JSON text; nullopt when it has none (a BigInt, a cycle).
@@ -134,13 +154,8 @@ bool Bridge::shows_app_page() const {
   return uri != nullptr && is_app_origin_uri(uri);
 }
 
-Responder Bridge::responder_for(JSCValue* message, WebKitScriptMessageReply* reply) const {
-  const AnswerTarget target{
-      webkit_script_message_reply_ref(reply),
-      JSC_CONTEXT(g_object_ref(jsc_value_get_context(message))),
-      page_generation_->load(),
-      page_generation_,
-  };
+Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
+  const AnswerTarget target{webkit_script_message_reply_ref(reply), page_generation_->load(), page_generation_};
   // Called once, maybe from a worker thread: the reply goes back through the main loop.
   auto answered = std::make_shared<std::atomic<bool>>(false);
   return [target, answered](CommandResult result) {
@@ -153,7 +168,7 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
   std::optional<BridgeCall> call = read_bridge_call(sent_message(message), self.token_);
-  const Responder respond = self.responder_for(message, reply);
+  const Responder respond = self.responder_for(reply);
   if (!call || !self.shows_app_page()) {
     respond(CommandResult::error(kRefusal));
     return TRUE;

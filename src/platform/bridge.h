@@ -34,7 +34,7 @@ class Bridge {
                              gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   bool shows_app_page() const;
-  Responder responder_for(JSCValue* message, WebKitScriptMessageReply* reply) const;
+  Responder responder_for(WebKitScriptMessageReply* reply) const;
 
   CommandRouter& router_;
   std::string token_;
