@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import { contextManager } from '../../document/ContextManager';
 import { resourceService } from '../../document/ResourceService';
-import type { LevelDocument } from '../../document/types';
+import type { LevelDocument, TalkLine } from '../../document/types';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TalkConfigPage from './TalkConfigPage.vue';
@@ -82,9 +82,9 @@ describe('TalkConfigPage', () => {
   });
 
   it('cleans the items of Hand lines when shown and shows one empty select after them', async () => {
-    const wrapper = await showTalkPage({
-      Talk: { Talk: [{ Mode: 'Hand', Arg: ' Shovel ' }, { Mode: 'Default', Arg: ['x'] }, { Mode: 'Hand', Arg: ['a', 'b', 'c', 'd', 'e'] }] },
-    });
+    // As files may hold them: a text where a list belongs, five items where four fit.
+    const stored = [{ Mode: 'Hand', Arg: ' Shovel ' }, { Mode: 'Default', Arg: ['x'] }, { Mode: 'Hand', Arg: ['a', 'b', 'c', 'd', 'e'] }];
+    const wrapper = await showTalkPage({ Talk: { Talk: stored as TalkLine[] } });
     expect(lines()).toEqual([{ Mode: 'Hand', Arg: ['Shovel'] }, { Mode: 'Default' }, { Mode: 'Hand', Arg: ['a', 'b', 'c', 'd'] }]);
     const cards = wrapper.findAll('.talk-item');
     expect(cards[0].findAll('.talk-hand-item')).toHaveLength(2);
@@ -100,7 +100,7 @@ describe('TalkConfigPage', () => {
   });
 
   it('keeps a line that is no record, shown read-only, and the rest editable', async () => {
-    const wrapper = await showTalkPage({ Talk: { Talk: [null, { Text: 'a' }] } });
+    const wrapper = await showTalkPage({ Talk: { Talk: [null, { Text: 'a' }] as TalkLine[] } });
     expect(wrapper.find('.unknown-entry').text()).toContain('null');
     expect(wrapper.findAll('.talk-item')).toHaveLength(1);
     await click(wrapper, '.talk-add');
