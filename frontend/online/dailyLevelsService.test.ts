@@ -1,29 +1,26 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { callsOf, installFakeHost } from '../testing/fakeHost';
+import { testOptions, useTestResources } from '../testing/fixtureResources';
+import * as service from './dailyLevelsService';
 
 const BASE = 'https://levels.example';
 /** What the service answers, by address; a function may throw as the relay does. */
 let answers: Record<string, string | (() => string)>;
 let host: ReturnType<typeof installFakeHost>;
-let service: typeof import('./dailyLevelsService');
 
-beforeEach(async () => {
-  // The list cache lives as long as the module: each test starts with a fresh one.
-  vi.resetModules();
+// The list cache lives as long as the program: every test begins with a forced fetch, which
+// replaces whatever an earlier test left there.
+beforeEach(() => {
   vi.spyOn(console, 'error').mockImplementation(() => undefined);
-  vi.spyOn(console, 'log').mockImplementation(() => undefined);
+  useTestResources({ ...testOptions(), onlineServiceBaseUrl: BASE });
   answers = {};
   host = installFakeHost({
-    load_options: () => ({ onlineServiceBaseUrl: `${BASE}/` }),
-    load_default_data: () => ({}),
-    load_templates: () => ({}),
     http_request: (args) => {
       const answer = answers[String(args?.url)];
       if (answer === undefined) throw `HTTP请求失败: no route to ${String(args?.url)}`;
       return typeof answer === 'function' ? answer() : answer;
     },
   });
-  service = await import('./dailyLevelsService');
 });
 
 afterEach(() => {
@@ -36,7 +33,7 @@ const listRequests = () => callsOf(host, 'http_request').filter((args) => (args 
 describe('fetchDailyLevels', () => {
   it('asks the list path once, with GET only, and serves the cached answer until forced', async () => {
     answers[`${BASE}/get_daily_levels`] = '{"LevelList": ["1"], "LevelMeta": {}}';
-    expect(await service.fetchDailyLevels()).toEqual({ LevelList: ['1'], LevelMeta: {} });
+    expect(await service.fetchDailyLevels(true)).toEqual({ LevelList: ['1'], LevelMeta: {} });
     answers[`${BASE}/get_daily_levels`] = '[1]';
     expect(await service.fetchDailyLevels()).toEqual({ LevelList: ['1'], LevelMeta: {} });
     expect(await service.fetchDailyLevels(true)).toEqual([1]);
@@ -49,7 +46,7 @@ describe('fetchDailyLevels', () => {
 
   it.each(['null', 'false', '0', '""'])('asks again after the empty answer %s', async (empty) => {
     answers[`${BASE}/get_daily_levels`] = empty;
-    await service.fetchDailyLevels();
+    await service.fetchDailyLevels(true);
     await service.fetchDailyLevels();
     expect(listRequests()).toHaveLength(2);
   });
@@ -61,7 +58,7 @@ describe('fetchDailyLevels', () => {
     ['the text is no JSON', () => '<html>502</html>', SyntaxError],
   ])('fails and keeps the cache when %s', async (_what, failing, failure) => {
     answers[`${BASE}/get_daily_levels`] = '[{"name": "旧"}]';
-    await service.fetchDailyLevels();
+    await service.fetchDailyLevels(true);
     answers[`${BASE}/get_daily_levels`] = failing;
     const error = await service.fetchDailyLevels(true).catch((caught: unknown) => caught);
     if (typeof failure === 'string') expect(error).toBe(failure);
