@@ -28,7 +28,10 @@ export function useConfigPage<const Keys extends readonly string[]>(keys: Keys) 
 
   const marking = effectScope(true);
   onMounted(() => {
-    void nextTick(() => marking.run(() => installChangeMarking(() => pageData, context)));
+    void nextTick(() => {
+      // A page left within its first tick never starts marking.
+      if (marking.active) marking.run(() => installChangeMarking(() => pageData, context));
+    });
   });
   onUnmounted(() => marking.stop());
 

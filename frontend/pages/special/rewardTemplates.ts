@@ -3,9 +3,8 @@ import { isPlainObject } from '../../document/plainData';
 import { selectOptions, type SelectOption } from '../../document/useOptionList';
 
 /** An entry of the templates' list `reward`. */
-export interface RewardTemplate {
+export interface RewardTemplate extends SelectOption {
   value: string;
-  label?: string;
   /** What `RewardFirst` holds: nothing ("none"), an amount ("number") or one of the listed values. */
   choose?: unknown;
 }
