@@ -15,6 +15,7 @@ export default defineConfig({
   test: {
     environment: 'happy-dom',
     include: ['**/*.test.ts'],
+    setupFiles: ['testing/domSetup.ts'],
     exclude: ['node_modules/**', 'dist/**'],
     // A test's first dynamic import transforms modules on demand: on a loaded machine that alone
     // can pass the default 5 s. The limit bounds a hung test, not a slow one.

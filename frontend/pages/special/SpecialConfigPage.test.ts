@@ -49,18 +49,22 @@ describe('SpecialConfigPage', () => {
     expect(wrapper.find('.level-number input').attributes('step')).toBe('any');
   });
 
-  it.each<[string, unknown, string, unknown]>([
-    ['Coin', 'NoteWelcome', 'number', 100],
-    ['Coin', 250, 'number', 250],
-    ['Note', 250, 'list', ''],
-    ['Noone', 250, 'hidden', ''],
-    ['Bare', 250, 'empty', ''],
-  ])('choosing %s over RewardFirst %j shows the %s value item and leaves %j', async (type, before, kind, after) => {
-    const wrapper = await showSpecialPage({ Reward: { RewardType: 'Noone', RewardFirst: before as number } });
-    await chooseRewardType(wrapper, type);
-    expect(context.data.Reward).toEqual({ RewardType: type, RewardFirst: after });
-    expect(context.hasChanges).toBe(true);
-    expect(shownValueItem(wrapper)).toBe(kind);
+  it('adjusts the reward value to each chosen type and shows the matching value item', async () => {
+    const wrapper = await showSpecialPage({ Reward: { RewardType: 'Noone' } });
+    const steps: [unknown, string, string, unknown][] = [
+      ['NoteWelcome', 'Coin', 'number', 100],
+      [250, 'Note', 'list', ''],
+      [250, 'Coin', 'number', 250],
+      [250, 'Noone', 'hidden', ''],
+      [250, 'Bare', 'empty', ''],
+    ];
+    for (const [before, type, kind, after] of steps) {
+      context.data.Reward!.RewardFirst = before as number;
+      contextManager.resetChanges();
+      await chooseRewardType(wrapper, type);
+      expect([type, context.data.Reward, shownValueItem(wrapper)]).toEqual([type, { RewardType: type, RewardFirst: after }, kind]);
+      expect(context.hasChanges).toBe(true);
+    }
   });
 
   it('follows a reward type changed by loading a file', async () => {

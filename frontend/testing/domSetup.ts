@@ -1,0 +1,9 @@
+// Test set-up: happy-dom turns an element into its outer HTML when it is converted to a string,
+// where a browser gives "[object HTMLDivElement]". The popper behind every Element Plus select
+// and tooltip converts elements to strings while it places itself, and serialising the whole
+// page each time made a page test take seconds. Tests in the node environment have no DOM.
+if (typeof Element !== 'undefined') {
+  Element.prototype.toString = function toString(this: Element): string {
+    return `[object ${this.constructor.name}]`;
+  };
+}
