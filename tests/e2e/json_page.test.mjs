@@ -13,6 +13,7 @@ const LEVEL = fixture('shell-level.json');
 // The same level in file form, compact, keys in the templates' order.
 const SAVED = fixture('shell-level.saved.json');
 const pretty = (text) => JSON.stringify(JSON.parse(text), null, 2);
+const { Map: _map, ...levelWithoutMap } = JSON.parse(LEVEL);
 
 let app;
 before(async () => {
@@ -89,7 +90,7 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   const folder = join(app.documents, 'tidy');
   const untouched = {
     'other.json': '{"name":"不是关卡"}',
-    'no-map.json': LEVEL,
+    'no-map.json': JSON.stringify(levelWithoutMap),
     'list.json': '[{"Map":"Frontlawn"}]',
     'broken.json': '{"Map":',
     'notes.txt': '{"Map":"Frontlawn"}',
@@ -97,7 +98,7 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
     '../outside/target.json': LEVEL,
   };
   for (const [name, text] of Object.entries(untouched)) app.write(join('home/Documents/tidy', name), text);
-  app.write('home/Documents/tidy/level.json', JSON.stringify({ Map: 'Frontlawn', ...JSON.parse(LEVEL) }, null, 2));
+  app.write('home/Documents/tidy/level.json', LEVEL);
   app.write('home/Documents/tidy/BOM.JSON', '\uFEFF{"Map":"Frontlawn","FinishMethod":"vase","FogManager":{"Open":false,"BeginColumn":5}}');
   chmodSync(join(folder, 'BOM.JSON'), 0o640);
   const latin1 = Buffer.concat([Buffer.from('{"Map":"Frontlawn","LevelName":"caf'), Buffer.from([0xe9]), Buffer.from('"}')]);
@@ -120,9 +121,7 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   assert.equal(request.options.directory, true);
   assert.notEqual(request.options.multiple, true);
 
-  const savedWithMap = SAVED.replace('"Description":"测试关卡",', '"Description":"测试关卡","Map":"Frontlawn",');
-  assert.notEqual(savedWithMap, SAVED);
-  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), savedWithMap);
+  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), SAVED);
   assert.equal(readFileSync(join(folder, 'BOM.JSON'), 'utf8'), '{"FinishMethod":"Vase","Map":"Frontlawn","Talk":"","Tutorial":""}');
   const after = statSync(join(folder, 'BOM.JSON'));
   assert.notEqual(after.ino, before.ino, 'replaced by a new file, not written in place');
@@ -137,6 +136,6 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   app.answerDialogs(folder);
   await click(app, '[data-page="json"] .tidy-button');
   await waitForMessage(app, '批量字段排序整理完成：JSON 7 个，关卡 2 个，写入 2 个，跳过 4 个，失败 1 个');
-  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), savedWithMap);
+  assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), SAVED);
   assert.notEqual(statSync(join(folder, 'BOM.JSON')).ino, after.ino);
 });
