@@ -5,8 +5,8 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fixture } from './harness/app.mjs';
-import { launchAppWithService, localService } from './harness/localService.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
+import { localService } from './harness/service.mjs';
 import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage, waitForText } from './harness/page.mjs';
 
 const LEVEL = fixture('shell-level.json');
@@ -40,7 +40,7 @@ before(async () => {
     '/get_daily_level/12': () => LEVEL,
     '/levels/three': () => ({ LevelName: '三' }),
   });
-  app = await launchAppWithService(service, { files: { 'home/Documents/level.json': LEVEL } });
+  app = await launchApp({ service, files: { 'home/Documents/level.json': LEVEL } });
   await waitForLayout(app);
 });
 
