@@ -98,9 +98,12 @@ export function pressKey(app, { key, ctrlKey = false, shiftKey = false }) {
   );
 }
 
-/** Asks the host to close the window, as the title bar's close button does. */
-export function requestClose(app) {
-  return app.session.executeSync(`window.hostBridge.invoke('plugin:window|close'); return true;`);
+/**
+ * Asks the host to close the window, as the title bar's close button does. The driver's answer
+ * may be lost when the window closes meanwhile; wait for what the request should bring about.
+ */
+export async function requestClose(app) {
+  await app.session.executeSync(`window.hostBridge.invoke('plugin:window|close');`).catch(() => {});
 }
 
 /** Confirms ("确定") or cancels ("取消") the warning box on screen. */

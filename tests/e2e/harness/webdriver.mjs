@@ -2,12 +2,23 @@
 
 export class WebDriverError extends Error {}
 
+// Longer than the page's own script and load limits (20 s), so those report first; a driver
+// that never answers fails the test instead of holding it until CTest's limit.
+const ANSWER_LIMIT_MS = 60000;
+
 async function request(baseUrl, method, path, body) {
-  const response = await fetch(baseUrl + path, {
-    method,
-    headers: body === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
+  let response;
+  try {
+    response = await fetch(baseUrl + path, {
+      method,
+      headers: body === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(ANSWER_LIMIT_MS),
+    });
+  } catch (error) {
+    const reason = error.name === 'TimeoutError' ? `no answer within ${ANSWER_LIMIT_MS / 1000} s` : error.message;
+    throw new WebDriverError(`${method} ${path}: ${reason}`);
+  }
   const payload = await response.json().catch(() => ({}));
   if (!response.ok) {
     const { error, message } = payload.value ?? {};
@@ -17,7 +28,7 @@ async function request(baseUrl, method, path, body) {
 }
 
 /** Waits until the driver at `baseUrl` answers its status. */
-export async function waitForDriver(baseUrl, timeoutMs = 10000) {
+export async function waitForDriver(baseUrl, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     try {
