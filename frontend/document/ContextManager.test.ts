@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
 import fullLevelText from './fixtures/level-full.json?raw';
-import { testTemplates, useTestResources } from './fixtures/testResources';
+import { testTemplates, useTestResources } from '../testing/fixtureResources';
 
 const ORDER = ['LevelName', 'Description', 'Name', 'Method', 'Zombie', 'Num', 'Line', 'Weight'];
 

@@ -1,5 +1,6 @@
 import { reactive, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
+import { UNTITLED_FILE_NAME } from './paths';
 import { knownKeyRank, scriptRunner } from './documentHooks';
 import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import { copyForSave } from './saveCopy';
@@ -14,7 +15,7 @@ export interface MergeOptions {
 export class ContextManager {
   readonly context: DocumentContext = reactive<DocumentContext>({
     data: {},
-    fileName: '未命名文件',
+    fileName: UNTITLED_FILE_NAME,
     filePath: null,
     hasChanges: false,
     loading: false,

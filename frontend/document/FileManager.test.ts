@@ -1,7 +1,8 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from './ContextManager';
-import { FileManager, lastPathComponent, loadUserConfig, saveUserConfig } from './FileManager';
-import { useTestResources } from './fixtures/testResources';
+import { FileManager, loadUserConfig, saveUserConfig } from './FileManager';
+import { lastPathComponent } from './paths';
+import { useTestResources } from '../testing/fixtureResources';
 
 type Handler = (args: Record<string, unknown>) => unknown;
 

@@ -3,7 +3,10 @@ import { open, save, type DialogFilter } from '../host/dialog';
 import { readTextFile, writeTextFile } from '../host/fs';
 import { invoke } from '../host/invoke';
 import { contextManager } from './ContextManager';
-import { errorMessage, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { errorMessage } from '../common/errorMessage';
+import { isAndroidUserAgent } from '../common/mobile';
+import { lastPathComponent, UNTITLED_FILE_NAME } from './paths';
+import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import type { LevelDocument } from './types';
 
 /** What reading a level file gives. */
@@ -37,18 +40,8 @@ export interface LoadOptions {
   checkUnsavedChanges?: boolean;
 }
 
-const UNTITLED = '未命名文件';
 const JSON_FILTERS: DialogFilter[] = [{ name: 'JSON Files', extensions: ['json'] }];
 
-/** Android behaviour follows the webview's user agent, not the platform the host reports. */
-function isAndroid(): boolean {
-  return navigator.userAgent.toLowerCase().includes('android');
-}
-
-/** The text after the last "/" or backslash. */
-export function lastPathComponent(path: string): string {
-  return path.slice(Math.max(path.lastIndexOf('/'), path.lastIndexOf('\\')) + 1);
-}
 
 /** Parses a level file; the root must be an object. */
 export function parseLevel(text: string): PlainObject {
@@ -108,7 +101,7 @@ export class FileManager {
   }: LoadOptions = {}): Promise<LoadedFile | null> {
     try {
       if (checkUnsavedChanges && !(await this.mayDiscardChanges())) return null;
-      const android = isAndroid();
+      const android = isAndroidUserAgent();
       const chosen = await open(android ? { multiple: false } : { multiple: false, filters: JSON_FILTERS });
       if (typeof chosen !== 'string' || chosen === '') {
         console.log('用户取消了文件选择');
@@ -120,7 +113,7 @@ export class FileManager {
       return {
         data: Array.isArray(fields) ? pickFields(root, fields, dataType) : root,
         filePath: chosen,
-        fileName: android ? UNTITLED : lastPathComponent(chosen),
+        fileName: android ? UNTITLED_FILE_NAME : lastPathComponent(chosen),
         currentFilePath: android ? null : chosen,
       };
     } catch (error) {
@@ -178,7 +171,7 @@ export class FileManager {
 
   async saveCurrentFile(): Promise<boolean> {
     const path = contextManager.context.filePath;
-    if (isAndroid() || !path || path === UNTITLED) return this.saveAsNewFile();
+    if (isAndroidUserAgent() || !path || path === UNTITLED_FILE_NAME) return this.saveAsNewFile();
     return this.saveToFile(path);
   }
 

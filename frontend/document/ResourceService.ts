@@ -1,20 +1,20 @@
 import { invoke } from '../host/invoke';
+import { buildCardOptions, buildTagOptions, type CardOptionsSettings } from './cardOptions';
 import { isImportReference, resolveImportReference } from './importReference';
 import { isPlainObject, setOwn } from './plainData';
-import type { OptionsData, ResourceBundle, TemplatesData } from './resourceTypes';
+import type { CardOptionGroup, OptionsData, ResourceBundle, TemplatesData } from './resourceTypes';
 import type { LevelFile } from './types';
 
 export type { CardOptionGroup, OptionEntry, OptionsData, ResourceBundle, TemplatesData } from './resourceTypes';
 export type { ImportReference } from './importReference';
 export { deepToRaw } from './deepToRaw';
-export { getCardOptions, getTagOptions } from './cardOptions';
 
 function isDisabledEntry(entry: unknown): boolean {
   return isPlainObject(entry) && entry.disabled === true;
 }
 
 /** Drops disabled entries of the top-level lists, then resolves top-level references. */
-function prepareOptions(raw: unknown): OptionsData {
+export function prepareOptions(raw: unknown): OptionsData {
   if (!isPlainObject(raw)) throw new TypeError('options data is not an object');
   const options: OptionsData = {};
   for (const key of Object.keys(raw)) {
@@ -102,6 +102,14 @@ export class ResourceService {
   /** The one load of the run; null before the first call and again after a failed load. */
   initPromise: Promise<ResourceBundle> | null = null;
 
+  /** Holds `bundle` as if it had been loaded; null forgets everything, so the next use loads. */
+  setLoaded(bundle: ResourceBundle | null): void {
+    this.options = bundle?.options ?? null;
+    this.defaultData = bundle?.defaultData ?? null;
+    this.templates = bundle?.templates ?? null;
+    this.initPromise = bundle ? Promise.resolve(bundle) : null;
+  }
+
   loadAll(): Promise<ResourceBundle> {
     if (!this.initPromise) this.initPromise = this.load();
     return this.initPromise;
@@ -145,3 +153,16 @@ export class ResourceService {
 }
 
 export const resourceService = new ResourceService();
+
+/** The grouped card choices of the given types, from the cached option lists. */
+export async function getCardOptions(types: unknown, settings: CardOptionsSettings = {}): Promise<CardOptionGroup[]> {
+  if (!Array.isArray(types)) console.warn('getCardOptions: types is not an array, defaulting to empty array.');
+  const options = await resourceService.getOptions();
+  return options ? buildCardOptions(options, types, settings) : [];
+}
+
+/** The tag choices of a probability pool, from the cached option lists. */
+export async function getTagOptions(): Promise<CardOptionGroup[]> {
+  const options = await resourceService.getOptions();
+  return options ? buildTagOptions(options) : [];
+}

@@ -1,6 +1,6 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { getCardOptions, getTagOptions } from './ResourceService';
-import { testOptions, useTestResources } from './fixtures/testResources';
+import { testOptions, useTestResources } from '../testing/fixtureResources';
 import type { OptionEntry } from './resourceTypes';
 
 const NONE_GROUP = { options: [{ label: '无', value: '' }] };

@@ -1,4 +1,3 @@
-import { resourceService } from './ResourceService';
 import { copyOwn } from './plainData';
 import type { CardOptionGroup, OptionEntry, OptionsData } from './resourceTypes';
 
@@ -58,12 +57,6 @@ export function buildCardOptions(
   return groups;
 }
 
-export async function getCardOptions(types: unknown, settings: CardOptionsSettings = {}): Promise<CardOptionGroup[]> {
-  if (!Array.isArray(types)) console.warn('getCardOptions: types is not an array, defaulting to empty array.');
-  const options = await resourceService.getOptions();
-  return options ? buildCardOptions(options, types, settings) : [];
-}
-
 function asTag(value: unknown): string {
   const text = typeof value === 'string' ? value : value === undefined ? '' : String(value);
   return text.startsWith('#') ? text : `#${text}`;
@@ -83,9 +76,4 @@ function tagGroup(label: string, list: unknown): CardOptionGroup[] {
 /** The tag choices of a probability pool: the card categories and the card qualities, "#"-prefixed. */
 export function buildTagOptions(options: OptionsData): CardOptionGroup[] {
   return [...tagGroup('卡牌归类', options.packetBankType), ...tagGroup('卡牌品质', options.cardType)];
-}
-
-export async function getTagOptions(): Promise<CardOptionGroup[]> {
-  const options = await resourceService.getOptions();
-  return options ? buildTagOptions(options) : [];
 }

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import * as hooks from './documentHooks';
 import { documentHooks, scriptRunner, type DocumentHook } from './documentHooks';
-import { useTestResources } from './fixtures/testResources';
+import { useTestResources } from '../testing/fixtureResources';
 import type { PlainObject } from './plainData';
 
 beforeEach(() => {

@@ -4,7 +4,8 @@
 
 import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
-import { errorMessage, hasOwn, isPlainObject, type PlainObject } from './plainData';
+import { errorMessage } from '../common/errorMessage';
+import { hasOwn, isPlainObject, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
 import { settledPartsOf, type SettledParts } from './settledMarks';
 

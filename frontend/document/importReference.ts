@@ -37,21 +37,27 @@ function applyFilter(list: unknown[], filter: string): unknown[] {
  * reference yields nothing; a key without a list is warned about and contributes nothing.
  */
 export function resolveImportReference(reference: string, source: Record<string, unknown>): unknown[] | null {
-  const parts = reference
-    .slice(PREFIX.length)
-    .split(',')
-    .map((part) => part.trim())
-    .filter((part) => part !== '');
   const result: unknown[] = [];
-  for (const part of parts) {
-    const match = KEY_WITH_FILTER.exec(part);
-    const key = match ? match[1] : part;
+  for (const { key, filter } of referenceParts(reference)) {
     const list = hasOwn(source, key) ? source[key] : undefined;
     if (!Array.isArray(list)) {
       console.warn(`Import key "${key}" not found or is not an array in options data`);
       continue;
     }
-    for (const entry of match ? applyFilter(list, match[2]) : list) result.push(entry);
+    for (const entry of filter === undefined ? list : applyFilter(list, filter)) result.push(entry);
   }
   return result.length > 0 ? result : null;
+}
+
+/** The lists a reference names, each with its filter when it has one. */
+export function referenceParts(reference: string): { key: string; filter?: string }[] {
+  return reference
+    .slice(PREFIX.length)
+    .split(',')
+    .map((part) => part.trim())
+    .filter((part) => part !== '')
+    .map((part) => {
+      const match = KEY_WITH_FILTER.exec(part);
+      return match ? { key: match[1], filter: match[2] } : { key: part };
+    });
 }

@@ -42,7 +42,7 @@ describe('sortKeysHook', () => {
 
   it('reads the order once the templates hold one and keeps it', async () => {
     const { sortKeysHook } = await import('./documentHooks');
-    const { useTestResources, testTemplates } = await import('./fixtures/testResources');
+    const { useTestResources, testTemplates } = await import('../testing/fixtureResources');
     useTestResources(undefined, testTemplates(['b']));
     const first = { a: 1, b: 2 };
     await sortKeysHook(first, false);
@@ -55,7 +55,7 @@ describe('sortKeysHook', () => {
 
   it('warns and leaves the order when the templates cannot be read', async () => {
     const { sortKeysHook } = await import('./documentHooks');
-    const { useTestResources } = await import('./fixtures/testResources');
+    const { useTestResources } = await import('../testing/fixtureResources');
     useTestResources(null);
     const warn = vi.spyOn(console, 'warn').mockImplementation(() => {});
     vi.spyOn(console, 'error').mockImplementation(() => {});

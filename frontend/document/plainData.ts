@@ -27,10 +27,3 @@ export function copyOwn(object: PlainObject): PlainObject {
   for (const key of Object.keys(object)) setOwn(copy, key, object[key]);
   return copy;
 }
-
-/** The error's own message; a plain string (as host errors are) is its own message. */
-export function errorMessage(error: unknown): string {
-  if (typeof error === 'string') return error;
-  if (error instanceof Error) return error.message;
-  return String(error);
-}

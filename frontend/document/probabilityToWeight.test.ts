@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { clampPercent, convertProbabilityToWeight, gcd, lcm } from './probabilityToWeight';
-import { useTestResources } from './fixtures/testResources';
+import { useTestResources } from '../testing/fixtureResources';
 
 type Entry = [name: string, probability: number | string, override?: Record<string, unknown>];
 const pool = (...entries: Entry[]) =>

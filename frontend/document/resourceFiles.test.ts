@@ -4,6 +4,8 @@
 import { readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
+import { referenceParts, resolveImportReference } from './importReference';
+import { prepareOptions } from './ResourceService';
 
 type Json = null | boolean | number | string | Json[] | { [key: string]: Json };
 type JsonObject = { [key: string]: Json };
@@ -46,25 +48,6 @@ const listOf = (key: string): JsonObject[] =>
 const valuesOf = (...keys: string[]): string[] =>
   keys.flatMap((key) => listOf(key).map((entry) => String(entry.value)));
 
-/** Keys and filters of an "import:" reference, following the reference grammar of the resource cache. */
-function referenceParts(reference: string): { key: string; filter?: string }[] {
-  return reference
-    .slice(IMPORT_PREFIX.length)
-    .split(',')
-    .map((part) => part.trim())
-    .filter((part) => part !== '')
-    .map((part) => {
-      const match = /^([^[]+)\[([^\]]+)\]$/.exec(part);
-      return match ? { key: match[1], filter: match[2] } : { key: part };
-    });
-}
-
-function filterKeeps(filter: string | undefined, entry: JsonObject): boolean {
-  if (filter === undefined) return true;
-  if (filter.startsWith('!')) return !(filter.slice(1) in entry);
-  return filter.split(':', 1)[0] in entry;
-}
-
 /** Every string beginning with "import:" at any depth. */
 function referencesIn(value: Json): string[] {
   if (typeof value === 'string') return value.startsWith(IMPORT_PREFIX) ? [value] : [];
@@ -73,14 +56,9 @@ function referencesIn(value: Json): string[] {
   return [];
 }
 
-/** The entries a reference stands for; an options key that holds a reference stands for its list. */
-function resolveReference(reference: string): JsonObject[] {
-  return referenceParts(reference).flatMap(({ key, filter }) => {
-    const source = options[key];
-    const entries = typeof source === 'string' ? resolveReference(source) : listOf(key);
-    return entries.filter((entry) => filterKeeps(filter, entry));
-  });
-}
+/** The options as the editor holds them: hidden entries dropped, references resolved. */
+const preparedOptions = prepareOptions(structuredClone(options));
+const resolveReference = (reference: string): unknown[] => resolveImportReference(reference, preparedOptions) ?? [];
 
 describe.each(FILE_NAMES)('%s', (name) => {
   it('is UTF-8 without BOM, a JSON object, pretty-printed with two spaces', () => {

@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { reactive, ref } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { knownKeyRank, scriptRunner, sortKeysHook } from './documentHooks';
-import { testTemplates, useTestResources } from './fixtures/testResources';
+import { testTemplates, useTestResources } from '../testing/fixtureResources';
 import type { KeyRank } from './keyOrder';
 import type { PlainObject } from './plainData';
 import { copyForSave } from './saveCopy';

@@ -1,6 +1,6 @@
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { callsOf, installFakeHost } from '../shell/fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { useUpdatePrompt } from './useUpdatePrompt';
 import { DESKTOP_PRODUCT_ID } from './versionCheck';
 import { versionCheckValue } from './versionText';

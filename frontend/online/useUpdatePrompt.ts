@@ -2,9 +2,9 @@ import { ElMessage } from 'element-plus';
 import 'element-plus/es/components/message/style/css';
 import { ref, type Ref } from 'vue';
 import { openUrl } from '../host/opener';
-import { errorMessage, errorMessageOrUnknown } from '../shell/errorText';
-import { updateUserConfig } from '../shell/updateUserConfig';
-import { currentVersions } from '../shell/version';
+import { errorMessage, errorMessageOrUnknown } from '../common/errorMessage';
+import { updateUserConfig } from '../document/updateUserConfig';
+import { currentVersions } from '../common/version';
 import { postponedUntil } from './updatePostponement';
 import { checkForUpdate } from './versionCheck';
 

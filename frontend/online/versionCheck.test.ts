@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { callsOf, installFakeHost, type CommandAnswer } from '../shell/fakeHost';
+import { callsOf, installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 import { versionCheckValue } from './versionText';
 import { ANDROID_PRODUCT_ID, checkForUpdate, DESKTOP_PRODUCT_ID } from './versionCheck';
 

@@ -2,7 +2,7 @@ import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import AboutDialog from './AboutDialog.vue';
-import { fourPartVersion } from './version';
+import { fourPartVersion } from '../common/version';
 
 describe('AboutDialog', () => {
   it('shows the four-part version and asks for a check without closing', async () => {

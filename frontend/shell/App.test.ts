@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import App from './App.vue';
-import { installFakeHost, type CommandAnswer } from './fakeHost';
+import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 
 afterEach(() => {
   vi.restoreAllMocks();

@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, inject } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { bootstrap } from './bootstrap';
-import { installFakeHost, type CommandAnswer } from './fakeHost';
+import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 
 // Stand-ins for the two layouts: each names itself and shows the injected platform flag.
 function layoutStub(name: string) {

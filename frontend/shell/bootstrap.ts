@@ -2,7 +2,8 @@ import { createApp, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
 import { hostBridge, invoke } from '../host/invoke';
-import { isMobilePlatform, wantsMobileLayout } from './platform';
+import { isMobilePlatform } from '../common/mobile';
+import { wantsMobileLayout } from './platform';
 
 /** Loads the resources and seeds the document store with the default level, without unsaved changes. */
 export async function initializeApp(): Promise<true> {

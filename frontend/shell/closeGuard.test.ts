@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { fileManager, type SavePromptResult } from '../document/FileManager';
 import { guardClose } from './closeGuard';
-import { callsOf, installFakeHost } from './fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 
 function closeRequest() {
   let prevented = false;

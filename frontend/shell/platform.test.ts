@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { isAndroidUserAgent, wantsMobileLayout } from './platform';
+import { isAndroidUserAgent } from '../common/mobile';
+import { wantsMobileLayout } from './platform';
 
 describe('wantsMobileLayout', () => {
   it.each([

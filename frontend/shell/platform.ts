@@ -1,18 +1,3 @@
-import { inject } from 'vue';
-
-/** Provide/inject key: true only when the host reports the platform "android". */
-export const isMobilePlatform = 'isMobilePlatform';
-
-/** For pages and widgets: whether they run on the Android platform (false when not provided). */
-export function useIsMobilePlatform(): boolean {
-  return inject<boolean>(isMobilePlatform, false);
-}
-
-/** The Android behaviour (cache, file input, save dialog) follows the webview's user agent. */
-export function isAndroidUserAgent(userAgent: string = navigator.userAgent): boolean {
-  return userAgent.toLowerCase().includes('android');
-}
-
 /** Only the exact text "1" of the query parameter `mobile` asks for the mobile layout. */
 export function hasMobileQuery(search: string): boolean {
   return new URLSearchParams(search).get('mobile') === '1';

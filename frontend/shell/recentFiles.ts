@@ -1,6 +1,7 @@
 // The recent-files list kept under `recentFiles` in the user configuration: newest first,
 // non-empty paths only, each once, at most ten.
-import { errorMessage } from './errorText';
+import { errorMessage } from '../common/errorMessage';
+import { lastPathComponent } from '../document/paths';
 
 export const MAX_RECENT_FILES = 10;
 
@@ -27,8 +28,7 @@ export function withoutRecentFile(list: readonly string[], path: string): string
 /** The file name shown in the drop-down: the last part of the path, or the whole path. */
 export function recentFileLabel(path: unknown): string {
   if (typeof path !== 'string') return '';
-  const parts = path.split(/[/\\]/);
-  return parts[parts.length - 1] || path;
+  return lastPathComponent(path) || path;
 }
 
 const NOT_FOUND_MARKERS = [

@@ -2,7 +2,7 @@ import { ElMessage } from 'element-plus';
 import 'element-plus/es/components/message/style/css';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
-import { errorMessage } from './errorText';
+import { showError } from '../common/feedback';
 import { isNotFoundError } from './recentFiles';
 
 interface RecentFilesAccess {
@@ -10,25 +10,20 @@ interface RecentFilesAccess {
   removeRecentFile(path: unknown): Promise<void>;
 }
 
-function reportFailure(log: string, shown: string, error: unknown): void {
-  console.error(log, error);
-  ElMessage.error(`${shown}: ${errorMessage(error)}`);
-}
-
 /** The desktop toolbar's open, open-recent, save and save-as actions with their messages. */
 export function useFileActions(recent: RecentFilesAccess) {
   /** Runs a file-manager step; a falsy result means the user cancelled and shows nothing. */
-  async function run(step: () => Promise<unknown>, success: string, failure: [log: string, shown: string]) {
+  async function run(step: () => Promise<unknown>, success: string, failure: string) {
     try {
       if (!(await step())) return;
       await recent.addRecentFile(contextManager.context.filePath);
       ElMessage.success(success);
     } catch (error) {
-      reportFailure(failure[0], failure[1], error);
+      showError(failure, error);
     }
   }
 
-  const openFile = () => run(() => fileManager.openJsonFile(), 'JSON文件加载成功', ['打开文件失败:', '打开文件失败']);
+  const openFile = () => run(() => fileManager.openJsonFile(), 'JSON文件加载成功', '打开文件失败');
 
   async function openRecentFile(path: string): Promise<void> {
     try {
@@ -40,7 +35,7 @@ export function useFileActions(recent: RecentFilesAccess) {
         await recent.removeRecentFile(path);
         return;
       }
-      reportFailure('打开最近文件失败:', '打开文件失败', error);
+      showError('打开文件失败', error, { log: '打开最近文件失败' });
     }
   }
 
@@ -53,10 +48,10 @@ export function useFileActions(recent: RecentFilesAccess) {
         return saved;
       },
       '文件保存成功',
-      ['保存文件失败:', '保存文件失败'],
+      '保存文件失败',
     );
 
-  const saveFileAs = () => run(() => fileManager.saveAsNewFile(), '文件另存为成功', ['另存为失败:', '另存为失败']);
+  const saveFileAs = () => run(() => fileManager.saveAsNewFile(), '文件另存为成功', '另存为失败');
 
   return { openFile, openRecentFile, saveFile, saveFileAs };
 }

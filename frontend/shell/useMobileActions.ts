@@ -4,19 +4,16 @@ import { ref, type Ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { fileManager, parseLevel } from '../document/FileManager';
 import { resourceService } from '../document/ResourceService';
-import { errorMessageOrUnknown } from './errorText';
+import { showError } from '../common/feedback';
+import { UNTITLED_FILE_NAME } from '../document/paths';
 import { pickFile } from './pickFile';
 
-const UNTITLED = '未命名文件';
+
 
 function showSuccess(message: string): void {
   ElMessage({ type: 'success', message, offset: 56 });
 }
 
-function reportFailure(log: string, shown: string, error: unknown): void {
-  console.error(log, error);
-  ElMessage.error(`${shown}: ${errorMessageOrUnknown(error)}`);
-}
 
 /** Replaces the document without unsaved changes, as a freshly opened file. */
 async function replaceDocument(data: unknown, fileName: string): Promise<void> {
@@ -38,7 +35,7 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
     if (!file || importing.value) return false;
     importing.value = true;
     try {
-      await replaceDocument(parseLevel(await file.text()), file.name || UNTITLED);
+      await replaceDocument(parseLevel(await file.text()), file.name || UNTITLED_FILE_NAME);
       return true;
     } finally {
       importing.value = false;
@@ -57,7 +54,7 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
       showSuccess(success);
       closeDrawer();
     } catch (error) {
-      reportFailure(failure[0], failure[1], error);
+      showError(failure[1], error, { log: failure[0], orUnknown: true });
     } finally {
       if (busy) busy.value = false;
     }
@@ -68,21 +65,21 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
       null,
       () => (isAndroid ? importThroughPicker() : fileManager.openJsonFile()),
       '关卡导入成功',
-      ['导入关卡失败:', '导入失败'],
+      ['导入关卡失败', '导入失败'],
     );
 
-  const exportLevel = () => run(exporting, () => fileManager.saveAsNewFile(), '关卡导出成功', ['导出关卡失败:', '导出失败']);
+  const exportLevel = () => run(exporting, () => fileManager.saveAsNewFile(), '关卡导出成功', ['导出关卡失败', '导出失败']);
 
   const resetLevel = () =>
     run(
       resetting,
       async () => {
         const { defaultData } = await resourceService.loadAll();
-        await replaceDocument(defaultData, UNTITLED);
+        await replaceDocument(defaultData, UNTITLED_FILE_NAME);
         return true;
       },
       '已重置为默认关卡',
-      ['重置关卡失败:', '重置失败'],
+      ['重置关卡失败', '重置失败'],
     );
 
   return { importing, exporting, resetting, importLevel, exportLevel, resetLevel };

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { callsOf, installFakeHost } from './fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { useRecentFiles } from './useRecentFiles';
 
 beforeEach(() => {

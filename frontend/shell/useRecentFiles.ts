@@ -6,7 +6,7 @@ import {
   withRecentFile,
   withoutRecentFile,
 } from './recentFiles';
-import { readUserConfigForUpdate, updateUserConfig } from './updateUserConfig';
+import { readUserConfigForUpdate, updateUserConfig } from '../document/updateUserConfig';
 
 /** The desktop layout's recent-files list, kept under `recentFiles` in the user configuration. */
 export function useRecentFiles() {

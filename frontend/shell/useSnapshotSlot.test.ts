@@ -1,7 +1,7 @@
 import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
-import { callsOf, installFakeHost } from './fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { useSnapshotSlot } from './useSnapshotSlot';
 
 const stored = {
@@ -42,7 +42,7 @@ describe('useSnapshotSlot', () => {
   it('restores the stored document as it is, marked as changed', async () => {
     const { snapshot } = await loadedSlot(stored);
     await snapshot.restoreSnapshot();
-    expect(confirm).toHaveBeenCalledWith('恢复快照将丢失当前记录，是否继续？', '确认读取快照', expect.anything());
+    expect(confirm).toHaveBeenCalledWith(expect.objectContaining({ children: '恢复快照将丢失当前记录，是否继续？' }), '确认读取快照', expect.anything());
     expect(contextManager.context.data).toEqual(stored.data);
     expect(contextManager.context).toMatchObject({ fileName: 'a.json', filePath: '/levels/a.json', hasChanges: true });
     expect(ElMessage.success).toHaveBeenCalledWith('配置快照已恢复');

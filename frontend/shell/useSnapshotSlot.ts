@@ -5,27 +5,13 @@ import { contextManager } from '../document/ContextManager';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
-import { errorMessage } from './errorText';
+import { confirmWarning } from '../common/confirm';
+import { showError } from '../common/feedback';
 
 /** A copy of the whole document store, kept by the host in one slot. */
 export type ConfigSnapshot = DocumentContext;
 
 export const SNAPSHOT_WITHOUT_DATA = '快照中没有关卡数据';
-
-/** Asks in a warning box; resolves false when the user cancels. */
-async function confirmed(text: string, title: string): Promise<boolean> {
-  try {
-    const { ElMessageBox } = await import('./messageBox');
-    await ElMessageBox.confirm(text, title, {
-      type: 'warning',
-      confirmButtonText: '确定',
-      cancelButtonText: '取消',
-    });
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 /** The desktop layout's snapshot slot: store the whole document store and bring it back. */
 export function useSnapshotSlot() {
@@ -42,7 +28,7 @@ export function useSnapshotSlot() {
   }
 
   async function saveSnapshot(): Promise<void> {
-    if (hasSnapshot.value && !(await confirmed('保存快照将覆盖之前的快照，是否继续？', '确认保存快照'))) {
+    if (hasSnapshot.value && !(await confirmWarning('保存快照将覆盖之前的快照，是否继续？', '确认保存快照'))) {
       return;
     }
     try {
@@ -51,15 +37,14 @@ export function useSnapshotSlot() {
       snapshot.value = taken;
       ElMessage.success('配置快照已保存');
     } catch (error) {
-      console.error('保存快照失败:', error);
-      ElMessage.error(`保存快照失败: ${errorMessage(error)}`);
+      showError('保存快照失败', error);
     }
   }
 
   async function restoreSnapshot(): Promise<void> {
     const held = snapshot.value;
     if (!held) return;
-    if (!(await confirmed('恢复快照将丢失当前记录，是否继续？', '确认读取快照'))) return;
+    if (!(await confirmWarning('恢复快照将丢失当前记录，是否继续？', '确认读取快照'))) return;
     try {
       // A slot without a document restores nothing: saying "restored" would be false.
       if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
@@ -67,8 +52,7 @@ export function useSnapshotSlot() {
       contextManager.updateFileInfo(held.fileName, held.filePath);
       ElMessage.success('配置快照已恢复');
     } catch (error) {
-      console.error('读取快照失败:', error);
-      ElMessage.error(`读取快照失败: ${errorMessage(error)}`);
+      showError('读取快照失败', error);
     }
   }
 

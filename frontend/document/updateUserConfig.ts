@@ -1,15 +1,13 @@
-import { saveUserConfig } from '../document/FileManager';
-import { isPlainObject } from '../document/plainData';
+import { saveUserConfig, type UserConfig } from './FileManager';
+import { isPlainObject } from './plainData';
 import { invoke } from '../host/invoke';
-
-export type UserConfigObject = Record<string, unknown>;
 
 /**
  * Reads the user configuration for a read-modify-write. Unlike the plain reader it fails when
  * the stored configuration cannot be read or is no object, so that a writer never replaces a
  * configuration it could not see (its other keys would be lost). No file yet reads as {}.
  */
-export async function readUserConfigForUpdate(): Promise<UserConfigObject> {
+export async function readUserConfigForUpdate(): Promise<UserConfig> {
   const stored = await invoke<unknown>('load_user_config');
   if (!stored) return {};
   if (!isPlainObject(stored)) {
@@ -19,7 +17,7 @@ export async function readUserConfigForUpdate(): Promise<UserConfigObject> {
 }
 
 /** Reads the configuration afresh, lets `change` set its own keys and writes the whole object. */
-export async function updateUserConfig(change: (config: UserConfigObject) => void): Promise<void> {
+export async function updateUserConfig(change: (config: UserConfig) => void): Promise<void> {
   const config = await readUserConfigForUpdate();
   change(config);
   await saveUserConfig(config);

@@ -1,4 +1,7 @@
-/** The message of an error; host and plugin errors are plain strings and count as their own message. */
+/**
+ * The message of a failure. Host and plugin errors are plain strings and count as their own
+ * message; anything else carrying a `message` gives it; nothing gives the empty text.
+ */
 export function errorMessage(error: unknown): string {
   if (typeof error === 'string') return error;
   if (error instanceof Error) return error.message;

@@ -1,0 +1,17 @@
+import { ElMessage } from 'element-plus';
+import 'element-plus/es/components/message/style/css';
+import { errorMessage, errorMessageOrUnknown } from './errorMessage';
+
+export interface ShowErrorOptions {
+  /** The console's prefix when it differs from the shown one (without the colon). */
+  log?: string;
+  /** Show "未知错误" for a failure without a message. */
+  orUnknown?: boolean;
+}
+
+/** Logs a failure and shows it as "<prefix>: <message>". */
+export function showError(prefix: string, error: unknown, options: ShowErrorOptions = {}): void {
+  console.error(`${options.log ?? prefix}:`, error);
+  const message = options.orUnknown ? errorMessageOrUnknown(error) : errorMessage(error);
+  ElMessage.error(`${prefix}: ${message}`);
+}
