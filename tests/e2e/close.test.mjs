@@ -1,6 +1,7 @@
 import { afterEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 
 let app;
 afterEach(() => app?.close());
@@ -14,7 +15,7 @@ async function runClosing(script) {
   await app.session.executeSync(script).catch(() => {});
 }
 
-async function waitFor(condition, timeoutMs = 15000) {
+async function waitFor(condition, timeoutMs = WAIT_LIMIT_MS) {
   const deadline = Date.now() + timeoutMs;
   while (!(await condition())) {
     if (Date.now() > deadline) throw new Error('timed out');

@@ -5,6 +5,7 @@ import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import {
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
   answerConfirm,
   click,
   clickWithMouse,
@@ -36,7 +37,7 @@ const userConfig = () => JSON.parse(readFileSync(join(app.dataDir, 'user-config.
 
 /** Waits until the stored recent files read `expected`: the list is saved after the title changed. */
 async function storedRecentFiles(expected) {
-  const deadline = Date.now() + 15000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   for (;;) {
     let stored;
     try {

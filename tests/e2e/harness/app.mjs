@@ -15,6 +15,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { displayProblem, killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 /** The title of the program's window. */
 export const WINDOW_TITLE = 'Vorla关卡构建器v0.14.0+3';
@@ -105,7 +106,6 @@ function programsOf(driver, binary) {
   });
 }
 
-const START_LIMIT_MS = 60000;
 const LAUNCHER = fileURLToPath(new URL('./launch.sh', import.meta.url));
 
 function startedProgram(pidFile) {
@@ -126,13 +126,13 @@ async function startSession(app) {
   rmSync(pidFile, { force: true });
   let watching = true;
   const ended = (async () => {
-    const deadline = Date.now() + START_LIMIT_MS;
+    const deadline = Date.now() + WAIT_LIMIT_MS;
     while (watching) {
       const pid = startedProgram(pidFile);
       const failure =
         (app.driver.exitCode !== null && 'WebKitWebDriver ended') ||
         (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
-        (Date.now() > deadline && `the program's window did not open within ${START_LIMIT_MS / 1000} s`);
+        (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
       if (failure) {
         const display = (await displayProblem()) ?? `the virtual display ${app.display} runs`;
         throw new Error(`${failure} (${display}); what it printed:\n${app.output()}`);
@@ -187,7 +187,7 @@ export class App {
     return { result: () => this.#settled(slot) };
   }
 
-  async #settled(slot, timeoutMs = 20000) {
+  async #settled(slot, timeoutMs = WAIT_LIMIT_MS) {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
       const state = await this.session.executeSync('return window[arguments[0]] ?? null;', [slot]);
@@ -206,7 +206,7 @@ export class App {
    * Runs the body of an async function in the page and returns its result. Unlike the
    * driver's async scripts, it runs in the page's own script world, as the page's code does.
    */
-  async evaluate(body, timeoutMs = 20000) {
+  async evaluate(body, timeoutMs = WAIT_LIMIT_MS) {
     const slot = `__e2e${Math.random().toString(36).slice(2)}`;
     await this.session.executeSync(`
       const slot = arguments[0];

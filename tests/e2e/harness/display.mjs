@@ -1,6 +1,7 @@
 // One virtual X display per test process, started on first use and stopped at exit.
 // Xvfb picks a free display number itself (-displayfd), so test files can run in parallel.
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 let display;
 
@@ -78,7 +79,7 @@ export async function windowsOnDisplay() {
 export async function sendKeys(title, ...keys) {
   const env = { ...process.env, DISPLAY: await virtualDisplay() };
   const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-  const deadline = Date.now() + 10000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   let window;
   while (!window) {
     try {

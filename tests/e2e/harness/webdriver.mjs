@@ -1,10 +1,11 @@
 // A small W3C WebDriver client for WebKitWebDriver: just what the end-to-end tests use.
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 export class WebDriverError extends Error {}
 
-// Longer than the page's own script and load limits (20 s), so those report first; a driver
-// that never answers fails the test instead of holding it until CTest's limit.
-const ANSWER_LIMIT_MS = 60000;
+// Longer than the page's own script and load limits, so those report first; a driver that
+// never answers fails the test instead of holding it until CTest's limit.
+const ANSWER_LIMIT_MS = WAIT_LIMIT_MS + 30000;
 
 async function request(baseUrl, method, path, body) {
   let response;
@@ -53,7 +54,7 @@ export class WebDriverSession {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
     });
     const session = new WebDriverSession(baseUrl, value.sessionId);
-    await session.command('POST', '/timeouts', { script: 20000, pageLoad: 20000 });
+    await session.command('POST', '/timeouts', { script: WAIT_LIMIT_MS, pageLoad: WAIT_LIMIT_MS });
     return session;
   }
 
