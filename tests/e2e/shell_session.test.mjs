@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
-import {
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import {
   answerConfirm,
   click,
   clickWithMouse,
