@@ -85,6 +85,17 @@ describe('opening', () => {
     expect(console.log).toHaveBeenCalledWith('已触发 dataLoaded 事件（打开文件）');
   });
 
+  it('starts the dialogs at the open file once there is one', async () => {
+    await manager.openJsonFile();
+    await manager.openJsonFile();
+    await manager.saveAsNewFile();
+    expect(callsOf('plugin:dialog|open')).toEqual([
+      { multiple: false, filters: FILTERS },
+      { multiple: false, filters: FILTERS, defaultPath: 'C:\\levels\\a.json' },
+    ]);
+    expect(callsOf('plugin:dialog|save')).toEqual([{ filters: FILTERS, defaultPath: 'C:\\levels\\a.json' }]);
+  });
+
   it('keeps an opened file nameless on Android', async () => {
     useUserAgent('Mozilla/5.0 (Linux; ANDROID 14) AppleWebKit/537.36');
     await manager.openJsonFile();

@@ -42,6 +42,15 @@ export interface LoadOptions {
 
 const JSON_FILTERS: DialogFilter[] = [{ name: 'JSON Files', extensions: ['json'] }];
 
+/**
+ * The open and save dialogs start at the open file (its folder, and its name when saving);
+ * without one the host starts them in the documents folder.
+ */
+function startAtOpenFile(): { defaultPath?: string } {
+  const path = contextManager.context.filePath;
+  return path && path !== UNTITLED_FILE_NAME ? { defaultPath: path } : {};
+}
+
 
 /** Parses a level file; the root must be an object. */
 export function parseLevel(text: string): PlainObject {
@@ -105,7 +114,7 @@ export class FileManager {
     try {
       if (checkUnsavedChanges && !(await this.mayDiscardChanges())) return null;
       const android = isAndroidUserAgent();
-      const chosen = await open(android ? { multiple: false } : { multiple: false, filters: JSON_FILTERS });
+      const chosen = await open(android ? { multiple: false } : { multiple: false, filters: JSON_FILTERS, ...startAtOpenFile() });
       if (typeof chosen !== 'string' || chosen === '') {
         console.log('用户取消了文件选择');
         return null;
@@ -179,7 +188,7 @@ export class FileManager {
   }
 
   async saveAsNewFile(): Promise<boolean> {
-    const path = await save({ filters: JSON_FILTERS });
+    const path = await save({ filters: JSON_FILTERS, ...startAtOpenFile() });
     if (!path) return false;
     return this.saveToFile(path);
   }

@@ -10,6 +10,8 @@ export interface OpenDialogOptions {
   filters?: DialogFilter[];
   multiple?: boolean;
   directory?: boolean;
+  /** A file or folder whose folder the dialog starts in. */
+  defaultPath?: string;
 }
 
 export interface SaveDialogOptions {

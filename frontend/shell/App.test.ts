@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import App from './App.vue';
-import { installFakeHost } from '../testing/fakeHost';
+import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -11,46 +11,82 @@ afterEach(() => {
   document.body.innerHTML = '';
 });
 
+/** Whether the webview would show its own context menu. */
+function contextMenuShown(): boolean {
+  return document.dispatchEvent(new MouseEvent('contextmenu', { cancelable: true }));
+}
+
 function ctrlS(): boolean {
   const event = new KeyboardEvent('keydown', { key: 's', ctrlKey: true, cancelable: true });
   document.dispatchEvent(event);
   return event.defaultPrevented;
 }
 
-/** Whether the webview would show its own context menu. */
-function contextMenuShown(): boolean {
-  return document.dispatchEvent(new MouseEvent('contextmenu', { cancelable: true }));
+/** A command whose answer the test gives later; `asked` tells whether it was called. */
+function heldAnswer(value: unknown) {
+  const held = { asked: false, answer: () => undefined as void };
+  const command: CommandAnswer = () =>
+    new Promise((resolve) => {
+      held.asked = true;
+      held.answer = () => resolve(value);
+    });
+  return { held, command };
+}
+
+function mountApp(answers: Record<string, CommandAnswer>) {
+  vi.spyOn(console, 'log').mockImplementation(() => undefined);
+  vi.spyOn(console, 'error').mockImplementation(() => undefined);
+  installFakeHost({
+    load_config_snapshot: () => null,
+    load_user_config: () => ({ recentFiles: ['/a.json'] }),
+    save_user_config: () => null,
+    load_options: () => ({ onlineServiceBaseUrl: 'https://updates.example' }),
+    load_default_data: () => ({}),
+    load_templates: () => ({}),
+    http_request: () => new Promise<string>(() => undefined),
+    ...answers,
+  });
+  return mount(App, { attachTo: document.body });
 }
 
 describe('App', () => {
-  it('handles the shortcuts only once the automatic version check has ended', async () => {
-    vi.spyOn(console, 'log').mockImplementation(() => undefined);
-    vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    let answerService: (text: string) => void = () => undefined;
-    installFakeHost({
-      load_config_snapshot: () => null,
-      load_user_config: () => ({ recentFiles: ['/a.json'] }),
-      save_user_config: () => null,
-      load_options: () => ({ onlineServiceBaseUrl: 'https://updates.example' }),
-      load_default_data: () => ({}),
-      load_templates: () => ({}),
-      http_request: () => new Promise<string>((resolve) => (answerService = resolve)),
-    });
+  it('handles Ctrl+S as soon as it is mounted, while the version check still waits', async () => {
     const save = vi.spyOn(fileManager, 'saveCurrentFile').mockResolvedValue(false);
     contextManager.context.hasChanges = true;
-    const wrapper = mount(App, { attachTo: document.body });
+    const wrapper = mountApp({});
+    expect(ctrlS()).toBe(true);
     await flushPromises();
+    expect(save).toHaveBeenCalledTimes(1);
     expect(wrapper.find('.file-title').text()).toBe('未命名文件 *');
+    expect(wrapper.attributes('data-ready')).toBe('true');
+    expect(contextMenuShown()).toBe(false);
+    wrapper.unmount();
     expect(ctrlS()).toBe(false);
+    expect(contextMenuShown()).toBe(true);
+  });
+
+  it('loads the snapshot and the recent files together, and is ready once both answered', async () => {
+    const snapshot = heldAnswer({ fileName: 'a.json', filePath: '/a.json', data: {} });
+    const userConfig = heldAnswer({ recentFiles: ['/a.json'] });
+    const wrapper = mountApp({ load_config_snapshot: snapshot.command, load_user_config: userConfig.command });
+    await flushPromises();
+    expect([snapshot.held.asked, userConfig.held.asked]).toEqual([true, true]);
     expect(wrapper.attributes('data-ready')).toBeUndefined();
 
-    answerService('{}');
+    snapshot.held.answer();
+    userConfig.held.answer();
     await flushPromises();
     expect(wrapper.attributes('data-ready')).toBe('true');
-    expect(ctrlS()).toBe(true);
-    expect(save).toHaveBeenCalledTimes(1);
-    expect(contextMenuShown()).toBe(false);
+    expect(wrapper.find('.snapshot-restore').classes()).not.toContain('disabled');
+    wrapper.unmount();
+  });
 
+  it('shows the whole file name as the title of the cut one', async () => {
+    contextManager.context.fileName = `${'很长的关卡文件名'.repeat(20)}.json`;
+    contextManager.context.hasChanges = false;
+    const wrapper = mountApp({});
+    await flushPromises();
+    expect(wrapper.find('.file-title').attributes('title')).toBe(contextManager.context.fileName);
     wrapper.unmount();
     expect(ctrlS()).toBe(false);
     expect(contextMenuShown()).toBe(true);

@@ -25,10 +25,12 @@ export async function guardClose(event: CloseRequestedEvent): Promise<void> {
   await getCurrentWindow().close();
 }
 
-export async function installCloseGuard(): Promise<void> {
+/** Subscribes the guard; resolves with its removal, or nothing when there is no host window. */
+export async function installCloseGuard(): Promise<(() => void) | undefined> {
   try {
-    await getCurrentWindow().onCloseRequested(guardClose);
+    return await getCurrentWindow().onCloseRequested(guardClose);
   } catch (error) {
     console.error('设置窗口关闭监听失败:', error);
+    return undefined;
   }
 }

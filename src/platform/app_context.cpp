@@ -22,6 +22,8 @@ fs::path executable_folder() {
   return executable.parent_path();
 }
 
+}  // namespace
+
 // $XDG_DOCUMENTS_DIR when the environment names it, else the user-dirs configuration.
 fs::path documents_folder() {
   std::optional<fs::path> configured;
@@ -32,8 +34,6 @@ fs::path documents_folder() {
   }
   return choose_documents_folder(configured, g_get_home_dir());
 }
-
-}  // namespace
 
 AppContext build_app_context() {
   AssetServer assets(embedded_files());

@@ -21,4 +21,7 @@ struct AppContext {
 // Throws std::runtime_error saying what is missing.
 AppContext build_app_context();
 
+// The folder "$DOCUMENT" stands for, from the environment and the user-dirs configuration.
+std::filesystem::path documents_folder();
+
 }  // namespace vorla

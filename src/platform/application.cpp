@@ -10,6 +10,7 @@
 
 #include "app_context.h"
 #include "app_identity.h"
+#include "cpu_rendering.h"
 #include "editor_runtime.h"
 #include "large_stack_thread.h"
 
@@ -72,6 +73,7 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 }  // namespace
 
 void run_application(std::unique_ptr<NativeDialogs> dialogs) {
+  prefer_cpu_rendering_without_gpu();
   AppContext context = build_context_on_large_stack();
   if (!gtk_init_check(nullptr, nullptr)) fail_to_start("no display could be opened (is DISPLAY set?)");
 

@@ -67,6 +67,7 @@ OpenDialogRequest read_open_dialog_request(const json& args) {
   OpenDialogRequest request = read_common<OpenDialogRequest>("open", args);
   request.multiple = read_flag("open", args, "multiple");
   request.directory = read_flag("open", args, "directory");
+  request.default_path = reader_for("open", args).optional_string("defaultPath");
   return request;
 }
 

@@ -21,4 +21,15 @@ fs::path choose_documents_folder(const std::optional<fs::path>& configured, cons
   return normal_home / "Documents";
 }
 
+std::optional<fs::path> chooser_start_folder(const std::optional<std::string>& suggested, const fs::path& documents) {
+  std::error_code error;
+  if (suggested && fs::path(*suggested).is_absolute()) {
+    const fs::path path(*suggested);
+    if (fs::is_directory(path, error)) return path;
+    if (fs::is_directory(path.parent_path(), error)) return path.parent_path();
+  }
+  if (fs::is_directory(documents, error)) return documents;
+  return std::nullopt;
+}
+
 }  // namespace vorla

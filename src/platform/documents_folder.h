@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace vorla {
 
@@ -10,5 +11,10 @@ namespace vorla {
 // entry), which must never be granted whole.
 std::filesystem::path choose_documents_folder(const std::optional<std::filesystem::path>& configured,
                                               const std::filesystem::path& home);
+
+// The folder a file chooser starts in: the folder of `suggested` (a file, or a folder itself)
+// when it exists, else `documents` when it exists; never the program's working folder.
+std::optional<std::filesystem::path> chooser_start_folder(const std::optional<std::string>& suggested,
+                                                          const std::filesystem::path& documents);
 
 }  // namespace vorla

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "documents_folder.h"
 #include "gobject_ptr.h"
 
 namespace fs = std::filesystem;
@@ -65,6 +66,13 @@ DialogPtr file_chooser(const std::optional<std::string>& title, GtkFileChooserAc
 
 }  // namespace
 
+// Without a folder GTK starts in "Recent" or the program's working folder.
+void GtkDialogs::start_in_folder(GtkFileChooser* chooser, const std::optional<std::string>& suggested) const {
+  if (const auto folder = chooser_start_folder(suggested, documents_)) {
+    gtk_file_chooser_set_current_folder(chooser, folder->c_str());
+  }
+}
+
 std::vector<fs::path> GtkDialogs::pick_to_open(const OpenDialogRequest& request) {
   const auto action = request.directory ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN;
   DialogPtr dialog = file_chooser(request.title, action, "_Open");
@@ -72,6 +80,7 @@ std::vector<fs::path> GtkDialogs::pick_to_open(const OpenDialogRequest& request)
   gtk_file_chooser_set_select_multiple(chooser, request.multiple);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   add_filters(chooser, request.filters);
+  start_in_folder(chooser, request.default_path);
   std::vector<fs::path> picked;
   if (gtk_dialog_run(GTK_DIALOG(dialog.get())) != GTK_RESPONSE_ACCEPT) return picked;
   GSList* names = gtk_file_chooser_get_filenames(chooser);
@@ -86,10 +95,9 @@ std::optional<fs::path> GtkDialogs::pick_to_save(const SaveDialogRequest& reques
   gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   gtk_file_chooser_set_local_only(chooser, TRUE);
   add_filters(chooser, request.filters);
+  start_in_folder(chooser, request.default_path);
   if (request.default_path) {
-    const fs::path suggested(*request.default_path);
-    if (suggested.has_parent_path()) gtk_file_chooser_set_current_folder(chooser, suggested.parent_path().c_str());
-    gtk_file_chooser_set_current_name(chooser, suggested.filename().c_str());
+    gtk_file_chooser_set_current_name(chooser, fs::path(*request.default_path).filename().c_str());
   }
   if (gtk_dialog_run(GTK_DIALOG(dialog.get())) != GTK_RESPONSE_ACCEPT) return std::nullopt;
   GCharPtr name(gtk_file_chooser_get_filename(chooser));

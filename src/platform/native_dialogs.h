@@ -21,6 +21,7 @@ struct OpenDialogRequest {
   std::vector<FileFilter> filters;
   bool multiple = false;
   bool directory = false;
+  std::optional<std::string> default_path;  // where to start
 };
 
 struct SaveDialogRequest {

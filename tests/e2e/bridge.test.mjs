@@ -1,6 +1,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
+import { waitFor } from './harness/page.mjs';
 
 let app;
 before(async () => {
@@ -13,8 +14,8 @@ test('calls without the bridge, or from a frame, are not answered', async () => 
     const settle = (promise) => promise.then((v) => ['resolved', v], (e) => ['rejected', String(e)]);
     const frame = document.createElement('iframe');
     frame.srcdoc = '<p>frame</p>';
+    // The frame's window exists as soon as it is in the document, which is all the calls need.
     document.body.appendChild(frame);
-    await new Promise((resolve) => setTimeout(resolve, 200));
     const call = { cmd: 'get_platform', args: {} };
     const direct = await settle(window.webkit.messageHandlers.host.postMessage(call));
     const inFrame = await settle(frame.contentWindow.webkit.messageHandlers.host.postMessage(call));
@@ -36,9 +37,10 @@ test('calls sent together are each answered', async () => {
 test('an answer for a page that was reloaded is dropped, and the new page works', async () => {
   // http_request answers later from a worker thread; reload before it can.
   await app.session.executeSync(`
+    window.beforeReload = true;
     window.hostBridge.invoke('http_request', { url: 'http://127.0.0.1:9/' }).catch(() => {});
     location.reload();`);
-  await new Promise((resolve) => setTimeout(resolve, 500));
+  await waitFor(app, 'return !window.beforeReload && document.readyState === "complete"', [], { what: 'the reloaded page' });
   assert.deepEqual(await app.invoke('get_platform'), { ok: true, value: 'windows' });
 });
 

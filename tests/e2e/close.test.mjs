@@ -1,6 +1,7 @@
 import { afterEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 
 let app;
 afterEach(() => app?.close());
@@ -8,7 +9,13 @@ afterEach(() => app?.close());
 const editorWindows = async () =>
   (await app.windowsOnDisplay()).filter((window) => window.title === WINDOW_TITLE);
 
-async function waitFor(condition, timeoutMs = 5000) {
+// The answer to a script that closes the window may be lost with the window ("unknown error"):
+// what counts is the window going away, which the tests wait for.
+async function runClosing(script) {
+  await app.session.executeSync(script).catch(() => {});
+}
+
+async function waitFor(condition, timeoutMs = WAIT_LIMIT_MS) {
   const deadline = Date.now() + timeoutMs;
   while (!(await condition())) {
     if (Date.now() > deadline) throw new Error('timed out');
@@ -30,7 +37,7 @@ test('without a listener the close request closes the window and ends the progra
   app = await launchApp();
   assert.equal((await editorWindows()).length, 1);
   assert.equal(app.programRunning(), true);
-  await app.session.executeSync(`
+  await runClosing(`
     window.hostBridge.closeRequestedListener = null;
     window.hostBridge.invoke('plugin:window|close');`);
   await waitFor(async () => (await editorWindows()).length === 0);
@@ -39,7 +46,7 @@ test('without a listener the close request closes the window and ends the progra
 
 test('the page destroys the window when its listener lets the close go on', async () => {
   app = await launchApp();
-  await app.session.executeSync(`
+  await runClosing(`
     window.hostBridge.closeRequestedListener = () => window.hostBridge.invoke('plugin:window|destroy');
     window.hostBridge.invoke('plugin:window|close');`);
   await waitFor(async () => (await editorWindows()).length === 0);

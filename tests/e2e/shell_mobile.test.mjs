@@ -42,6 +42,23 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   assert.equal(await isShown(app, '.page-placeholder'), true);
 });
 
+test('the layout fills the window without a margin, the page never scrolls, and the closed drawer casts no shadow in', async () => {
+  await waitFor(app, `return !document.querySelector('.drawer-backdrop')
+    && new DOMMatrix(getComputedStyle(document.querySelector('.drawer')).transform).m41 < -260`, [], { what: 'the drawer closed' });
+  const layout = await app.session.executeSync(`
+    const root = document.querySelector('.mobile-root').getBoundingClientRect();
+    const drawer = document.querySelector('.drawer').getBoundingClientRect();
+    const page = document.scrollingElement;
+    return {
+      root: [root.left, root.top, root.width, root.height],
+      pageScrolls: page.scrollHeight > page.clientHeight || page.scrollWidth > page.clientWidth,
+      drawerShadowReach: drawer.right + 10,
+    };`);
+  assert.deepEqual(layout.root, [0, 0, 1200, 800]);
+  assert.equal(layout.pageScrolls, false);
+  assert.ok(layout.drawerShadowReach <= 0, `the closed drawer's shadow reaches ${layout.drawerShadowReach}px into the window`);
+});
+
 test('"导入关卡" opens the native open dialog; success stands 56px from the top', async () => {
   app.answerDialogs(join(app.documents, 'level.json'));
   await tile('导入关卡');

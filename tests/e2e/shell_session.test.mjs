@@ -5,6 +5,7 @@ import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, SHOWN_VERSION } from './harness/app.mjs';
 import { desktop } from './harness/layout.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 import {
   answerConfirm,
   click,
@@ -33,6 +34,21 @@ after(() => app?.close());
 const doc = (name) => join(app.documents, name);
 const userConfig = () => JSON.parse(readFileSync(join(app.dataDir, 'user-config.json'), 'utf8'));
 
+/** Waits until the stored recent files read `expected`: the list is saved after the title changed. */
+async function storedRecentFiles(expected) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  for (;;) {
+    let stored;
+    try {
+      stored = userConfig().recentFiles;
+    } catch {
+      // not written yet
+    }
+    if (JSON.stringify(stored) === JSON.stringify(expected) || Date.now() > deadline) return stored;
+    await sleep(50);
+  }
+}
+
 async function open(name) {
   app.answerDialogs(doc(name));
   await click(app, desktop.openButton);
@@ -52,7 +68,7 @@ test('the recent-files list starts empty, follows opening and survives a restart
   await open('a.json');
   await open('b.json');
   await open('a.json');
-  assert.deepEqual(userConfig().recentFiles, [doc('a.json'), doc('b.json')]);
+  assert.deepEqual(await storedRecentFiles([doc('a.json'), doc('b.json')]), [doc('a.json'), doc('b.json')]);
 
   await app.restart();
   await waitForLayout(app);
@@ -65,9 +81,7 @@ test('the recent-files list starts empty, follows opening and survives a restart
 test('a recent file that no longer exists is removed without a message', async () => {
   rmSync(doc('b.json'));
   await click(app, '.recent-file-item', 'b.json');
-  const deadline = Date.now() + 5000;
-  while (userConfig().recentFiles.length !== 1 && Date.now() < deadline) await sleep(50);
-  assert.deepEqual(userConfig().recentFiles, [doc('a.json')]);
+  assert.deepEqual(await storedRecentFiles([doc('a.json')]), [doc('a.json')]);
   const messages = await app.session.executeSync('return window.__shownMessages');
   assert.deepEqual(messages, []);
   assert.equal(await app.session.executeSync(`return document.querySelector('.file-title').textContent`), ' 未命名文件');

@@ -6,7 +6,10 @@ import { launchApp } from './harness/app.mjs';
 
 let app;
 before(async () => {
-  app = await launchApp({ realProgram: true, files: { 'elsewhere/pick.json': '{"picked":1}' } });
+  app = await launchApp({
+    realProgram: true,
+    files: { 'elsewhere/pick.json': '{"picked":1}', 'home/Documents/level.json': '{}' },
+  });
 });
 after(() => app?.close());
 
@@ -28,6 +31,20 @@ test('a file typed into the system chooser is picked and becomes readable', asyn
   await app.sendKeys('Open level', 'ctrl+l', { text: picked }, 'Return');
   assert.deepEqual(await pending.result(), { ok: true, value: picked });
   assert.deepEqual(await app.invoke('plugin:fs|read_text_file', { path: picked }), { ok: true, value: '{"picked":1}' });
+});
+
+test('a chooser starts in the folder of the path it is given, else in the documents folder', async () => {
+  // A bare name typed into the chooser is looked up in the folder it shows.
+  const inFileFolder = await app.startInvoke('plugin:dialog|open', {
+    title: 'Open level',
+    defaultPath: app.path('elsewhere/other.json'),
+  });
+  await app.sendKeys('Open level', 'ctrl+l', { text: 'pick.json' }, 'Return');
+  assert.deepEqual(await inFileFolder.result(), { ok: true, value: app.path('elsewhere/pick.json') });
+
+  const inDocuments = await app.startInvoke('plugin:dialog|open', { title: 'Open level' });
+  await app.sendKeys('Open level', 'ctrl+l', { text: 'level.json' }, 'Return');
+  assert.deepEqual(await inDocuments.result(), { ok: true, value: app.path('home/Documents/level.json') });
 });
 
 test('a cancelled chooser answers null; a save chooser gives a writable path', async () => {

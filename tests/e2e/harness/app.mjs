@@ -12,9 +12,11 @@ import {
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { fileURLToPath } from 'node:url';
+import { displayProblem, killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
 import { programWithResources, serviceAt } from './resources.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 /** The program's version as its build wrote it ("0.14.0+3"); CTest passes it on. */
 export const VERSION = required('VORLA_VERSION');
@@ -98,9 +100,65 @@ function isAlive(pid) {
   }
 }
 
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Processes of `binary` started by the driver.
+function programsOf(driver, binary) {
+  return descendantsOf(driver.pid).filter((pid) => {
+    try {
+      return isAlive(pid) && readlinkSync(`/proc/${pid}/exe`) === binary;
+    } catch {
+      return false;
+    }
+  });
+}
+
+const LAUNCHER = fileURLToPath(new URL('./launch.sh', import.meta.url));
+
+function startedProgram(pidFile) {
+  try {
+    return Number(readFileSync(pidFile, 'utf8')) || undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * Starts a WebDriver session of the program. When the program ends before its window opened
+ * (it could not open the display, say), the driver would wait for it for minutes: fail at once
+ * instead, with what the program printed.
+ */
+async function startSession(app) {
+  const pidFile = join(app.root, 'program.pid');
+  rmSync(pidFile, { force: true });
+  let watching = true;
+  const ended = (async () => {
+    const deadline = Date.now() + WAIT_LIMIT_MS;
+    while (watching) {
+      const pid = startedProgram(pidFile);
+      const failure =
+        (app.driver.exitCode !== null && 'WebKitWebDriver ended') ||
+        (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
+        (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
+      if (failure) {
+        const display = (await displayProblem()) ?? `the virtual display ${app.display} runs`;
+        throw new Error(`${failure} (${display}); what it printed:\n${app.output()}`);
+      }
+      await sleep(50);
+    }
+  })();
+  try {
+    const args = [pidFile, app.program, ...app.programArgs];
+    return await Promise.race([WebDriverSession.start(app.driverUrl, LAUNCHER, args), ended]);
+  } finally {
+    watching = false;
+    ended.catch(() => {});
+  }
+}
+
 async function waitForExit(pids, timeoutMs) {
   const deadline = Date.now() + timeoutMs;
-  while (pids.some(isAlive) && Date.now() < deadline) await new Promise((resolve) => setTimeout(resolve, 50));
+  while (pids.some(isAlive) && Date.now() < deadline) await sleep(50);
   for (const pid of pids.filter(isAlive)) process.kill(pid, 'SIGKILL');
 }
 
@@ -136,7 +194,7 @@ export class App {
     return { result: () => this.#settled(slot) };
   }
 
-  async #settled(slot, timeoutMs = 20000) {
+  async #settled(slot, timeoutMs = WAIT_LIMIT_MS) {
     const deadline = Date.now() + timeoutMs;
     for (;;) {
       const state = await this.session.executeSync('return window[arguments[0]] ?? null;', [slot]);
@@ -155,7 +213,7 @@ export class App {
    * Runs the body of an async function in the page and returns its result. Unlike the
    * driver's async scripts, it runs in the page's own script world, as the page's code does.
    */
-  async evaluate(body, timeoutMs = 20000) {
+  async evaluate(body, timeoutMs = WAIT_LIMIT_MS) {
     const slot = `__e2e${Math.random().toString(36).slice(2)}`;
     await this.session.executeSync(`
       const slot = arguments[0];
@@ -196,13 +254,7 @@ export class App {
 
   /** Whether the program the driver started is still running. */
   programRunning() {
-    return descendantsOf(this.driver.pid).some((pid) => {
-      try {
-        return isAlive(pid) && readlinkSync(`/proc/${pid}/exe`) === this.binary;
-      } catch {
-        return false;
-      }
-    });
+    return programsOf(this.driver, this.binary).length > 0;
   }
 
   path(relativePath) {
@@ -220,7 +272,7 @@ export class App {
   async restart() {
     await this.session.stop();
     writeFileSync(this.dialogScript, '');
-    this.session = await WebDriverSession.start(this.driverUrl, this.program, this.programArgs);
+    this.session = await startSession(this);
   }
 
   /** Ends the session and the program, then removes the temporary home. */
@@ -264,20 +316,28 @@ export async function launchApp({ files = {}, dialogAnswers = [], realProgram = 
   const recordFile = join(root, 'record.jsonl');
   writeFileSync(dialogScript, '');
   const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
+  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
   killOnExit(driver);
+  // The program's standard error comes through the driver: shown as it comes, and kept.
+  let printed = '';
+  driver.stderr.on('data', (chunk) => {
+    printed += chunk;
+    process.stderr.write(chunk);
+  });
   const app = new App({
     root, driver, dialogScript, recordFile, binary: realpathSync(binary),
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
     driverUrl: `http://127.0.0.1:${port}`,
     program: binary,
     programArgs: realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile],
+    display,
+    output: () => printed || '(nothing)',
   });
   try {
     for (const [path, text] of Object.entries(files)) app.write(path, text);
     app.answerDialogs(...dialogAnswers);
     await waitForDriver(app.driverUrl);
-    app.session = await WebDriverSession.start(app.driverUrl, app.program, app.programArgs);
+    app.session = await startSession(app);
     return app;
   } catch (error) {
     await app.close();

@@ -1,6 +1,7 @@
 // One virtual X display per test process, started on first use and stopped at exit.
 // Xvfb picks a free display number itself (-displayfd), so test files can run in parallel.
 import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 let display;
 
@@ -28,7 +29,7 @@ function startXvfb() {
       // The server must not keep the test process alive; it is stopped when the process exits.
       server.unref();
       for (const stream of [server.stderr, server.stdio[3]]) stream.unref();
-      resolve({ name: `:${output.trim()}`, server });
+      resolve({ name: `:${output.trim()}`, server, errors: () => errors });
     });
     server.on('error', (error) => reject(new Error(`Xvfb could not start: ${error.message}`)));
     server.on('exit', (code) => reject(new Error(`Xvfb exited (${code}): ${errors}`)));
@@ -36,10 +37,26 @@ function startXvfb() {
   });
 }
 
-/** The display name (":N") of this process's virtual screen, 1280 × 900. */
+const ended = (server) => server.exitCode !== null || server.signalCode !== null;
+
+/**
+ * The display name (":N") of this process's virtual screen, 1280 × 900. A server that ended
+ * meanwhile is replaced, so that one lost display fails one start, not every later one.
+ */
 export async function virtualDisplay() {
   display ??= startXvfb();
+  const current = await display;
+  if (!ended(current.server)) return current.name;
+  process.stderr.write(`The virtual display ${current.name} ended (${current.errors()}); starting another.\n`);
+  display = startXvfb();
   return (await display).name;
+}
+
+/** Why the virtual display cannot be used, or null while it runs. */
+export async function displayProblem() {
+  if (!display) return null;
+  const current = await display;
+  return ended(current.server) ? `the virtual display ${current.name} ended: ${current.errors()}` : null;
 }
 
 /** Top-level windows on the display that carry a title: [{title, width, height}]. */
@@ -62,7 +79,7 @@ export async function windowsOnDisplay() {
 export async function sendKeys(title, ...keys) {
   const env = { ...process.env, DISPLAY: await virtualDisplay() };
   const xdotool = (...args) => execFileSync('xdotool', args, { env, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
-  const deadline = Date.now() + 10000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   let window;
   while (!window) {
     try {

@@ -2,11 +2,12 @@
 // the messages it shows. Every helper runs a small script in the page through WebDriver.
 
 import { WINDOW_TITLE } from './app.mjs';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /** Polls `script` (a function body returning a value) until it returns something truthy. */
-export async function waitFor(app, script, args = [], { timeoutMs = 15000, what = script } = {}) {
+export async function waitFor(app, script, args = [], { timeoutMs = WAIT_LIMIT_MS, what = script } = {}) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     const value = await app.session.executeSync(script, args).catch(() => undefined);
@@ -98,9 +99,12 @@ export function pressKey(app, { key, ctrlKey = false, shiftKey = false }) {
   );
 }
 
-/** Asks the host to close the window, as the title bar's close button does. */
-export function requestClose(app) {
-  return app.session.executeSync(`window.hostBridge.invoke('plugin:window|close'); return true;`);
+/**
+ * Asks the host to close the window, as the title bar's close button does. The driver's answer
+ * may be lost when the window closes meanwhile; wait for what the request should bring about.
+ */
+export async function requestClose(app) {
+  await app.session.executeSync(`window.hostBridge.invoke('plugin:window|close');`).catch(() => {});
 }
 
 // The message box's drivers live with the other widgets' (widgets.mjs).
@@ -108,7 +112,7 @@ export { answerConfirm } from './widgets.mjs';
 
 /** Waits until the stand-in dialogs have been asked `count` times; returns the record. */
 export async function waitForRecord(app, count) {
-  const deadline = Date.now() + 15000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   for (;;) {
     const record = app.record();
     if (record.length >= count) return record;
@@ -119,7 +123,7 @@ export async function waitForRecord(app, count) {
 
 /** Waits until the program's window is gone from the display. */
 export async function waitForWindowGone(app) {
-  const deadline = Date.now() + 15000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   for (;;) {
     const windows = await app.windowsOnDisplay();
     if (!windows.some((window) => window.title === WINDOW_TITLE)) return;

@@ -1,13 +1,25 @@
 // A small W3C WebDriver client for WebKitWebDriver: just what the end-to-end tests use.
+import { WAIT_LIMIT_MS } from './limits.mjs';
 
 export class WebDriverError extends Error {}
 
+// Longer than the page's own script and load limits, so those report first; a driver that
+// never answers fails the test instead of holding it until CTest's limit.
+const ANSWER_LIMIT_MS = WAIT_LIMIT_MS + 30000;
+
 async function request(baseUrl, method, path, body) {
-  const response = await fetch(baseUrl + path, {
-    method,
-    headers: body === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
-    body: body === undefined ? undefined : JSON.stringify(body),
-  });
+  let response;
+  try {
+    response = await fetch(baseUrl + path, {
+      method,
+      headers: body === undefined ? {} : { 'content-type': 'application/json; charset=utf-8' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(ANSWER_LIMIT_MS),
+    });
+  } catch (error) {
+    const reason = error.name === 'TimeoutError' ? `no answer within ${ANSWER_LIMIT_MS / 1000} s` : error.message;
+    throw new WebDriverError(`${method} ${path}: ${reason}`);
+  }
   const payload = await response.json().catch(() => ({}));
   if (!response.ok) {
     const { error, message } = payload.value ?? {};
@@ -17,7 +29,7 @@ async function request(baseUrl, method, path, body) {
 }
 
 /** Waits until the driver at `baseUrl` answers its status. */
-export async function waitForDriver(baseUrl, timeoutMs = 10000) {
+export async function waitForDriver(baseUrl, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
     try {
@@ -42,7 +54,7 @@ export class WebDriverSession {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args } } },
     });
     const session = new WebDriverSession(baseUrl, value.sessionId);
-    await session.command('POST', '/timeouts', { script: 20000, pageLoad: 20000 });
+    await session.command('POST', '/timeouts', { script: WAIT_LIMIT_MS, pageLoad: WAIT_LIMIT_MS });
     return session;
   }
 

@@ -1,0 +1,22 @@
+#include "cpu_rendering.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace vorla {
+
+bool has_gpu_render_node(const fs::path& dri_folder) {
+  std::error_code error;
+  for (fs::directory_iterator entry(dri_folder, error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+void prefer_cpu_rendering_without_gpu() {
+  if (!has_gpu_render_node("/dev/dri")) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", /*overwrite=*/0);
+}
+
+}  // namespace vorla
