@@ -1,8 +1,8 @@
 import { asText } from '../widgets/entrySummary';
-import { optionList } from '../widgets/fieldSpec';
+import { selectOptions } from '../document/useOptionList';
 
 /** A chosen value's text: its option's label, else the option's value; a value no option has as it is. */
 export function optionLabelOf(options: unknown, item: unknown): string {
-  const option = optionList(options).find((entry) => entry.value === item);
+  const option = selectOptions(options).find((entry) => entry.value === item);
   return asText(option?.label ?? option?.value ?? item);
 }

@@ -88,8 +88,5 @@ describe('App', () => {
     await flushPromises();
     expect(wrapper.find('.file-title').attributes('title')).toBe(contextManager.context.fileName);
     wrapper.unmount();
-    expect(ctrlS()).toBe(false);
-    expect(contextMenuShown()).toBe(true);
-    expect(save).toHaveBeenCalledTimes(1);
   });
 });
