@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 import { ref, type Ref } from 'vue';
 import { errorMessage } from '../common/errorMessage';
 import { showError } from '../common/feedback';

@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 
 /** Puts the value's JSON text on the system clipboard: compact, or indented by two spaces. */
 export async function copyJsonText(value: unknown, compact: boolean): Promise<void> {

@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 import type { PlainObject } from '../../document/plainData';
 import { runReviewRules } from './reviewRules';
 

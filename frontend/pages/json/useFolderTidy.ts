@@ -1,5 +1,4 @@
 import { ElMessage } from 'element-plus';
-import 'element-plus/es/components/message/style/css';
 import { ref } from 'vue';
 import { errorMessage } from '../../common/errorMessage';
 import { open } from '../../host/dialog';
