@@ -3,7 +3,7 @@
 // manual mode), copy and paste, and delete-all; the saved file holds exactly the lists.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchApp } from './harness/app.mjs';
+import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
@@ -141,4 +141,12 @@ test('an override edited through the attribute field of an event is saved with t
     EventReady: [],
     EventStart: [],
   });
+});
+
+test('a complete level shown on the three pages saves with every value it had', async () => {
+  await openLevel(app, 'talk-tutorial-event-level.json');
+  for (const key of ['npc', 'tutorial', 'event']) await openPage(app, key);
+  assert.doesNotMatch(await app.session.executeSync("return document.querySelector('.file-title').textContent"), /\*/);
+  const saved = await saveAs(app, { name: 'complete-saved.json' });
+  assert.deepEqual(saved, JSON.parse(fixture('talk-tutorial-event-level.json')));
 });
