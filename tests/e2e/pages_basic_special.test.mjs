@@ -2,10 +2,10 @@
 // "导入模板", and a complete level shown and saved unchanged.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { fixture, launchApp } from './harness/app.mjs';
+import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import { click, textOf, waitFor, waitForLayout, waitForMessage, waitForText } from './harness/page.mjs';
+import { pickOption, typeText } from './harness/widgets.mjs';
 
 // What a level file `{}` holds once both pages have been shown: every default of the two pages,
 // the emptied dialogue and tutorial of the save conversion, and no fog while fog is off.
@@ -35,79 +35,40 @@ before(async () => {
 });
 after(() => app?.close());
 
-async function openLevel(text) {
-  const path = app.write(`home/Documents/level-${++files}.json`, text);
-  app.answerDialogs(path);
-  await click(app, '.open-button .el-button-group > .el-button:first-child');
-  await waitForText(app, '.file-title', `level-${files}.json`);
-}
+/** Opens a level given as its text, as the file level-<n>.json of the documents folder. */
+const openLevelText = (text) => openLevel(app, JSON.parse(text), { name: `level-${++files}.json` });
 
-async function openPage(key, title) {
-  await click(app, '.page-menu .el-menu-item', title);
-  await waitFor(app, `return document.querySelector('[data-page="${key}"] .section-card') !== null`, [], {
-    what: `the page ${key}`,
-  });
-}
-
-/** Saves through "另存为" and answers the saved level, parsed. */
-async function saveAs() {
-  const path = join(app.documents, `saved-${++files}.json`);
-  app.answerDialogs(path);
-  await click(app, '.save-as-button');
-  await waitForText(app, '.file-title', `saved-${files}.json`);
-  return JSON.parse(readFileSync(path, 'utf8'));
-}
-
-/** Types into the text field or number field inside `selector`, as the keyboard would. */
-function typeInto(selector, text) {
-  return app.session.executeSync(
-    `const input = document.querySelector(arguments[0] + ' input, ' + arguments[0] + ' textarea');
-     input.focus();
-     input.value = arguments[1];
-     input.dispatchEvent(new Event('input', { bubbles: true }));
-     input.dispatchEvent(new Event('change', { bubbles: true }));
-     input.blur();`,
-    [selector, text],
-  );
-}
-
-/** Opens the select inside `selector` and picks the option labelled `label`. */
-async function pickOption(selector, label) {
-  await click(app, `${selector} .el-select__wrapper`);
-  await click(app, '.el-select-dropdown__item', label);
-  await waitFor(app, `return document.querySelector(arguments[0] + ' .el-select__selected-item:not(.is-hidden)')?.textContent.trim() === arguments[1]`, [selector, label], {
-    what: `${selector} to show ${label}`,
-  });
-}
+/** Saves through "另存为" as saved-<n>.json and answers the saved level, parsed. */
+const saveAsNext = () => saveAs(app, { name: `saved-${++files}.json` });
 
 const inputValue = (selector) =>
   app.session.executeSync(`return document.querySelector(arguments[0] + ' input, ' + arguments[0] + ' textarea').value`, [selector]);
 
 test('a level {} shown on both pages saves exactly the defaults, unmarked until saved', async () => {
-  await openLevel('{}');
-  await openPage('basic', '基础配置');
-  await openPage('special', '专用配置');
+  await openLevelText('{}');
+  await openPage(app, 'basic');
+  await openPage(app, 'special');
   assert.equal(await textOf(app, '.file-title'), `level-${files}.json`);
-  assert.deepEqual(await saveAs(), DEFAULTS);
+  assert.deepEqual(await saveAsNext(), DEFAULTS);
 });
 
 test('edits through the forms reach the saved file', async () => {
-  await openLevel('{}');
-  await openPage('basic', '基础配置');
-  await typeInto('.level-name', '新的关卡');
+  await openLevelText('{}');
+  await openPage(app, 'basic');
+  await typeText(app, '.level-name', '新的关卡');
   await waitForText(app, '.file-title', `level-${files}.json *`);
-  await pickOption('.finish-method', '收集阳光');
-  await typeInto('.sun-begin', '150');
+  await pickOption(app, '.finish-method', '收集阳光');
+  await typeText(app, '.sun-begin', '150');
   await click(app, '.storm-switch .el-switch');
   await click(app, '.fog-switch .el-switch');
   await waitFor(app, `return document.querySelector('.fog-begin-column') !== null`, [], { what: 'the fog column' });
   assert.equal(await inputValue('.fog-begin-column'), '0.0');
-  await typeInto('.fog-begin-column', '2.5');
-  await openPage('special', '专用配置');
-  await pickOption('.reward-type', '金币');
+  await typeText(app, '.fog-begin-column', '2.5');
+  await openPage(app, 'special');
+  await pickOption(app, '.reward-type', '金币');
   await waitFor(app, `return document.querySelector('.reward-amount input')?.value === '100'`, [], { what: 'the amount 100' });
-  await typeInto('.level-number', '7');
-  assert.deepEqual(await saveAs(), {
+  await typeText(app, '.level-number', '7');
+  assert.deepEqual(await saveAsNext(), {
     ...DEFAULTS,
     LevelName: '新的关卡',
     FinishMethod: 'CollectSun',
@@ -120,8 +81,8 @@ test('edits through the forms reach the saved file', async () => {
 });
 
 test('"导入模板" takes the page’s keys of a good file and says what went wrong with a bad one', async () => {
-  await openLevel('{"LevelName":"原来的"}');
-  await openPage('basic', '基础配置');
+  await openLevelText('{"LevelName":"原来的"}');
+  await openPage(app, 'basic');
   const importFrom = async (text, message) => {
     app.answerDialogs(app.write(`home/Documents/import-${++files}.json`, text));
     await click(app, '.import-template-button');
@@ -138,7 +99,7 @@ test('"导入模板" takes the page’s keys of a good file and says what went w
   await importFrom('{"LevelName":"导入的","Map":"Rooftop","HomeWorld":"Sky"}', '成功导入基础配置模板');
   assert.equal(await inputValue('.level-name'), '导入的');
   await waitForText(app, '.file-title', `level-${files - 4}.json *`);
-  const saved = await saveAs();
+  const saved = await saveAsNext();
   assert.equal(saved.LevelName, '导入的');
   assert.equal(saved.Map, 'Rooftop');
   // The special page, shown when the level was opened, filled its default; the file's is not taken.
@@ -147,10 +108,10 @@ test('"导入模板" takes the page’s keys of a good file and says what went w
 
 test('a complete level shown on both pages is saved with every value it had', async () => {
   const level = fixture('pages-level.json');
-  await openLevel(level);
-  await openPage('basic', '基础配置');
+  await openLevelText(level);
+  await openPage(app, 'basic');
   assert.equal(await inputValue('.sun-count'), '0', 'a count below its minimum is shown as stored');
-  await openPage('special', '专用配置');
+  await openPage(app, 'special');
   assert.equal(await textOf(app, '.file-title'), `level-${files}.json`);
-  assert.deepEqual(await saveAs(), JSON.parse(level));
+  assert.deepEqual(await saveAsNext(), JSON.parse(level));
 });
