@@ -7,7 +7,9 @@ import { mkdirSync, readFileSync, statSync, symlinkSync, writeFileSync, chmodSyn
 import { join } from 'node:path';
 import { virtualDisplay } from './harness/display.mjs';
 import { fixture, launchApp } from './harness/app.mjs';
-import { click, shownMessages, waitFor, waitForLayout, waitForMessage, waitForRecord, waitForText } from './harness/page.mjs';
+import { openLevel, openPage, saveAs } from './harness/editor.mjs';
+import { typeText } from './harness/widgets.mjs';
+import { click, shownMessages, waitFor, waitForLayout, waitForMessage, waitForRecord } from './harness/page.mjs';
 
 const LEVEL = fixture('shell-level.json');
 // The same level in file form, compact, keys in the templates' order.
@@ -24,16 +26,6 @@ after(() => app?.close());
 
 const previewText = () => app.session.executeSync(`return document.querySelector('[data-page="json"] .json-preview')?.textContent ?? null`);
 
-async function openPage(title) {
-  await click(app, '.page-menu .el-menu-item', title);
-}
-
-async function openLevel(path) {
-  app.answerDialogs(path);
-  await click(app, '.open-button .el-button-group > .el-button:first-child');
-  await waitForText(app, '.file-title', path.slice(path.lastIndexOf('/') + 1));
-}
-
 /** Clicks through WebDriver, as the user's own click: the clipboard accepts text only then. */
 async function clickAsUser(selector) {
   const element = await app.session.command('POST', '/element', { using: 'css selector', value: selector });
@@ -46,31 +38,25 @@ async function clipboardText() {
 }
 
 test('the preview shows the open level in file form and follows a newly opened file', async () => {
-  await openPage('JSON预览');
+  await openPage(app, 'json');
   await waitFor(app, `return document.querySelector('[data-page="json"] .json-preview')?.textContent.startsWith('{')`);
-  await openLevel(join(app.documents, 'level.json'));
+  await openLevel(app, 'shell-level.json', { name: 'level.json' });
   await waitFor(app, `return document.querySelector('.json-preview').textContent === arguments[0]`, [pretty(SAVED)], {
     what: 'the preview of the opened level',
   });
 });
 
 test('an edit on another page shows in the preview, which is what saving writes', async () => {
-  await openPage('基础配置');
-  await app.session.executeSync(`
-    const input = document.querySelector('.level-name input');
-    input.value = '改过的名字';
-    input.dispatchEvent(new Event('input', { bubbles: true }));`);
-  await openPage('JSON预览');
+  await openPage(app, 'basic');
+  await typeText(app, '.level-name', '改过的名字');
+  await openPage(app, 'json');
   await waitFor(app, `return document.querySelector('.json-preview')?.textContent.includes('"LevelName": "改过的名字"')`);
-  const target = join(app.documents, 'edited.json');
-  app.answerDialogs(target);
-  await click(app, '.save-as-button');
-  await waitForMessage(app, '文件另存为成功');
-  assert.equal(await previewText(), pretty(readFileSync(target, 'utf8')));
+  const saved = await saveAs(app, { name: 'edited.json' });
+  assert.equal(await previewText(), JSON.stringify(saved, null, 2));
 });
 
 test('"复制" and "压缩复制" put the file form on the system clipboard', async () => {
-  await openPage('JSON预览');
+  await openPage(app, 'json');
   const preview = await previewText();
   await clickAsUser('[data-page="json"] .copy-button');
   assert.equal(await waitForMessage(app, 'JSON已复制到剪贴板'), 'success');
@@ -81,7 +67,7 @@ test('"复制" and "压缩复制" put the file form on the system clipboard', as
 });
 
 test('"审查结构" reviews the preview', async () => {
-  await openPage('JSON预览');
+  await openPage(app, 'json');
   await click(app, '[data-page="json"] .review-button');
   assert.equal(await waitForMessage(app, '审查无问题'), 'success');
 });
@@ -107,7 +93,7 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   mkdirSync(join(folder, 'empty.json'));
   const before = statSync(join(folder, 'BOM.JSON'));
 
-  await openPage('JSON预览');
+  await openPage(app, 'json');
   const requests = app.record().length;
   app.answerDialogs(folder);
   await click(app, '[data-page="json"] .tidy-button');
