@@ -43,8 +43,10 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
 });
 
 test('the layout fills the window without a margin, the page never scrolls, and the closed drawer casts no shadow in', async () => {
-  await waitFor(app, `return !document.querySelector('.drawer-backdrop')
-    && new DOMMatrix(getComputedStyle(document.querySelector('.drawer')).transform).m41 < -260`, [], { what: 'the drawer closed' });
+  // Closed means its slide has ended: mid-way its shadow still reaches into the window.
+  await waitFor(app, `const drawer = document.querySelector('.drawer');
+    return !document.querySelector('.drawer-backdrop') && drawer.getAnimations().length === 0
+      && new DOMMatrix(getComputedStyle(drawer).transform).m41 < -260`, [], { what: 'the drawer closed' });
   const layout = await app.session.executeSync(`
     const root = document.querySelector('.mobile-root').getBoundingClientRect();
     const drawer = document.querySelector('.drawer').getBoundingClientRect();
