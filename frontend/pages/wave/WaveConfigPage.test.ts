@@ -109,3 +109,15 @@ describe('WaveConfigPage', () => {
     expect(manager().FlagWaveInterval).toBe(1);
   });
 });
+
+describe('WaveConfigPage: the lawn', () => {
+  it.each([
+    ['a map of 6 rows', 'Roof', 6],
+    ['an empty Map as the front lawn', '', 5],
+    ['an unknown map', 'Nowhere', 5],
+  ])('%s', async (_case, map, rows) => {
+    useTestResources({ ...testOptions(), map: [{ value: 'Frontlawn', size: '9x5' }, { value: 'Roof', size: '9x6' }] });
+    const wrapper = await mountPage(WaveConfigPage, { document: { Map: map, WaveManager: { Wave: [{}] } } });
+    expect(wrapper.findAll('.row-header')).toHaveLength(rows + 1);
+  });
+});
