@@ -176,6 +176,12 @@ test('a complete level shown and walked through comes back unchanged, also in th
     await goToWave(1);
     await waitForCount('.spawn-card', 3);
     await waitFor(app, "return document.querySelector('.wave-MinNextWaveHealthPercentage input')?.value === '13'");
+    // Each card stands on its own row's stripe, in list order from left to right.
+    const middles = await app.session.executeSync(`
+      const middle = (selector) => { const box = document.querySelector(selector).getBoundingClientRect(); return [box.left, box.top + box.height / 2]; };
+      return [middle('.spawn-card[data-index="0"]'), middle('.row-header[data-row="6"]'), middle('.spawn-card[data-index="1"]'), middle('.row-header[data-row="-1"]')];`);
+    const [[firstLeft, first], [, sixth], [secondLeft, second], [, random]] = middles;
+    assert.ok(Math.abs(first - sixth) < 1 && Math.abs(second - random) < 1 && firstLeft < secondLeft, JSON.stringify(middles));
     assert.doesNotMatch(await app.session.executeSync("return document.querySelector('.file-title')?.textContent ?? ''"), /\*/);
     const saved = await saveAs(app, { name: `complete-${layout}.json` });
     const level = JSON.parse(fixture('wave-level.json'));
