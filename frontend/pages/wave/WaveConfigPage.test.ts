@@ -121,3 +121,18 @@ describe('WaveConfigPage: the lawn', () => {
     expect(wrapper.findAll('.row-header')).toHaveLength(rows + 1);
   });
 });
+
+describe('WaveConfigPage: the expanded strip', () => {
+  it('draws only the lines on screen and toggles back with a double click', async () => {
+    const wrapper = await show({ WaveManager: { Wave: Array.from({ length: 2000 }, () => ({})), FlagWaveInterval: 10 } });
+    await wrapper.find('.wave-number--current').trigger('dblclick');
+    await flushPromises();
+    const shown = wrapper.findAll('.wave-number').length;
+    expect(shown).toBeGreaterThan(16);
+    expect(shown).toBeLessThanOrEqual(9 * 16);
+    expect(wrapper.find('.wave-prev').exists()).toBe(false);
+    await wrapper.find('.wave-number--current').trigger('dblclick');
+    await flushPromises();
+    expect(wrapper.findAll('.wave-number')).toHaveLength(16);
+  });
+});
