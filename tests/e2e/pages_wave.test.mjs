@@ -190,3 +190,20 @@ test('a complete level shown and walked through comes back unchanged, also in th
     else assert.deepEqual(saved.WaveManager, level.WaveManager);
   }
 });
+
+test('in the mobile layout a wave gets a spawn and a pool entry', async () => {
+  // The layout is the mobile one since the test before.
+  await openLevel(app, {}, { name: 'mobile-waves.json' });
+  await openPage(app, 'wave');
+  await addWaves(1);
+  await pickOption(app, '.spawn-zombie', '路障僵尸');
+  await click(app, '.row-header[data-row="2"]');
+  await waitForCount('.spawn-card', 1);
+  await pickPoolZombie('铁桶僵尸', 200);
+  await click(app, '.pool-add-button');
+  await waitForCount('.pool-card', 1);
+  const saved = await saveAs(app, { name: 'mobile-waves-saved.json' });
+  assert.deepEqual(saved.WaveManager.Wave, [
+    { Spawn: [{ Zombie: 'ZombieCone', Num: 1, Line: 2 }], Event: [], Dynamic: { Point: 200, ZombiePool: ['ZombiePail'] }, DynamicPlantfood: PLANTFOOD },
+  ]);
+});
