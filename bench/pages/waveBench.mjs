@@ -107,7 +107,11 @@ async function main() {
       [],
     );
     console.log(row(`expand the strip over ${WAVES} waves`, expand, 100));
-    const expandedClicks = await repeat(app, TIMED("document.querySelector(`.wave-number[data-wave='${1500 + (performance.now() % 9 | 0)}']`).click();"));
+    const expandedClicks = await repeat(
+      app,
+      TIMED(`const shown = document.querySelectorAll('.wave-numbers--expanded .wave-number:not(.wave-number--current)');
+        shown[Math.floor(performance.now()) % shown.length].click();`),
+    );
     console.log(row('expanded strip click → another wave', median(expandedClicks.slice(1)), 50));
   } finally {
     await app.close();
