@@ -61,6 +61,14 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await waitFor(app, "return document.querySelector('.wave-empty')?.textContent === arguments[0]", ['暂无出怪配置，点击 “+” 号开始添加波次']);
   await addWaves(4);
 
+  // The default override of every zombie.
+  await click(app, '.spawn-override');
+  await click(app, '.override-editor [data-field="Health"] .el-checkbox');
+  await typeNumber(app, '.override-editor [data-field="Health"]', 300);
+  await click(app, '.override-editor .override-save');
+  await waitForMessage(app, '默认属性覆盖配置已保存，共配置 1 个属性');
+  await waitGone('.override-editor');
+
   // Wave 4: two spawns on rows 3 and the random row, then another zombie on row 1.
   await pickOption(app, '.spawn-zombie', '普通僵尸');
   await typeNumber(app, '.spawn-num', 2);
@@ -130,6 +138,7 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
     { Spawn: spawns, Event: events, Dynamic: { Point: 500, ZombiePool: ['ZombieCone', 'ZombieNormal'] }, DynamicPlantfood: PLANTFOOD },
   ]);
   assert.equal(saved.WaveManager.FlagWaveInterval, 3);
+  assert.deepEqual(saved.WaveManager.SpawnOverride, { Health: 300 });
 });
 
 test('regrouping places the new waves as each mode says', async () => {
