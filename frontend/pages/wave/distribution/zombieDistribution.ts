@@ -5,7 +5,9 @@ import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { isPlainObject, type PlainObject } from '../../../document/plainData';
 import type { CurvePoint, DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 import { randomIndex, shuffleInPlace } from './random';
-import { roundCount, roundWaveRange } from './roundRange';
+import { roundCount } from '../rounds';
+import { zombieLookup } from '../spawns/zombieLookup';
+import { roundWaveRange } from '../roundWaves';
 
 export const INVALID_CURVE = '强度曲线配置无效';
 export const EMPTY_POOL = '散布池为空，请先添加僵尸';
@@ -141,13 +143,11 @@ export function poolTotal(pool: DistributionPoolEntry[]): number {
 
 /** Point cost by zombie value: the first card entry's `wavePointCost`, else `WavePointCost`, else 100. */
 function pointCosts(groups: CardOptionGroup[]): (zombie: string) => number {
-  const costs = new Map<unknown, number>();
-  for (const group of groups) {
-    for (const entry of group.options) {
-      if (!costs.has(entry.value)) costs.set(entry.value, Number(entry.wavePointCost) || Number(entry.WavePointCost) || DEFAULT_COST);
-    }
-  }
-  return (zombie) => costs.get(zombie) ?? DEFAULT_COST;
+  const lookup = zombieLookup(groups);
+  return (zombie) => {
+    const entry = lookup.get(zombie);
+    return Number(entry?.wavePointCost) || Number(entry?.WavePointCost) || DEFAULT_COST;
+  };
 }
 
 function unitsOf(pool: DistributionPoolEntry[], groups: CardOptionGroup[], random: boolean): DistributionUnit[] {

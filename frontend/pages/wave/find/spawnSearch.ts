@@ -1,6 +1,7 @@
 // Finding fixed spawns in the wave list by range and zombie type, and the texts of the hits.
 import { isPlainObject, type PlainObject } from '../../../document/plainData';
-import { roundCount, roundOfWave, roundWaveRange } from '../distribution/roundRange';
+import { roundWaveRange } from '../roundWaves';
+import { roundCount, roundOf } from '../rounds';
 
 export type FindScope = 'all' | 'wave' | 'flag';
 
@@ -61,7 +62,7 @@ export function searchSpawns(
         waveIndex,
         spawnIndex,
         wave: waveIndex + 1,
-        flag: roundOfWave(waveIndex, interval),
+        flag: roundOf(waveIndex, interval),
         zombie: spawn.Zombie,
         zombieLabel: labelOf(spawn.Zombie),
         spawn,
