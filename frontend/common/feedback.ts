@@ -1,4 +1,5 @@
 import { ElMessage } from 'element-plus';
+import { h } from 'vue';
 import { errorMessage, errorMessageOrUnknown } from './errorMessage';
 
 export interface ShowErrorOptions {
@@ -13,4 +14,9 @@ export function showError(prefix: string, error: unknown, options: ShowErrorOpti
   console.error(`${options.log ?? prefix}:`, error);
   const message = options.orUnknown ? errorMessageOrUnknown(error) : errorMessage(error);
   ElMessage.error(`${prefix}: ${message}`);
+}
+
+/** A success message whose line breaks show; the text stays text. */
+export function showSuccessLines(text: string): void {
+  ElMessage.success({ message: h('p', { style: 'white-space: pre-line; margin: 0' }, text) });
 }
