@@ -1,15 +1,16 @@
 // What the wave page reads from the option lists: the zombie groups and the lawn's rows.
 import { computed, onMounted, shallowRef } from 'vue';
 import { buildCardOptions } from '../../document/cardOptions';
+import { contextManager } from '../../document/ContextManager';
 import { resourceService } from '../../document/ResourceService';
+import { cellNumbers, lawnRows } from '../../document/resourceModel/mapSize';
 import type { CardOptionGroup, OptionsData } from '../../document/resourceTypes';
-
-const DEFAULT_ROWS = [1, 2, 3, 4, 5];
 
 export function useWaveResources() {
   const options = shallowRef<OptionsData | null>(null);
   const zombieOptions = shallowRef<CardOptionGroup[]>([]);
-  const mapRows = computed(() => (options.value ? DEFAULT_ROWS : DEFAULT_ROWS));
+  // `Map` is not one of the page's keys: it is read from the store's document.
+  const mapRows = computed(() => cellNumbers(lawnRows(options.value, contextManager.context.data.Map)));
 
   // Until the lists arrive (or when they fail) the groups are empty and the lawn has 5 rows.
   onMounted(async () => {
