@@ -47,7 +47,11 @@ function drawCurve(context: CanvasRenderingContext2D, curve: IntensityCurve, wid
   }
 }
 
-export function useCurveCanvas(canvas: Ref<HTMLCanvasElement | undefined>, curve: Ref<IntensityCurve>, changed: () => void) {
+export function useCurveCanvas(
+  canvas: Ref<HTMLCanvasElement | undefined>,
+  curve: Readonly<Ref<IntensityCurve>>,
+  changed: () => void,
+) {
   const dragging = ref(-1);
 
   function draw(): void {
