@@ -6,6 +6,7 @@ import { confirmWarning } from '../../../common/confirm';
 import { errorMessage } from '../../../common/errorMessage';
 import { showSuccessLines } from '../../../common/feedback';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
+import type { WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
@@ -14,10 +15,10 @@ import type { DistributionPool } from './useDistributionPool';
 import { EMPTY_POOL, EMPTY_ROUND, executeZombieDistribution, INVALID_ROUND } from './zombieDistribution';
 
 export interface DistributionTarget {
-  waves: () => unknown[];
+  waves: () => WaveEntry[];
   interval: () => unknown;
   zombieOptions: Ref<CardOptionGroup[]>;
-  emitWaves: (waves: unknown[]) => void;
+  emitWaves: (waves: WaveEntry[]) => void;
 }
 
 export function useDistributionRun(state: DistributionPool, target: DistributionTarget) {

@@ -2,6 +2,7 @@ import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ref } from 'vue';
 import * as confirm from '../../../common/confirm';
+import type { WaveEntry } from '../../../document/types';
 import type { DistributionTemplate } from './distributionTypes';
 import { createTemplateStore } from './templateStore';
 import { useDistributionPool } from './useDistributionPool';
@@ -41,7 +42,7 @@ function tool(stored: () => Promise<unknown> = () => Promise.resolve([templateOf
   const templates = useDistributionTemplates(pool, store);
   const waves = ref<unknown[]>([]);
   const emitted: unknown[][] = [];
-  const run = useDistributionRun(pool, { waves: () => waves.value, interval: () => 2, zombieOptions: ref([]), emitWaves: (list) => emitted.push(list) });
+  const run = useDistributionRun(pool, { waves: () => waves.value as WaveEntry[], interval: () => 2, zombieOptions: ref([]), emitWaves: (list) => emitted.push(list) });
   return { pool, templates, run, waves, emitted, written };
 }
 

@@ -108,9 +108,9 @@ export interface WaveAllocation {
   currentCount: number;
 }
 
-export interface DistributionOptions {
+export interface DistributionOptions<W = unknown> {
   zombiePool: DistributionPoolEntry[];
-  waveData: unknown[];
+  waveData: W[];
   targetFlag: number;
   flagWaveInterval: unknown;
   zombieOptions: CardOptionGroup[];
@@ -120,11 +120,11 @@ export interface DistributionOptions {
   randomFactor?: number;
 }
 
-export type DistributionResult =
+export type DistributionResult<W = unknown> =
   | { success: false; error: string }
   | {
       success: true;
-      updatedWaves: unknown[];
+      updatedWaves: W[];
       totalDistributed: number;
       targetFlag: number;
       resultMessage: string;
@@ -204,7 +204,7 @@ function fillWave(units: DistributionUnit[], wave: WaveAllocation, skipLimit: nu
   }
 }
 
-function checkOptions(options: DistributionOptions): string | [number, number] {
+function checkOptions(options: DistributionOptions<unknown>): string | [number, number] {
   const { zombiePool, waveData, targetFlag, flagWaveInterval } = options;
   if (!Array.isArray(zombiePool) || zombiePool.length === 0) return EMPTY_POOL;
   const waveCount = Array.isArray(waveData) ? waveData.length : 0;
@@ -234,7 +234,7 @@ function averageStrength(wave: WaveAllocation): number {
 }
 
 /** Distributes the pool over one round; on a refused check nothing has changed. */
-export function executeZombieDistribution(options: DistributionOptions): DistributionResult {
+export function executeZombieDistribution<W>(options: DistributionOptions<W>): DistributionResult<W> {
   const checked = checkOptions(options);
   if (typeof checked === 'string') return { success: false, error: checked };
   const [start, end] = checked;

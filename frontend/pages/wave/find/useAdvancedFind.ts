@@ -9,15 +9,16 @@ import { getCardOptions, resourceService } from '../../../document/ResourceServi
 import { FALLBACK_MAP_INFO, mapInfo, type MapInfo } from '../../../document/resourceModel/mapSize';
 import type { PlainObject } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
+import type { WaveEntry } from '../../../document/types';
 import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
 import { rowChoices } from './rowChoices';
 import { applyBatchEdit, clearAllSpawns, deleteHit, deleteHits, emptyBatchForm, overrideCharacter } from './spawnEdits';
 import { initialFilter, noResultText, rangeChoices, searchSpawns, type SpawnSearchResult } from './spawnSearch';
 
 export interface FindTarget {
-  waves: () => unknown[];
+  waves: () => WaveEntry[];
   interval: () => unknown;
-  emitWaves: (waves: unknown[]) => void;
+  emitWaves: (waves: WaveEntry[]) => void;
 }
 
 export function useAdvancedFind(target: FindTarget) {
