@@ -18,5 +18,5 @@ export function showError(prefix: string, error: unknown, options: ShowErrorOpti
 
 /** A success message whose line breaks show; the text stays text. */
 export function showSuccessLines(text: string): void {
-  ElMessage.success({ message: h('p', { style: 'white-space: pre-line; margin: 0' }, text) });
+  ElMessage.success({ message: h('p', { class: 'el-message__content', style: 'white-space: pre-line' }, text) });
 }
