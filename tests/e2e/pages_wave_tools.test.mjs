@@ -5,7 +5,7 @@
 // and the same road works in the mobile layout.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
@@ -33,6 +33,11 @@ function waitForCount(selector, count) {
 }
 
 const waitGone = (selector) => waitForCount(selector, 0);
+
+const waitForMessageStarting = (start) =>
+  waitFor(app, 'return (window.__shownMessages ?? []).some((m) => m.type === "error" && m.text.startsWith(arguments[0]))', [start], {
+    what: `an error message starting "${start}"`,
+  });
 
 async function openTool(button, dialog) {
   await click(app, button);
@@ -124,13 +129,20 @@ test('a pool distributed into round 2 appends the computed allocation to its wav
   await waitForMessage(app, '僵尸已添加到散布池');
   await addToPool('路障僵尸', 1);
   await waitForCount('.dist-pool-entry', 2);
+  // The second entry's zombies get an override.
+  await click(app, '.dist-pool-entry:nth-child(2) .dist-pool-entry-override');
+  await click(app, '.override-editor [data-field="Health"] .el-checkbox');
+  await typeNumber(app, '.override-editor [data-field="Health"]', 500);
+  await click(app, '.override-editor .override-save');
+  await waitForMessage(app, '属性覆盖已更新');
+  await waitFor(app, `return document.querySelectorAll('${TOOL} .dist-pool-entry-label.has-override').length === 1`);
   await typeNumber(app, '.distribution-round', 2);
   await click(app, '.distribution-start');
   // Flat curve: two units each; weakest first, the same type kept apart where another is left.
   await waitForMessage(app, '成功散布了 4 个僵尸到第 2 轮中\n\n第3波: 2个僵尸(平均强度50)\n第4波: 2个僵尸(平均强度75)');
   await closeDialog(TOOL);
   const saved = await saveAs(app, { name: 'distributed.json' });
-  assert.deepEqual(spawnsOf(saved), [[], [], [normal(2), normal(), normal()], [normal(), cone]]);
+  assert.deepEqual(spawnsOf(saved), [[], [], [normal(2), normal(), normal()], [normal(), { ...cone, Override: { Health: 500 } }]]);
 });
 
 test('templates are saved, renamed, loaded over a changed curve and deleted; the file follows each step', async () => {
@@ -145,7 +157,7 @@ test('templates are saved, renamed, loaded over a changed curve and deleted; the
   const [saved] = await waitForTemplates((list) => list.length === 1, 'one template');
   assert.equal(saved.name, '甲');
   assert.match(saved.id, /^\d+$/);
-  assert.deepEqual(saved.zombiePool, [{ zombie: 'ZombieNormal', count: 3 }, { zombie: 'ZombieCone', count: 1 }]);
+  assert.deepEqual(saved.zombiePool, [{ zombie: 'ZombieNormal', count: 3 }, { zombie: 'ZombieCone', count: 1, override: { Health: 500 } }]);
   // The pointer lands on whole pixels: the new point is within a hundredth of where it was aimed.
   const hundredths = (value) => Math.round(value * 100) / 100;
   assert.deepEqual(saved.intensityCurve.map(({ x, y }) => [hundredths(x), hundredths(y)]), [[0, 0.5], [0.5, 0.75], [1, 0.5]]);
@@ -219,8 +231,17 @@ test('the mobile layout distributes and deletes a found spawn the same way', asy
   await waitForLayout(app);
   await openLevel(app, ROUND_LEVEL, { name: 'rounds-mobile.json' });
   await openPage(app, 'wave');
+  // A template file that cannot be read is reported and never written over.
+  const unreadable = join(app.dataDir, 'templates', 'zombie_distribution_templates.json');
+  writeFileSync(unreadable, '[{"name": ');
   await openTool('.wave-distribution-open', TOOL);
+  await waitForMessageStarting('加载模板失败: 解析模板文件失败: ');
   await addToPool('普通僵尸', 2);
+  await click(app, '.dist-template-save-open');
+  await typeText(app, '.dist-template-save-name', '丙');
+  await click(app, '.dist-template-save-confirm');
+  await waitForMessageStarting('保存模板失败: 解析模板文件失败: ');
+  assert.equal(readFileSync(unreadable, 'utf8'), '[{"name": ');
   await typeNumber(app, '.distribution-round', 1);
   await click(app, '.distribution-start');
   await waitForMessage(app, '成功散布了 2 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度50)\n第2波: 1个僵尸(平均强度50)');
