@@ -20,3 +20,13 @@ export function showError(prefix: string, error: unknown, options: ShowErrorOpti
 export function showSuccessLines(text: string): void {
   ElMessage.success({ message: h('p', { class: 'el-message__content', style: 'white-space: pre-line' }, text) });
 }
+
+/** Shows a success message, when there is one to show. */
+export function notifySuccess(text: string | undefined): void {
+  if (text) ElMessage.success(text);
+}
+
+/** Shows a warning, when there is one to show. */
+export function notifyWarning(text: string | undefined): void {
+  if (text) ElMessage.warning(text);
+}
