@@ -9,7 +9,7 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, waitFor, waitForLayout, waitForMessage, waitForShownCount } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;
@@ -25,13 +25,7 @@ const TEMPLATE_OPTIONS = '.distribution-template-options';
 const normal = (Line = -1, Num = 1) => ({ Zombie: 'ZombieNormal', Line, Num });
 const cone = { Zombie: 'ZombieCone', Line: -1, Num: 1 };
 
-const shownCount = (selector) =>
-  `return [...document.querySelectorAll(${JSON.stringify(selector)})].filter((e) => e.getClientRects().length > 0).length`;
-
-function waitForCount(selector, count) {
-  return waitFor(app, `${shownCount(selector)} === arguments[0]`, [count], { what: `${count} × ${selector}` });
-}
-
+const waitForCount = (selector, count) => waitForShownCount(app, selector, count);
 const waitGone = (selector) => waitForCount(selector, 0);
 
 const waitForMessageStarting = (start) =>
@@ -110,7 +104,7 @@ test('a complete level shown in both tools comes back unchanged; a name shows as
   await openPage(app, 'wave');
   const before = await saveAs(app, { name: 'complete-before.json' });
   await openTool('.wave-find-open', FIND);
-  await waitFor(app, `${shownCount(`${FIND} .find-result`)} >= 3`);
+  await waitForCount(`${FIND} .find-result`, 3);
   const labels = await app.session.executeSync(`return [...document.querySelectorAll('${FIND} .find-result-label')].map((e) => [e.textContent, e.children.length])`);
   assert.deepEqual(labels.at(-1), ['<b>NoSuchZombie</b>', 0]);
   await closeDialog(FIND);

@@ -1,7 +1,7 @@
-import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ref } from 'vue';
 import * as confirm from '../../../common/confirm';
+import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import type { WaveEntry } from '../../../document/types';
 import type { DistributionTemplate } from './distributionTypes';
 import { createTemplateStore } from './templateStore';
@@ -9,19 +9,10 @@ import { useDistributionPool } from './useDistributionPool';
 import { useDistributionRun } from './useDistributionRun';
 import { useDistributionTemplates } from './useDistributionTemplates';
 
-let answers: boolean[] = [];
-let messages: string[] = [];
+let feedback: FeedbackRecord;
 
 beforeEach(() => {
-  answers = [];
-  messages = [];
-  vi.spyOn(confirm, 'confirmWarning').mockImplementation(async () => answers.shift() ?? false);
-  for (const kind of ['success', 'error', 'warning'] as const) {
-    vi.spyOn(ElMessage, kind).mockImplementation(((message: unknown) => {
-      const text = typeof message === 'string' ? message : String((message as { message: { children: string } }).message.children);
-      messages.push(`${kind}: ${text}`);
-    }) as never);
-  }
+  feedback = recordFeedback();
   vi.spyOn(console, 'log').mockImplementation(() => undefined);
   vi.spyOn(console, 'error').mockImplementation(() => undefined);
 });
@@ -58,7 +49,7 @@ describe('the pool', () => {
     state.newCount.value = count;
     state.modified.value = false;
     state.addToPool();
-    expect(messages).toEqual([message]);
+    expect(feedback.messages).toEqual([message]);
     expect(state.pool.value).toEqual(pool);
     expect(state.modified.value).toBe(pool.length > 0);
     if (pool.length > 0) expect([state.newZombie.value, state.newCount.value]).toEqual(['', 1]);
@@ -84,7 +75,7 @@ describe('the pool', () => {
     pool.saveOverride({ Hp: 2 });
     pool.removeFromPool(1);
     expect(pool.pool.value).toEqual([{ zombie: 'A', count: 1, override: { Hp: 2 } }]);
-    expect(messages).toEqual(['success: 属性覆盖已更新', 'success: 僵尸已从散布池移除']);
+    expect(feedback.messages).toEqual(['success: 属性覆盖已更新', 'success: 僵尸已从散布池移除']);
   });
 });
 
@@ -101,13 +92,13 @@ describe('templates', () => {
 
     templates.openSaveDialog();
     templates.saveName.value = '甲';
-    answers = [false];
+    feedback.answers = [false];
     await templates.saveTemplate();
     expect([templates.saveDialogOpen.value, written.length]).toEqual([true, 1]);
-    answers = [true];
+    feedback.answers = [true];
     await templates.saveTemplate();
     expect(written.at(-1)).toEqual(expect.arrayContaining([expect.objectContaining({ id: '1', name: '甲', zombiePool: [{ zombie: 'A', count: 4 }], createdAt: 'c', updatedAt: expect.any(String) })]));
-    expect(messages).toEqual(['success: 模板"丙"保存成功', 'success: 模板"甲"保存成功']);
+    expect(feedback.messages).toEqual(['success: 模板"丙"保存成功', 'success: 模板"甲"保存成功']);
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenCalledWith(
       '模板名称"甲"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。',
       '确认覆盖模板',
@@ -124,17 +115,17 @@ describe('templates', () => {
     templates.openSaveDialog();
     templates.saveName.value = name;
     if (templates.saveDialogOpen.value) await templates.saveTemplate();
-    expect([messages, written]).toEqual([[message], []]);
+    expect([feedback.messages, written]).toEqual([[message], []]);
   });
 
   it('loads: asks over a changed pool, then not again until the pool changes', async () => {
     const { pool, templates } = tool();
     await templates.loadTemplates();
     pool.pool.value = [{ zombie: 'A', count: 1 }];
-    answers = [false];
+    feedback.answers = [false];
     await templates.chooseTemplate('1');
     expect([pool.pool.value, templates.selectedId.value]).toEqual([[{ zombie: 'A', count: 1 }], undefined]);
-    answers = [true];
+    feedback.answers = [true];
     await templates.chooseTemplate('1');
     expect([pool.pool.value, pool.curve.value[0].y, pool.modified.value]).toEqual([[{ zombie: 'T', count: 2 }], 0.3, false]);
     await templates.chooseTemplate('2');
@@ -143,7 +134,7 @@ describe('templates', () => {
     templates.templates.value[0].zombiePool[0].count = 9;
     expect(pool.pool.value[0].count).toBe(1);
     await templates.chooseTemplate('gone');
-    expect(messages).toEqual(['success: 已加载模板"甲"', 'success: 已加载模板"乙"', 'error: 模板不存在']);
+    expect(feedback.messages).toEqual(['success: 已加载模板"甲"', 'success: 已加载模板"乙"', 'error: 模板不存在']);
   });
 
   it('loading into an empty pool asks nothing', async () => {
@@ -165,17 +156,17 @@ describe('templates', () => {
     templates.editingName.value = typed;
     await templates.commitRename();
     await templates.commitRename();
-    expect([messages, templates.templates.value[0].name, written.length, templates.editingId.value]).toEqual([message ? [message] : [], name, writes, undefined]);
+    expect([feedback.messages, templates.templates.value[0].name, written.length, templates.editingId.value]).toEqual([message ? [message] : [], name, writes, undefined]);
   });
 
   it('deletes after asking', async () => {
     const { templates, written } = tool();
     await templates.loadTemplates();
-    answers = [false, true];
+    feedback.answers = [false, true];
     await templates.deleteTemplate(templates.templates.value[1]);
     await templates.deleteTemplate(templates.templates.value[1]);
     expect(written).toEqual([[templateOf('1', '甲')]]);
-    expect(messages).toEqual(['success: 模板"乙"已删除']);
+    expect(feedback.messages).toEqual(['success: 模板"乙"已删除']);
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenLastCalledWith('确定要删除模板"乙"吗？\n\n删除后无法恢复。', '确认删除');
   });
 
@@ -187,7 +178,7 @@ describe('templates', () => {
     templates.saveName.value = '新';
     await templates.saveTemplate();
     expect(written).toEqual([]);
-    expect(messages).toEqual(['error: 加载模板失败: 解析模板文件失败: bad', 'error: 保存模板失败: 解析模板文件失败: bad']);
+    expect(feedback.messages).toEqual(['error: 加载模板失败: 解析模板文件失败: bad', 'error: 保存模板失败: 解析模板文件失败: bad']);
     expect(templates.templates.value.map((each) => each.name)).toEqual(['新']);
   });
 });
@@ -207,7 +198,7 @@ describe('operations', () => {
     run.targetFlag.value = round;
     waves.value = Array.from({ length: waveCount }, () => ({}));
     run.distribute();
-    expect([messages, emitted]).toEqual([[message], []]);
+    expect([feedback.messages, emitted]).toEqual([[message], []]);
   });
 
   it('distributes into round 2 and reports each wave', () => {
@@ -219,20 +210,20 @@ describe('operations', () => {
     expect(emitted).toHaveLength(1);
     expect(emitted[0]).not.toBe(waves.value);
     expect(waves.value).toEqual([{}, {}, { Spawn: [{ Zombie: 'Old' }, { Zombie: 'A', Line: -1, Num: 1 }] }, { Spawn: [{ Zombie: 'A', Line: -1, Num: 1 }, { Zombie: 'A', Line: -1, Num: 1 }] }]);
-    expect(messages).toEqual(['success: 成功散布了 3 个僵尸到第 2 轮中\n\n第3波: 1个僵尸(平均强度100)\n第4波: 2个僵尸(平均强度100)']);
+    expect(feedback.messages).toEqual(['success: 成功散布了 3 个僵尸到第 2 轮中\n\n第3波: 1个僵尸(平均强度100)\n第4波: 2个僵尸(平均强度100)']);
     expect(pool.pool.value).toEqual([{ zombie: 'A', count: 3 }]);
   });
 
   it('clears a round after asking', async () => {
     const { run, waves, emitted } = tool();
     waves.value = [{ Spawn: [1] }, { Spawn: [2, 3], RandomSpawn: [4], Dynamic: { Point: 1 } }, { Spawn: [5] }];
-    answers = [false, true];
+    feedback.answers = [false, true];
     await run.clearRound();
     expect(emitted).toEqual([]);
     await run.clearRound();
     expect(waves.value).toEqual([{ Spawn: [] }, { Spawn: [], RandomSpawn: [], Dynamic: { Point: 1 } }, { Spawn: [5] }]);
     expect(emitted).toEqual([waves.value]);
-    expect(messages).toEqual(['success: 已清空第1轮的所有波次僵尸配置，共清空4个僵尸配置']);
+    expect(feedback.messages).toEqual(['success: 已清空第1轮的所有波次僵尸配置，共清空4个僵尸配置']);
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenCalledWith(
       '确定要清空第1轮的所有波次僵尸吗？\n\n注意：这将清空该轮所有波次的固定出怪和随机出怪配置，但不会影响动态出怪配置。',
       '确认清空',
@@ -242,6 +233,6 @@ describe('operations', () => {
   it('clearing with no rounds answers "轮数无效"', async () => {
     const { run } = tool();
     await run.clearRound();
-    expect(messages).toEqual(['error: 轮数无效']);
+    expect(feedback.messages).toEqual(['error: 轮数无效']);
   });
 });

@@ -1,22 +1,16 @@
 import { flushPromises } from '@vue/test-utils';
-import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import * as confirm from '../../../common/confirm';
+import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import { contextManager } from '../../../document/ContextManager';
 import { testOptions, useTestResources } from '../../../testing/fixtureResources';
 import { useAdvancedFind } from './useAdvancedFind';
 
-let answers: boolean[] = [];
-let messages: string[] = [];
+let feedback: FeedbackRecord;
 
 beforeEach(() => {
-  answers = [];
-  messages = [];
-  vi.spyOn(confirm, 'confirmWarning').mockImplementation(async () => answers.shift() ?? false);
-  for (const kind of ['success', 'error', 'warning', 'info'] as const) {
-    vi.spyOn(ElMessage, kind).mockImplementation(((message: string) => void messages.push(`${kind}: ${message}`)) as never);
-  }
+  feedback = recordFeedback();
   useTestResources({
     ...testOptions(),
     zombie: [{ value: 'A', label: '甲' }],
@@ -66,7 +60,7 @@ describe('useAdvancedFind', () => {
     await nextTick();
     expect(shown(find)).toEqual(['3:C']);
     expect(find.ranges.value.map((choice) => choice.label)).toEqual(['第 1 轮', '第 2 轮']);
-    expect(messages).toEqual(['success: 已开启反选模式']);
+    expect(feedback.messages).toEqual(['success: 已开启反选模式']);
   });
 
   it.each([
@@ -83,22 +77,22 @@ describe('useAdvancedFind', () => {
   it('deletes one hit after asking, and all hits after asking', async () => {
     const list = waves();
     const { find, emitted } = await finder(list);
-    answers = [false, true];
+    feedback.answers = [false, true];
     await find.deleteOne(find.results.value[1]);
     expect(emitted).toEqual([]);
     await find.deleteOne(find.results.value[1]);
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenLastCalledWith('确定要删除第1波的乙吗？', '确认删除');
     expect(shown(find)).toEqual(['1:甲', '2:甲', '3:C']);
-    answers = [true];
+    feedback.answers = [true];
     await find.deleteAll();
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenLastCalledWith('确定要删除所有 3 个搜索结果吗？', '批量删除确认', { confirm: '确定删除' });
     expect(list).toEqual([{ Spawn: [] }, { Spawn: [], Dynamic: { Point: 1 } }, { Spawn: [] }]);
     expect(emitted).toEqual([list, list]);
     expect(emitted[0]).toBe(list);
-    expect(messages).toEqual(['success: 固定出怪已删除', 'success: 成功删除 3 个僵尸']);
+    expect(feedback.messages).toEqual(['success: 固定出怪已删除', 'success: 成功删除 3 个僵尸']);
     await find.deleteAll();
     find.openBatch();
-    expect(messages.slice(2)).toEqual(['warning: 请先搜索僵尸', 'warning: 请先搜索僵尸']);
+    expect(feedback.messages.slice(2)).toEqual(['warning: 请先搜索僵尸', 'warning: 请先搜索僵尸']);
   });
 
   it('batch edits with the form reset on each opening and the override kept', async () => {
@@ -122,17 +116,17 @@ describe('useAdvancedFind', () => {
     ]);
     expect(shown(find)).toEqual([]);
     find.saveBatchOverride({});
-    expect(messages).toEqual(['success: 属性覆盖配置已保存', 'success: 成功批量编辑了 2 个僵尸', 'success: 成功批量编辑了 2 个僵尸', 'info: 未配置任何属性覆盖']);
+    expect(feedback.messages).toEqual(['success: 属性覆盖配置已保存', 'success: 成功批量编辑了 2 个僵尸', 'success: 成功批量编辑了 2 个僵尸', 'info: 未配置任何属性覆盖']);
     expect(find.batchOpen.value).toBe(false);
   });
 
   it('clears every wave after asking', async () => {
     const list = waves();
     const { find, emitted } = await finder(list);
-    answers = [true];
+    feedback.answers = [true];
     await find.clearAll();
     expect(list).toEqual([{ Spawn: [] }, { Spawn: [], Dynamic: { Point: 1 } }, { Spawn: [] }]);
-    expect([shown(find), emitted.length, messages]).toEqual([[], 1, ['success: 所有波次已清空']]);
+    expect([shown(find), emitted.length, feedback.messages]).toEqual([[], 1, ['success: 所有波次已清空']]);
     expect(find.emptyText.value).toBe('请设置筛选条件查看结果');
   });
 });
