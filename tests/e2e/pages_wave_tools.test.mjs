@@ -220,7 +220,7 @@ test('found by type over a round, batch-edited, then the inverted hits deleted',
   assert.deepEqual(spawnsOf(saved), [[], [], [normal(1, 3), normal(1, 3), normal(1, 3)], [normal(1, 3)]]);
 });
 
-test('the mobile layout distributes and deletes a found spawn the same way', async () => {
+test('the mobile layout clears a round, distributes and deletes a found spawn the same way', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);
   await openLevel(app, ROUND_LEVEL, { name: 'rounds-mobile.json' });
@@ -236,16 +236,21 @@ test('the mobile layout distributes and deletes a found spawn the same way', asy
   await click(app, '.dist-template-save-confirm');
   await waitForMessageStarting('保存模板失败: 解析模板文件失败: ');
   assert.equal(readFileSync(unreadable, 'utf8'), '[{"name": ');
+  // Round 2 emptied first; then the pool goes into round 1.
+  await typeNumber(app, '.distribution-round', 2);
+  await click(app, '.distribution-clear');
+  await answerConfirm(app, '确定');
+  await waitForMessage(app, '已清空第2轮的所有波次僵尸配置，共清空1个僵尸配置');
   await typeNumber(app, '.distribution-round', 1);
   await click(app, '.distribution-start');
   await waitForMessage(app, '成功散布了 2 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度50)\n第2波: 1个僵尸(平均强度50)');
   await closeDialog(TOOL);
   await openTool('.wave-find-open', FIND);
-  await waitForCount(`${FIND} .find-result`, 3);
+  await waitForCount(`${FIND} .find-result`, 2);
   await click(app, `${FIND} .find-result-delete`);
   await answerConfirm(app, '确定');
   await waitForMessage(app, '固定出怪已删除');
   await closeDialog(FIND);
   const saved = await saveAs(app, { name: 'mobile.json' });
-  assert.deepEqual(spawnsOf(saved), [[], [normal()], [normal(2)], []]);
+  assert.deepEqual(spawnsOf(saved), [[], [normal()], [], []]);
 });
