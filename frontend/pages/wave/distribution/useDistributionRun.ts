@@ -17,7 +17,7 @@ import { EMPTY_POOL, EMPTY_ROUND, executeZombieDistribution, INVALID_ROUND } fro
 export interface DistributionTarget {
   waves: () => WaveEntry[];
   interval: () => unknown;
-  zombieOptions: Ref<CardOptionGroup[]>;
+  zombieOptions: Readonly<Ref<CardOptionGroup[]>>;
   emitWaves: (waves: WaveEntry[]) => void;
 }
 

@@ -1,12 +1,14 @@
-import { flushPromises } from '@vue/test-utils';
+import { enableAutoUnmount, flushPromises } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import * as confirm from '../../../common/confirm';
 import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import { contextManager } from '../../../document/ContextManager';
 import { testOptions, useTestResources } from '../../../testing/fixtureResources';
+import { withSetup } from '../../../testing/withSetup';
 import { useAdvancedFind } from './useAdvancedFind';
 
+enableAutoUnmount(afterEach);
 let feedback: FeedbackRecord;
 
 beforeEach(() => {
@@ -25,7 +27,7 @@ type Wave = { Spawn?: Record<string, unknown>[] } & Record<string, unknown>;
 
 async function finder(waves: Wave[], interval = 2) {
   const emitted: unknown[] = [];
-  const find = useAdvancedFind({ waves: () => waves, interval: () => interval, emitWaves: (list) => emitted.push(list) });
+  const [find] = withSetup(() => useAdvancedFind({ waves: () => waves, interval: () => interval, emitWaves: (list) => emitted.push(list) }));
   await flushPromises();
   find.onOpen();
   await flushPromises();

@@ -5,12 +5,12 @@ import { ElMessage } from 'element-plus';
 import { computed, nextTick, reactive, ref, shallowRef, watch } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { contextManager } from '../../../document/ContextManager';
-import { getCardOptions, resourceService } from '../../../document/ResourceService';
+import { resourceService } from '../../../document/ResourceService';
 import { FALLBACK_MAP_INFO, mapInfo, type MapInfo } from '../../../document/resourceModel/mapSize';
 import type { PlainObject } from '../../../document/plainData';
-import type { CardOptionGroup } from '../../../document/resourceTypes';
 import type { WaveEntry } from '../../../document/types';
 import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
+import { useZombieCards } from '../zombieCards';
 import { rowChoices } from './rowChoices';
 import { applyBatchEdit, clearAllSpawns, deleteHit, deleteHits, emptyBatchForm, overrideCharacter } from './spawnEdits';
 import { initialFilter, noResultText, rangeChoices, searchSpawns, type SpawnSearchResult } from './spawnSearch';
@@ -22,7 +22,7 @@ export interface FindTarget {
 }
 
 export function useAdvancedFind(target: FindTarget) {
-  const zombieOptions = shallowRef<CardOptionGroup[]>([]);
+  const zombieOptions = useZombieCards();
   const lookup = computed(() => zombieLookup(zombieOptions.value));
   const filter = reactive(initialFilter());
   const results = shallowRef<SpawnSearchResult[]>([]);
@@ -36,19 +36,12 @@ export function useAdvancedFind(target: FindTarget) {
     results.value = searchSpawns(target.waves(), target.interval(), filter, (zombie) => zombieLabel(lookup.value, zombie));
   }
   watch(filter, () => void nextTick(search), { deep: true });
+  // The labels come with the card groups.
+  watch(zombieOptions, search);
 
   function changed(): void {
     target.emitWaves(target.waves());
     search();
-  }
-
-  async function loadZombieCards(): Promise<void> {
-    try {
-      zombieOptions.value = await getCardOptions(['zombie']);
-      search();
-    } catch (error) {
-      console.error('加载僵尸选项失败:', error);
-    }
   }
 
   async function loadMapInfo(): Promise<void> {
@@ -125,8 +118,6 @@ export function useAdvancedFind(target: FindTarget) {
     changed();
     ElMessage.success(`成功批量编辑了 ${count} 个僵尸`);
   }
-
-  void loadZombieCards();
 
   return {
     zombieOptions,
