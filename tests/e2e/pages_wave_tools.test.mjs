@@ -9,7 +9,8 @@ import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage, waitForShownCount } from './harness/page.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { click, sleep, waitFor, waitForLayout, waitForMessage, waitForShownCount } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;
@@ -50,12 +51,12 @@ function templatesFile() {
 
 /** Waits until the template file holds what `check` accepts; answers it. */
 async function waitForTemplates(check, what) {
-  const deadline = Date.now() + 10_000;
+  const deadline = Date.now() + WAIT_LIMIT_MS;
   for (;;) {
     const templates = templatesFile();
     if (templates && check(templates)) return templates;
     if (Date.now() > deadline) throw new Error(`template file: ${what}; holds ${JSON.stringify(templates)}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+    await sleep(50);
   }
 }
 
