@@ -4,6 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument, WaveEntry } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
+import { installFakeHost } from '../../testing/fakeHost';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import WaveConfigPage from './WaveConfigPage.vue';
@@ -93,11 +94,18 @@ describe('WaveConfigPage', () => {
     expect(contextManager.context.hasChanges).toBe(true);
   });
 
-  it('says the tools are not there yet', async () => {
-    const wrapper = await show({});
+  it('loads the distribution tool and the find dialog when first opened, and stores the waves they hand back', async () => {
+    installFakeHost({ load_zombie_distribution_templates: () => [] });
+    vi.spyOn(ElMessageBox, 'confirm').mockResolvedValue('confirm' as never);
+    const wrapper = await show({ WaveManager: { Wave: [{ Spawn: [{ Zombie: 'Basic', Line: 2 }] }, { Spawn: [] }], FlagWaveInterval: 2 } });
+    expect(document.querySelector('.distribution-tool, .advanced-find')).toBeNull();
     await click(wrapper, '.wave-distribution-open');
+    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull());
     await click(wrapper, '.wave-find-open');
-    expect(ElMessage.warning).toHaveBeenCalledTimes(2);
+    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'));
+    (document.querySelector('.advanced-find .find-delete-all') as HTMLElement).click();
+    await vi.waitFor(() => expect(manager().Wave).toEqual([{ Spawn: [] }, { Spawn: [] }]));
+    expect(contextManager.context.hasChanges).toBe(true);
   });
 
   it('asks before removing the current wave', async () => {

@@ -4,13 +4,13 @@
 //   `handleWaveAdjustment`, `handleWavesUpdated` (the list the distribution tool and the find
 //   dialog hand back);
 // - the dialogs of the list: `waveAdjustmentDialogVisible` / `openWaveAdjustmentDialog`,
-//   `distributionToolVisible` / `openDistributionTool`, `advancedEditorVisible` / `openAdvancedEditor`;
+//   `distributionToolVisible` / `openDistributionTool`, `advancedEditorVisible` / `openAdvancedEditor`,
+//   and `distributionToolCreated` / `advancedEditorCreated`, set once each tool was first opened;
 // - the lookups `getZombieLabel`, `getZombiePointCost`, `calculateRowOffset`;
 // - the current wave's fixed spawns (useFixedSpawns), random pool (useRandomPool) and events
 //   (useWaveEvents).
 // Call it once per page, inside a page that called useConfigPage; nothing of it is saved.
-import { ElMessage } from 'element-plus';
-import { computed } from 'vue';
+import { computed, ref } from 'vue';
 import { calculateRowOffset } from './spawns/rowOffset';
 import { useFixedSpawns } from './spawns/useFixedSpawns';
 import { useRandomPool } from './spawns/useRandomPool';
@@ -24,13 +24,23 @@ export function useWaveConfig() {
   const resources = useWaveResources();
   const lookup = computed(() => zombieLookup(resources.zombieOptions.value));
 
-  // The two tools come as dialogs of their own; until they stand, their buttons say so.
-  const openDistributionTool = () => ElMessage.warning('固定出怪散布工具暂不可用');
-  const openAdvancedEditor = () => ElMessage.warning('查找编辑暂不可用');
+  // The two tools load when first opened and then stay, keeping their state while the page stands.
+  const distributionToolCreated = ref(false);
+  const advancedEditorCreated = ref(false);
+  function openDistributionTool(): void {
+    distributionToolCreated.value = true;
+    list.distributionToolVisible.value = true;
+  }
+  function openAdvancedEditor(): void {
+    advancedEditorCreated.value = true;
+    list.advancedEditorVisible.value = true;
+  }
 
   return {
     ...list,
     ...resources,
+    distributionToolCreated,
+    advancedEditorCreated,
     openDistributionTool,
     openAdvancedEditor,
     getZombieLabel: (value: unknown) => zombieLabel(lookup.value, value),

@@ -166,3 +166,13 @@ export function isShown(app, selector) {
     [selector],
   );
 }
+
+/** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */
+export function waitForShownCount(app, selector, count) {
+  return waitFor(
+    app,
+    'return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length === arguments[1]',
+    [selector, count],
+    { what: `${count} shown × ${selector}` },
+  );
+}
