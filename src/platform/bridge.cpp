@@ -4,13 +4,6 @@
 
 #include <vector>
 
-// JavaScriptCore's C interface to its remote inspector; exported, but its header is not
-// installed.
-extern "C" {
-bool JSRemoteInspectorGetInspectionEnabledByDefault(void);
-void JSRemoteInspectorSetInspectionEnabledByDefault(bool);
-}
-
 #include "app_identity.h"
 #include "bridge_protocol.h"
 #include "main_loop.h"
@@ -28,24 +21,6 @@ SerialCalls& main_thread_calls() {
   return calls;
 }
 
-// The context the answers' values are made in: the host's own, kept for the whole run. The
-// context a message arrives in is WebKit's, which lets go of it once the page has posted
-// nothing for ten seconds; an answer that kept it alive until later then held its last
-// reference, and releasing that tore the JavaScript VM down in the middle of answering,
-// just after the value made in it had been handed to WebKit, and a later answer crashed.
-// Main thread only.
-JSCContext* answer_context() {
-  static JSCContext* const context = [] {
-    // As WebKit does for its own such context: no target for a remote inspector.
-    const bool inspectable = JSRemoteInspectorGetInspectionEnabledByDefault();
-    JSRemoteInspectorSetInspectionEnabledByDefault(false);
-    JSCContext* created = jsc_context_new();
-    JSRemoteInspectorSetInspectionEnabledByDefault(inspectable);
-    return created;
-  }();
-  return context;
-}
-
 // Where one call's answer goes. It owns a reference on the reply, released on the main
 // thread only.
 struct AnswerTarget {
@@ -56,9 +31,13 @@ struct AnswerTarget {
 
 // Main thread only.
 void deliver(const AnswerTarget& target, const std::string& envelope) {
+  // The envelope goes back as the reply's error text: a plain string that WebKit carries to the
+  // page as it is, so no script value is made on this side. A value would have to be made in
+  // the script context WebKit deserialised the message into, which it lets go of after ten
+  // idle seconds; a value of any other context corrupts JavaScriptCore's heap, and holding
+  // WebKit's context past that left the host its last owner, tearing its VM down mid-answer.
   if (target.generation == target.page_generation->load()) {
-    GObjectPtr<JSCValue> value(jsc_value_new_string(answer_context(), envelope.c_str()));
-    webkit_script_message_reply_return_value(target.reply, value.get());
+    webkit_script_message_reply_return_error_message(target.reply, envelope.c_str());
   }
   webkit_script_message_reply_unref(target.reply);
 }

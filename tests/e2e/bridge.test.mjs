@@ -22,7 +22,8 @@ test('calls without the bridge, or from a frame, are not answered', async () => 
     const frameHasBridge = 'hostBridge' in frame.contentWindow;
     frame.remove();
     return { direct, inFrame, frameHasBridge };`);
-  const refused = ['resolved', JSON.stringify({ error: 'the host answers only its own page', ok: false })];
+  // The host's envelope comes as the message of the rejection; only the injected bridge unwraps it.
+  const refused = ['rejected', `Error: ${JSON.stringify({ error: 'the host answers only its own page', ok: false })}`];
   assert.deepEqual(answers, { direct: refused, inFrame: refused, frameHasBridge: false });
 });
 
