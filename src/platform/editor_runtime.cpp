@@ -16,7 +16,9 @@ HostEnvironment host_environment(const AppContext& context, NativeDialogs& dialo
   environment.save_prompt = [&dialogs](const std::string& title, const std::string& text) {
     return dialogs.ask_to_save(title, text);
   };
-  environment.http_request = [](const nlohmann::json& args) { return http_request_command(args); };
+  environment.http_request = [](const nlohmann::json& args, Responder respond) {
+    start_http_request(args, std::move(respond));
+  };
   return environment;
 }
 
