@@ -6,6 +6,7 @@
 
 #include "app_identity.h"
 #include "bridge_protocol.h"
+#include "command_args.h"
 #include "main_loop.h"
 
 namespace vorla {
@@ -14,6 +15,8 @@ namespace {
 
 constexpr char kHandlerName[] = "host";
 constexpr char kRefusal[] = "the host answers only its own page";
+constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
+constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
 
 // Every window's calls run on the one main thread, one after another.
 SerialCalls& main_thread_calls() {
@@ -143,6 +146,19 @@ Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
   };
 }
 
+std::optional<CommandResult> Bridge::answer_recovery_call(const BridgeCall& call) {
+  if (call.name == kKeepRecoveryCopy) {
+    try {
+      recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
+    } catch (const InvalidArgs& error) {
+      return CommandResult::error(error.what());
+    }
+    return CommandResult::ok();
+  }
+  if (call.name == kTakeRecoveryCopy) return recovery_copy_ ? CommandResult::ok(*recovery_copy_) : CommandResult::ok();
+  return std::nullopt;
+}
+
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
@@ -154,6 +170,10 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
   }
   if (call->invalid_args) {
     respond(CommandResult::error(*call->invalid_args));
+    return TRUE;
+  }
+  if (std::optional<CommandResult> answer = self.answer_recovery_call(*call)) {
+    respond(std::move(*answer));
     return TRUE;
   }
   main_thread_calls().run([alive = std::weak_ptr<Bridge*>(self.alive_), call = std::move(*call), respond] {
