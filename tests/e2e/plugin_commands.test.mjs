@@ -59,6 +59,9 @@ test('the opener hands on web addresses only', async () => {
     ok: false,
     error: 'Not allowed to open url file:///etc/passwd',
   });
+  for (const url of ['mailto:', 'tel:']) {
+    assert.deepEqual(await app.invoke('plugin:opener|open_url', { url }), { ok: false, error: `Not allowed to open url ${url}` });
+  }
   assert.deepEqual(await app.invoke('plugin:opener|open_url', { url: 'https://example.org/download' }), {
     ok: true,
     value: null,

@@ -21,7 +21,7 @@ constexpr std::size_t kMaxHeadFields = 100;
 constexpr std::size_t kMaxHeadBytes = std::size_t{256} << 10;
 
 // Why the callbacks stopped an answer that is not valid HTTP.
-enum class BadHead { None, TooLarge, ConflictingLength };
+enum class BadHead { None, TooLarge, BadLength };
 
 }  // namespace
 
@@ -61,9 +61,11 @@ std::string_view trim_line(std::string_view text) {
   return text;
 }
 
-// Two lengths that disagree leave the body's end open to either reading, which is how a
-// second answer is smuggled in: such an answer is refused.
-bool conflicts_with_known_length(const HttpResponse& response, std::string_view value) {
+// A length that is not one plain decimal number ("5, 12", "+5"), or two lengths that
+// disagree, leave the body's end open to more than one reading, which is how a second answer
+// is smuggled in: such an answer is refused.
+bool is_bad_length(const HttpResponse& response, std::string_view value) {
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return true;
   const std::optional<std::string> known = response.first_header("content-length");
   return known && *known != value;
 }
@@ -86,9 +88,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     if (exchange.response.status >= 200) exchange.head_complete = true;
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     Header header{std::string(line.substr(0, colon)), std::string(trim_line(line.substr(colon + 1)))};
-    if (equals_ignoring_ascii_case(header.name, "content-length") &&
-        conflicts_with_known_length(exchange.response, header.value)) {
-      exchange.bad_head = BadHead::ConflictingLength;
+    if (equals_ignoring_ascii_case(header.name, "content-length") && is_bad_length(exchange.response, header.value)) {
+      exchange.bad_head = BadHead::BadLength;
       return 0;
     }
     if (exchange.response.headers.size() == kMaxHeadFields) {
@@ -252,7 +253,10 @@ ExchangeFailure failure(CURL* curl, CURLcode code, const Exchange& exchange) {
   if (exchange.bad_head == BadHead::TooLarge || (code == CURLE_OUT_OF_MEMORY && !exchange.head_complete)) {
     return {{ClientError::Kind::Request, url, "message head is too large"}};
   }
-  if (exchange.bad_head == BadHead::ConflictingLength) {
+  // libcurl itself refuses some lengths (an empty one) before they reach the callbacks.
+  const bool refused_length =
+      code == CURLE_WEIRD_SERVER_REPLY && std::string_view(exchange.detail).starts_with("Invalid Content-Length");
+  if (exchange.bad_head == BadHead::BadLength || refused_length) {
     return {{ClientError::Kind::Request, url, "invalid content-length parsed"}};
   }
   // Once the head is in, whatever goes wrong goes wrong reading the body.
