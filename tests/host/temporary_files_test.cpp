@@ -13,17 +13,11 @@
 using vorla::temporary_maker;
 using vorla::temporary_name;
 using vorla::write_file_atomically;
+using vorla::testing::names_in;
 using vorla::testing::TempDir;
 using vorla::testing::write_bytes;
 
 namespace {
-
-std::vector<std::string> names_in(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A process number no process has: above the largest the system gives out.
 constexpr pid_t kGonePid = 2147483000;
