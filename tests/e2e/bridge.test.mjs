@@ -50,3 +50,16 @@ test('http_request answers from its worker thread', async () => {
   assert.equal(answer.ok, false);
   assert.match(answer.error, /^HTTP请求失败: /);
 });
+
+test('the bridge keeps one recovery copy for its window', async () => {
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: '{"data":{}}' }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: 5 }), {
+    ok: false,
+    error: 'invalid args `copy` for command `keep_recovery_copy`: invalid type: integer `5`, expected a string',
+  });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: null }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
+});
