@@ -2,7 +2,7 @@
 import { isPlainObject } from '../../document/plainData';
 import type { CardOptionGroup, OptionsData } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
-import { cellOf, type GridCell } from './sceneCells';
+import { cellOf, listToFill, recordList, type GridCell } from './sceneCells';
 
 export type KindTable = ReadonlyMap<unknown, number>;
 
@@ -23,6 +23,11 @@ export function kindOf(table: KindTable, name: unknown): number {
   return table.get(name) ?? 0;
 }
 
+/** The placed look-star cards, or null while the manager has a shape the page cannot edit. */
+export function placedChecks(level: LevelDocument): LookStarCheck[] | null {
+  return recordList(level, 'LookStarManager', 'Check');
+}
+
 /** The groups a look-star cell may hold: all but the zombie groups. */
 export function lookStarGroups(groups: readonly CardOptionGroup[]): CardOptionGroup[] {
   return groups.filter((group) => !(group.label ?? '').includes('僵尸'));
@@ -39,12 +44,8 @@ export function setLookStarOpen(level: LevelDocument, open: boolean): void {
  * goes to the end of the list. False when the manager has a shape the page cannot edit.
  */
 export function placeLookStar(level: LevelDocument, [column, row]: GridCell, name: string, kinds: KindTable): boolean {
-  if (level.LookStarManager === undefined || level.LookStarManager === null) level.LookStarManager = { Open: true, Check: [] };
-  const manager = level.LookStarManager;
-  if (!isPlainObject(manager)) return false;
-  if (manager.Check === undefined || manager.Check === null) manager.Check = [];
-  if (!Array.isArray(manager.Check)) return false;
-  const checks = manager.Check as LookStarCheck[];
+  const checks = listToFill(level, 'LookStarManager', 'Check', () => ({ Open: true, Check: [] })) as LookStarCheck[] | null;
+  if (!checks) return false;
   const kind = kindOf(kinds, name);
   const same = checks.findIndex((check) => {
     const cell = cellOf(check);

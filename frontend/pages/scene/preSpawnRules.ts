@@ -3,7 +3,7 @@
 import { deepToRaw } from '../../document/deepToRaw';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
-import type { GridCell } from './sceneCells';
+import { listToFill, recordList, type GridCell } from './sceneCells';
 
 export const PACKET_COLOR = '#52c41a';
 export const OVERRIDDEN_PACKET_COLOR = '#fa8c16';
@@ -17,23 +17,16 @@ export function overrideClassOf(cardClass: unknown): 'plant' | 'zombie' | 'other
 
 /** The placed cards, or null while `PreSpawn` or its `Packet` has a shape the page cannot edit. */
 export function placedPackets(level: LevelDocument): PreSpawnPacket[] | null {
-  const preSpawn = level.PreSpawn;
-  if (preSpawn === undefined || preSpawn === null) return [];
-  if (!isPlainObject(preSpawn)) return null;
-  const packets = preSpawn.Packet;
-  if (packets === undefined || packets === null) return [];
-  return Array.isArray(packets) ? (packets as PreSpawnPacket[]) : null;
+  return recordList(level, 'PreSpawn', 'Packet');
 }
 
 /** Appends a card at the cell, with a copy of a non-empty preset as its override; false when it cannot. */
 export function placePacket(level: LevelDocument, [column, row]: GridCell, name: string, preset: PlainObject): boolean {
-  if (placedPackets(level) === null) return false;
-  if (!isPlainObject(level.PreSpawn)) level.PreSpawn = {};
-  const preSpawn = level.PreSpawn as PlainObject;
-  if (!Array.isArray(preSpawn.Packet)) preSpawn.Packet = [];
+  const packets = listToFill(level, 'PreSpawn', 'Packet', () => ({}));
+  if (!packets) return false;
   const packet: PreSpawnPacket = { GridPos: [column, row], Name: name };
   if (Object.keys(preset).length > 0) packet.CharacterOverride = deepToRaw(preset);
-  (preSpawn.Packet as PreSpawnPacket[]).push(packet);
+  packets.push(packet);
   return true;
 }
 

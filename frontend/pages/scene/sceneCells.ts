@@ -31,15 +31,36 @@ export function itemsByCell(items: readonly unknown[], order?: ItemOrder): Map<s
   return cells;
 }
 
-/** Numbers 1..count, for the header and the rows. */
-export function countTo(count: number): number[] {
-  return Array.from({ length: Math.max(0, count) }, (_, index) => index + 1);
-}
-
 /** Removes the first occurrence of exactly this record; answers whether it was there. */
 export function removeRecord(list: unknown[], record: unknown): boolean {
   const index = list.indexOf(record);
   if (index < 0) return false;
   list.splice(index, 1);
   return true;
+}
+
+function isAbsent(value: unknown): boolean {
+  return value === undefined || value === null;
+}
+
+/**
+ * The list `listKey` inside the level's record `recordKey`: [] while either is absent, null
+ * while either has a shape the page cannot edit (that value is kept as it is).
+ */
+export function recordList<T = PlainObject>(level: PlainObject, recordKey: string, listKey: string): T[] | null {
+  const record = level[recordKey];
+  if (isAbsent(record)) return [];
+  if (!isPlainObject(record)) return null;
+  const list = record[listKey];
+  if (isAbsent(list)) return [];
+  return Array.isArray(list) ? (list as T[]) : null;
+}
+
+/** The same list, for adding to it: an absent record becomes `created()`, an absent list []. */
+export function listToFill(level: PlainObject, recordKey: string, listKey: string, created: () => PlainObject): unknown[] | null {
+  if (recordList(level, recordKey, listKey) === null) return null;
+  if (isAbsent(level[recordKey])) level[recordKey] = created();
+  const record = level[recordKey] as PlainObject;
+  if (isAbsent(record[listKey])) record[listKey] = [];
+  return record[listKey] as unknown[];
 }

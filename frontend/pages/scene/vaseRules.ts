@@ -1,8 +1,8 @@
 // Vases: their types' colours and empty labels, the content choices, placing and picking.
 import type { CardOptionGroup, OptionEntry } from '../../document/resourceTypes';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../document/plainData';
 import type { LevelDocument, VaseEntry } from '../../document/types';
-import type { GridCell } from './sceneCells';
+import { listToFill, recordList, type GridCell } from './sceneCells';
 
 /** The content that leaves the vase's card to chance. */
 export const RANDOM_CONTENT = '__EMPTY__';
@@ -33,16 +33,18 @@ export function contentGroups(types: readonly OptionEntry[], type: unknown, card
   return [{ label: '预设', options: [{ value: RANDOM_CONTENT, label: emptyDisplayOf(types, type) }] }, ...cards];
 }
 
+/** The placed vases, or null while the vase manager has a shape the page cannot edit. */
+export function placedVases(level: LevelDocument): VaseEntry[] | null {
+  return recordList(level, 'VaseManager', 'Vase');
+}
+
 /** Appends a vase at the cell (creating the vase manager when missing); false when it cannot. */
 export function placeVase(level: LevelDocument, [column, row]: GridCell, type: string, content: string): boolean {
-  if (level.VaseManager === undefined || level.VaseManager === null) level.VaseManager = { Vase: [], Shuffle: false, VaseFill: [] };
-  const manager = level.VaseManager;
-  if (!isPlainObject(manager)) return false;
-  if (manager.Vase === undefined || manager.Vase === null) manager.Vase = [];
-  if (!Array.isArray(manager.Vase)) return false;
+  const vases = listToFill(level, 'VaseManager', 'Vase', () => ({ Vase: [], Shuffle: false, VaseFill: [] }));
+  if (!vases) return false;
   const vase: VaseEntry = { GridPos: [column, row], Type: type };
   if (content !== RANDOM_CONTENT) vase.PacketName = content;
-  manager.Vase.push(vase);
+  vases.push(vase);
   return true;
 }
 
