@@ -171,6 +171,12 @@ describe('SceneConfigPage', () => {
     expect(context.data.LookStarManager?.Check).toEqual([{ GridPos: [5, 5], PacketName: 'Shovel' }]);
   });
 
+  it('gives the card selects their phone width and the cells room below their items on the mobile platform', async () => {
+    const wrapper = await showScenePage({}, true);
+    expect(wrapper.find<HTMLElement>('.prespawn-card').element.style.width).toBe('240px');
+    expect(wrapper.find('.scene-table').classes()).toContain('is-mobile');
+  });
+
   it('shows a record it cannot edit read-only and keeps it', async () => {
     const wrapper = await showScenePage({ PreSpawn: [1, 2] as never });
     expect(wrapper.find('.unknown-section').exists()).toBe(true);
