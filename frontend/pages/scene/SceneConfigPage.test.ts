@@ -121,6 +121,22 @@ describe('SceneConfigPage', () => {
     expect(context.data.PreSpawn?.Packet).toEqual([{ GridPos: [4, 1], Name: 'Sunflower', CharacterOverride: { Health: 9 } }]);
   });
 
+  it('releases a pick whose document was replaced', async () => {
+    const success = vi.spyOn(ElMessage, 'success');
+    const level: LevelDocument = { PreSpawn: { Packet: [{ GridPos: [2, 2], Name: 'Sunflower' }] } };
+    const wrapper = await showScenePage(structuredClone(level));
+    await cell(wrapper, 2, 2).find('.scene-item').trigger('click', { shiftKey: true });
+    await wrapper.find('.prespawn-override').trigger('click');
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'AttributeTemplateEditorDialog' }).exists()).toBe(true));
+    // A snapshot restore replaces the document without a file being loaded.
+    context.data = structuredClone(level);
+    await flushPromises();
+    wrapper.findComponent({ name: 'AttributeTemplateEditorDialog' }).vm.$emit('save', { Health: 7 });
+    await flushPromises();
+    expect(success).toHaveBeenLastCalledWith('属性覆盖保存成功，可以继续放置卡牌');
+    expect(context.data).toEqual(level);
+  });
+
   it('turns the modes on through the finish method; turning one on turns the other off', async () => {
     const wrapper = await showScenePage({ FinishMethod: 'IZM' });
     expect(wrapper.find('.izm-switch .el-switch').classes()).toContain('is-checked');
