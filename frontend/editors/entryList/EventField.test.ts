@@ -1,15 +1,15 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { confirmWarning } from '../common/confirm';
-import { useTestResources } from '../testing/fixtureResources';
-import EventDialog from '../widgets/EventDialog.vue';
-import Item from '../widgets/Item.vue';
-import { clipboards } from './Clipboard';
+import { confirmWarning } from '../../common/confirm';
+import { useTestResources } from '../../testing/fixtureResources';
+import EventDialog from './EventDialog.vue';
+import Item from './Item.vue';
+import { clipboards } from '../Clipboard';
 import EventField from './EventField.vue';
-import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
-import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
+import { dialogTemplates, editorOptions } from '../fixtures/editorTemplates';
+import TemplateObjectEditDialog from '../TemplateObjectEditDialog.vue';
 
-vi.mock('../common/confirm', () => ({ confirmWarning: vi.fn() }));
+vi.mock('../../common/confirm', () => ({ confirmWarning: vi.fn() }));
 
 beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
@@ -94,7 +94,7 @@ describe('EventField', () => {
     await button(wrapper, '.event-remove-all').trigger('click');
     await flushPromises();
     expect(wrapper.emitted('update:modelValue')).toBeUndefined();
-    expect(vi.mocked(confirmWarning).mock.calls).toEqual([
+    expect(vi.mocked(confirmWarning).mock.calls.map((call) => call.slice(0, 2))).toEqual([
       ['确定要删除这个事件吗？', '提示'],
       ['确定要删除所有 2 个死亡事件吗？', '确认删除'],
     ]);

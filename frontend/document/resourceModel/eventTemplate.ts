@@ -1,6 +1,6 @@
 // The templates' `event` list as the entry views read it: which template describes an event or
 // a trigger condition, told apart by name, by class and by a primary constant.
-import { hasOwn, isPlainObject } from '../document/plainData';
+import { hasOwn, isPlainObject } from '../plainData';
 import type { TemplateField } from './fieldSpec';
 
 /** A piece of an entry's one-line summary: a text, a label shown when a value is set, or a value. */
@@ -28,12 +28,6 @@ export interface EntryMapping {
   nameKey: string;
   dataKey: string;
 }
-
-/**
- * Puts a copy of an entry into the clipboard of the given kind. The clipboards belong to the
- * editors, above the widgets, so an entry view is handed the writer by its owner.
- */
-export type ClipboardWriter = (kind: string, value: unknown) => void;
 
 export const EVENT_MAPPING: Readonly<EntryMapping> = { nameKey: 'EventName', dataKey: 'Value' };
 export const TRIGGER_MAPPING: Readonly<EntryMapping> = { nameKey: 'Name', dataKey: 'Data' };
