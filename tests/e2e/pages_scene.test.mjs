@@ -60,11 +60,11 @@ test('on a 9 × 5 lawn: cards, a picked card’s override, vases of two kinds an
   await pickOption(app, '.prespawn-card', '墓碑');
   await place(9, 5, 1);
 
-  await setSwitch(app, '.izm-switch', true);
-  await setSwitch(app, '.izm-shuffle', false);
+  await setSwitch(app, '.izm-mode .mode-switch', true);
+  await setSwitch(app, '.izm-mode .mode-shuffle', false);
 
   await switchTab(app, '砸罐子编辑');
-  await setSwitch(app, '.vase-switch', true);
+  await setSwitch(app, '.vase-mode .mode-switch', true);
   await pickOption(app, '.vase-type', '僵尸罐子');
   await place(2, 2, 1);
   await pickOption(app, '.vase-content', '普通僵尸');
@@ -72,7 +72,7 @@ test('on a 9 × 5 lawn: cards, a picked card’s override, vases of two kinds an
   await pickOption(app, '.vase-type', '黄金罐子');
   await place(4, 4, 1);
   assert.equal(await textOf(app, `${item(4, 4)} .scene-tag`), '随机奖励');
-  await setSwitch(app, '.vase-shuffle', true);
+  await setSwitch(app, '.vase-mode .mode-shuffle', true);
 
   await switchTab(app, '观星编辑');
   await setSwitch(app, '.lookstar-switch', true);
@@ -129,8 +129,8 @@ test('on a 7 × 4 lawn: a card in the far corner and the IZM mode save exactly',
   await waitForCount('.scene-cell', 28);
   await pickOption(app, '.prespawn-card', '路障僵尸');
   await place(7, 4, 1);
-  await setSwitch(app, '.izm-switch', true);
-  await setSwitch(app, '.izm-shuffle', false);
+  await setSwitch(app, '.izm-mode .mode-switch', true);
+  await setSwitch(app, '.izm-mode .mode-shuffle', false);
   const saved = await saveAs(app, { name: 'patio-saved.json' });
   const { PreSpawn, VaseManager, IZMManager, LookStarManager, FinishMethod } = saved;
   assert.deepEqual(

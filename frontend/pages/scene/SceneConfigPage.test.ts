@@ -139,19 +139,19 @@ describe('SceneConfigPage', () => {
 
   it('turns the modes on through the finish method; turning one on turns the other off', async () => {
     const wrapper = await showScenePage({ FinishMethod: 'IZM' });
-    expect(wrapper.find('.izm-switch .el-switch').classes()).toContain('is-checked');
-    await wrapper.find('.izm-switch .el-switch').trigger('click');
+    expect(wrapper.find('.izm-mode .mode-switch .el-switch').classes()).toContain('is-checked');
+    await wrapper.find('.izm-mode .mode-switch .el-switch').trigger('click');
     expect(context.data.FinishMethod).toBe('IZM');
-    expect(wrapper.find('.izm-shuffle').exists()).toBe(false);
+    expect(wrapper.find('.izm-mode .mode-shuffle').exists()).toBe(false);
     await switchTab(wrapper, '砸罐子编辑');
     expect(wrapper.find('.section-title-text').text()).toBe('砸罐子编辑');
-    expect(wrapper.find('.izm-switch').exists()).toBe(false);
-    await wrapper.find('.vase-switch .el-switch').trigger('click');
+    expect(wrapper.find('.izm-mode .mode-switch').exists()).toBe(false);
+    await wrapper.find('.vase-mode .mode-switch .el-switch').trigger('click');
     await flushPromises();
     expect(context.data.FinishMethod).toBe('Vase');
-    expect(wrapper.find('.vase-shuffle').exists()).toBe(true);
+    expect(wrapper.find('.vase-mode .mode-shuffle').exists()).toBe(true);
     await switchTab(wrapper, '预放置编辑');
-    expect(wrapper.find('.izm-switch .el-switch').classes()).not.toContain('is-checked');
+    expect(wrapper.find('.izm-mode .mode-switch .el-switch').classes()).not.toContain('is-checked');
   });
 
   it('places vases with their type’s empty label and colour, and picks a vase without resetting its content', async () => {
