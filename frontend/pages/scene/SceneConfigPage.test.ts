@@ -1,5 +1,5 @@
 import { enableAutoUnmount, flushPromises, type VueWrapper } from '@vue/test-utils';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import { ElMessage } from 'element-plus';
 import { contextManager } from '../../document/ContextManager';
@@ -9,6 +9,9 @@ import { mountPage } from '../../testing/mountPage';
 import SceneConfigPage from './SceneConfigPage.vue';
 
 const context = contextManager.context;
+
+// The page loads the override editor when first opened; loaded here, it opens at once.
+beforeAll(() => import('../../editors/AttributeTemplateEditorDialog.vue'));
 
 // Hooks run last-registered first: the page unmounts before the body is cleared.
 afterEach(() => {
