@@ -45,7 +45,7 @@ export function useVaseEditor(level: LevelDocument) {
 
   const { currentMapInfo } = useSceneOptions(
     async (options) => {
-      vaseTypeOptions.value = selectOptions(options?.vaseType);
+      vaseTypeOptions.value = selectOptions(options.vaseType);
       await getVaseCardOptions();
     },
     (error) => console.error('加载选项配置失败:', error),
