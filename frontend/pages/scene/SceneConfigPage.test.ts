@@ -28,6 +28,8 @@ function showScenePage(level: LevelDocument, mobile = false): Promise<VueWrapper
       map: [
         { value: 'Frontlawn', label: '前院', size: '9x5' },
         { value: 'Yard', label: '小院', size: '7x4' },
+        { value: 'Sized', label: '无尺寸' },
+        { value: 'Odd', label: '怪尺寸', size: 'axb' },
       ],
       vaseType: [
         { value: 'Normal', label: '普通罐子', emptyDisplay: '随机生成', color: '#8d6e63' },
@@ -75,12 +77,18 @@ describe('SceneConfigPage', () => {
     expect(shownCells(wrapper)).toHaveLength(45);
   });
 
-  it('follows the map’s size', async () => {
+  it.each<[string, unknown, number, string]>([
+    ['a map of another size', 'Frontlawn', 45, '当前地图：前院 (列1-9，行1-5)'],
+    ['a map without a size keeps the lawn', 'Sized', 28, '当前地图：无尺寸 (列1-0，行1-0)'],
+    ['a size without numbers gives 9 × 5', 'Odd', 45, '当前地图：怪尺寸 (列1-0，行1-0)'],
+    ['an unknown map keeps both', 'Nowhere', 28, '当前地图：小院 (列1-7，行1-4)'],
+  ])('after a 7 × 4 lawn, %s', async (_, map, cells, line) => {
     const wrapper = await showScenePage({ Map: 'Yard' });
     expect(shownCells(wrapper)).toHaveLength(28);
-    context.data.Map = 'Frontlawn';
+    context.data.Map = map as string;
     await flushPromises();
-    expect(shownCells(wrapper)).toHaveLength(45);
+    expect(shownCells(wrapper)).toHaveLength(cells);
+    expect(wrapper.find('.scene-map').text()).toBe(line);
   });
 
   it('places, removes and picks cards; a cell without a chosen card only warns', async () => {
