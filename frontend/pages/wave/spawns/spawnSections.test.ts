@@ -47,6 +47,11 @@ describe('FixedSpawnSection', () => {
   });
 });
 
+it('draws an entry that is no record as an empty card', () => {
+  const wrapper = fixed({ Spawn: [null, 7] as never });
+  expect(wrapper.findAll('.spawn-card')).toHaveLength(2);
+});
+
 describe('RandomSpawnSection', () => {
   const random = (wave: WaveEntry) =>
     mount(RandomSpawnSection, { props: { wave, zombieOptions: groups, getZombieLabel: label, getZombiePointCost: cost } });
