@@ -35,6 +35,8 @@ export function useWaveList() {
   const listEditable = computed(
     () => editableRecord(pageData.WaveManager) && (manager.value === null || editableList(manager.value.Wave)),
   );
+  /** What stands where the list belongs, shown read-only while the list cannot be edited. */
+  const storedList = computed(() => (manager.value ? manager.value.Wave : pageData.WaveManager));
   const writableManager = () => (listEditable.value ? ensureRecord<WaveManager>(pageData, 'WaveManager') : null);
   const writableList = () => {
     const owner = writableManager();
@@ -92,6 +94,7 @@ export function useWaveList() {
   return {
     pageData,
     listEditable,
+    storedList,
     currentWaveIndex,
     isWaveNumbersCollapsed,
     waveList,
