@@ -47,6 +47,13 @@ describe('FixedSpawnSection', () => {
   });
 });
 
+it('scrolls the timeline sideways with Shift and the wheel', async () => {
+  const wrapper = fixed({ Spawn: [{ Zombie: 'a', Num: 1, Line: 1 }] });
+  const layer = wrapper.find('.spawn-layer');
+  await layer.trigger('wheel', { shiftKey: true, deltaY: 120, deltaX: 0 });
+  expect((layer.element as HTMLElement).scrollLeft).toBe(120);
+});
+
 it('draws an entry that is no record as an empty card', () => {
   const wrapper = fixed({ Spawn: [null, 7] as never });
   expect(wrapper.findAll('.spawn-card')).toHaveLength(2);
