@@ -12,6 +12,7 @@ const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
   { key: 'prespawn', title: '场景配置' },
+  { key: 'wave', title: '波次配置', field: '.pool-point-input', value: '300' },
 ];
 // A menu entry without a page: each switch starts from it.
 const NEUTRAL = { key: 'json', title: 'JSON预览' };

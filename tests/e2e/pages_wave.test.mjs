@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber } from './harness/widgets.mjs';
 
 let app;
@@ -18,16 +18,6 @@ after(() => app?.close());
 
 const EDITOR = '.template-object-edit-dialog';
 const PLANTFOOD = [0, 0, 0, 0, 0, 0, 0];
-
-/** Waits until `count` elements match `selector` on screen. */
-function waitForCount(selector, count) {
-  return waitFor(
-    app,
-    'return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length === arguments[1]',
-    [selector, count],
-    { what: `${count} × ${selector}` },
-  );
-}
 
 const waitGone = (selector) =>
   waitFor(app, 'return ![...document.querySelectorAll(arguments[0])].some((e) => e.getClientRects().length > 0)', [selector], {
@@ -52,7 +42,7 @@ async function confirmPreview() {
 async function addWaves(count) {
   await click(app, '.wave-add-first');
   for (let added = 1; added < count; added++) await click(app, '.wave-add');
-  await waitForCount('.wave-number', count);
+  await waitForCount(app, '.wave-number', count);
 }
 
 /** Opens "波次设置", sets rounds × waves per round, picks a mode when offered, and confirms. */
@@ -71,6 +61,14 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await waitFor(app, "return document.querySelector('.wave-empty')?.textContent === arguments[0]", ['暂无出怪配置，点击 “+” 号开始添加波次']);
   await addWaves(4);
 
+  // The default override of every zombie.
+  await click(app, '.spawn-override');
+  await click(app, '.override-editor [data-field="Health"] .el-checkbox');
+  await typeNumber(app, '.override-editor [data-field="Health"]', 300);
+  await click(app, '.override-editor .override-save');
+  await waitForMessage(app, '默认属性覆盖配置已保存，共配置 1 个属性');
+  await waitGone('.override-editor');
+
   // Wave 4: two spawns on rows 3 and the random row, then another zombie on row 1.
   await pickOption(app, '.spawn-zombie', '普通僵尸');
   await typeNumber(app, '.spawn-num', 2);
@@ -78,7 +76,7 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await click(app, '.row-header[data-row="-1"]');
   await pickOption(app, '.spawn-zombie', '铁桶僵尸');
   await click(app, '.row-header[data-row="1"]');
-  await waitForCount('.spawn-card', 3);
+  await waitForCount(app, '.spawn-card', 3);
   // The first spawn selected gets an override.
   await click(app, '.spawn-card[data-index="0"]');
   await click(app, '.spawn-override-edit');
@@ -95,12 +93,12 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await click(app, '.pool-add-button');
   await pickPoolZombie('普通僵尸', 50);
   await click(app, '.pool-add-button');
-  await waitForCount('.pool-card', 2);
+  await waitForCount(app, '.pool-card', 2);
 
   await click(app, '.wave-event-add');
   await pickOption(app, `${EDITOR} .template-editor-type`, '恢复小推车');
   await click(app, `${EDITOR} .template-editor-save`);
-  await waitForCount('.wave-events__list > *', 1);
+  await waitForCount(app, '.wave-events__list > *', 1);
 
   // Everything copied into wave 2.
   await click(app, '.spawn-copy-all');
@@ -113,7 +111,7 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await confirmPreview();
   await click(app, '.wave-event-paste');
   await confirmPreview();
-  await waitForCount('.spawn-card', 3);
+  await waitForCount(app, '.spawn-card', 3);
 
   // Wave 3 gets a pool entry and is reset; wave 1 is removed.
   await goToWave(3);
@@ -121,11 +119,11 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
   await click(app, '.pool-add-button');
   await click(app, '.wave-reset');
   await answerConfirm(app, '确定');
-  await waitForCount('.pool-card', 0);
+  await waitForCount(app, '.pool-card', 0);
   await goToWave(1);
   await click(app, '.wave-remove');
   await answerConfirm(app, '确定');
-  await waitForCount('.wave-number', 3);
+  await waitForCount(app, '.wave-number', 3);
 
   const spawns = [
     { Zombie: 'ZombieNormal', Num: 2, Line: 3, Override: { Health: 500 } },
@@ -140,6 +138,7 @@ test('spawns, a pool, an override and events are placed, copied, pasted, removed
     { Spawn: spawns, Event: events, Dynamic: { Point: 500, ZombiePool: ['ZombieCone', 'ZombieNormal'] }, DynamicPlantfood: PLANTFOOD },
   ]);
   assert.equal(saved.WaveManager.FlagWaveInterval, 3);
+  assert.deepEqual(saved.WaveManager.SpawnOverride, { Health: 300 });
 });
 
 test('regrouping places the new waves as each mode says', async () => {
@@ -169,12 +168,12 @@ test('a complete level shown and walked through comes back unchanged, also in th
     }
     await openLevel(app, 'wave-level.json');
     await openPage(app, 'wave');
-    await waitForCount('.row-header', 7);
+    await waitForCount(app, '.row-header', 7);
     await goToWave(3);
     await click(app, '.wave-prev');
-    await waitForCount('.spawn-card', 0);
+    await waitForCount(app, '.spawn-card', 0);
     await goToWave(1);
-    await waitForCount('.spawn-card', 3);
+    await waitForCount(app, '.spawn-card', 3);
     await waitFor(app, "return document.querySelector('.wave-MinNextWaveHealthPercentage input')?.value === '13'");
     // Each card stands on its own row's stripe, in list order from left to right.
     const middles = await app.session.executeSync(`
@@ -189,4 +188,21 @@ test('a complete level shown and walked through comes back unchanged, also in th
     if (layout === 'desktop') assert.deepEqual(saved, level);
     else assert.deepEqual(saved.WaveManager, level.WaveManager);
   }
+});
+
+test('in the mobile layout a wave gets a spawn and a pool entry', async () => {
+  // The layout is the mobile one since the test before.
+  await openLevel(app, {}, { name: 'mobile-waves.json' });
+  await openPage(app, 'wave');
+  await addWaves(1);
+  await pickOption(app, '.spawn-zombie', '路障僵尸');
+  await click(app, '.row-header[data-row="2"]');
+  await waitForCount(app, '.spawn-card', 1);
+  await pickPoolZombie('铁桶僵尸', 200);
+  await click(app, '.pool-add-button');
+  await waitForCount(app, '.pool-card', 1);
+  const saved = await saveAs(app, { name: 'mobile-waves-saved.json' });
+  assert.deepEqual(saved.WaveManager.Wave, [
+    { Spawn: [{ Zombie: 'ZombieCone', Num: 1, Line: 2 }], Event: [], Dynamic: { Point: 200, ZombiePool: ['ZombiePail'] }, DynamicPlantfood: PLANTFOOD },
+  ]);
 });

@@ -129,3 +129,42 @@ describe('WaveConfigPage: the lawn', () => {
     expect(wrapper.findAll('.row-header')).toHaveLength(rows + 1);
   });
 });
+
+describe('WaveConfigPage: the expanded strip', () => {
+  it('draws only the lines on screen and toggles back with a double click', async () => {
+    const wrapper = await show({ WaveManager: { Wave: Array.from({ length: 2000 }, () => ({})), FlagWaveInterval: 10 } });
+    await wrapper.find('.wave-number--current').trigger('dblclick');
+    await flushPromises();
+    const shown = wrapper.findAll('.wave-number').length;
+    expect(shown).toBeGreaterThan(16);
+    expect(shown).toBeLessThanOrEqual(9 * 16);
+    expect(wrapper.find('.wave-prev').exists()).toBe(false);
+    await wrapper.find('.wave-number--current').trigger('dblclick');
+    await flushPromises();
+    expect(wrapper.findAll('.wave-number')).toHaveLength(16);
+  });
+});
+
+describe('WaveConfigPage: values of another shape', () => {
+  const keptWaves = () => {
+    const kept = contextManager.context.data.WaveManager as unknown;
+    return Array.isArray(kept) ? kept : (kept as Record<string, unknown>).Wave;
+  };
+
+  it.each([
+    ['a WaveManager that is a list', { WaveManager: [1, 2] }, [1, 2]],
+    ['a Wave that is a text', { WaveManager: { Wave: 'x' } }, 'x'],
+  ])('shows %s read-only and never replaces it', async (_case, level, kept) => {
+    const wrapper = await show(level as never);
+    expect(wrapper.find('.unknown-section').exists()).toBe(true);
+    expect(wrapper.find('.wave-add-first').exists()).toBe(false);
+    expect(keptWaves()).toEqual(kept);
+  });
+
+  it("keeps a wave's Spawn and Dynamic of another shape and adds nothing into them", async () => {
+    const wrapper = await show({ WaveManager: { Wave: [{ Spawn: 'odd', Dynamic: { ZombiePool: 7 } }] } } as never);
+    expect(wrapper.findAll('.unknown-section')).toHaveLength(2);
+    await wrapper.find('.pool-paste').trigger('click');
+    expect(keptWaves()).toEqual([{ Spawn: 'odd', Dynamic: { ZombiePool: 7 } }]);
+  });
+});

@@ -7,6 +7,7 @@ import { isPlainObject } from '../../document/plainData';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
 import { emptyWave } from './rounds';
+import { editableList, editableRecord, ensureList, ensureRecord } from './storedValues';
 import { fillWaveListDefaults } from './waveDefaults';
 
 export function useWaveList() {
@@ -30,17 +31,15 @@ export function useWaveList() {
   });
   const flagWaveInterval = computed(() => manager.value?.FlagWaveInterval ?? 1);
 
-  /** `WaveManager` and its list, created where missing; a list of another shape is replaced. */
-  function writableManager(): WaveManager {
-    if (!isPlainObject(pageData.WaveManager)) pageData.WaveManager = {};
-    return pageData.WaveManager as WaveManager;
-  }
-
-  function writableList(): WaveEntry[] {
+  /** The list can be edited: `WaveManager` and its `Wave` are missing or of their own shapes. */
+  const listEditable = computed(
+    () => editableRecord(pageData.WaveManager) && (manager.value === null || editableList(manager.value.Wave)),
+  );
+  const writableManager = () => (listEditable.value ? ensureRecord<WaveManager>(pageData, 'WaveManager') : null);
+  const writableList = () => {
     const owner = writableManager();
-    if (!Array.isArray(owner.Wave)) owner.Wave = [];
-    return owner.Wave;
-  }
+    return owner ? ensureList<WaveEntry>(owner, 'Wave') : null;
+  };
 
   const lastPosition = () => Math.max(waveList.value.length - 1, 0);
   const keepCurrentInRange = () => {
@@ -50,19 +49,22 @@ export function useWaveList() {
 
   /** Appends an empty wave and makes every wave one round. */
   function addWave(): void {
+    const owner = writableManager();
     const waves = writableList();
+    if (!owner || !waves) return;
     waves.push(emptyWave());
     currentWaveIndex.value = waves.length - 1;
-    writableManager().FlagWaveInterval = waves.length;
+    owner.FlagWaveInterval = waves.length;
   }
 
   async function removeWave(position: number): Promise<void> {
     if (!(await confirmWarning('确定删除该波次？', '确认删除'))) return;
+    const owner = writableManager();
     const waves = writableList();
-    if (position < 0 || position >= waves.length) return;
+    if (!owner || !waves || position < 0 || position >= waves.length) return;
     waves.splice(position, 1);
     keepCurrentInRange();
-    writableManager().FlagWaveInterval = Math.max(waves.length, 1);
+    owner.FlagWaveInterval = Math.max(waves.length, 1);
   }
 
   async function resetWave(): Promise<void> {
@@ -70,11 +72,12 @@ export function useWaveList() {
     const position = currentWaveIndex.value;
     if (!(await confirmWarning('确定重置该波次？', '确认重置'))) return;
     const waves = writableList();
-    if (position < waves.length) waves[position] = emptyWave();
+    if (waves && position < waves.length) waves[position] = emptyWave();
   }
 
   function handleWaveAdjustment({ waves, interval }: { waves: WaveEntry[]; interval: number }): void {
     const owner = writableManager();
+    if (!owner) return;
     owner.Wave = waves;
     owner.FlagWaveInterval = interval;
     keepCurrentInRange();
@@ -82,11 +85,13 @@ export function useWaveList() {
 
   /** The list handed back by the distribution tool or the find dialog. */
   function handleWavesUpdated(waves: WaveEntry[]): void {
-    writableManager().Wave = waves;
+    const owner = writableManager();
+    if (owner) owner.Wave = waves;
   }
 
   return {
     pageData,
+    listEditable,
     currentWaveIndex,
     isWaveNumbersCollapsed,
     waveList,

@@ -1,6 +1,6 @@
 // @vitest-environment node
 import { describe, expect, it } from 'vitest';
-import { stripMoves, toggledCollapse, visiblePositions } from './waveStrip';
+import { stripMoves, toggledCollapse, visibleLines, visiblePositions } from './waveStrip';
 
 describe('visiblePositions', () => {
   it.each([
@@ -37,5 +37,17 @@ describe('toggledCollapse', () => {
     [3, false, true],
   ])('%i waves, collapsed %j → %j', (count, collapsed, next) => {
     expect(toggledCollapse(count, collapsed)).toBe(next);
+  });
+});
+
+describe('visibleLines', () => {
+  it.each([
+    ['the top', 0, 294, 125, { first: 0, last: 8 }],
+    ['scrolled to line 50', 50 * 42, 294, 125, { first: 49, last: 58 }],
+    ['the bottom', 118 * 42, 294, 125, { first: 117, last: 125 }],
+    ['a short strip', 0, 294, 2, { first: 0, last: 2 }],
+    ['no line', 0, 294, 0, { first: 0, last: 0 }],
+  ])('%s', (_case, scrollTop, height, lines, range) => {
+    expect(visibleLines(scrollTop, height, lines)).toEqual(range);
   });
 });

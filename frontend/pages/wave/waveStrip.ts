@@ -40,3 +40,16 @@ export function stripMoves(waveCount: number, current: number): StripMoves {
 export function toggledCollapse(waveCount: number, collapsed: boolean): boolean {
   return collapsed && waveCount <= STRIP_ROW ? true : !collapsed;
 }
+
+/** Height of one line of the expanded strip: a 36 px number and the 6 px gap below it. */
+export const STRIP_LINE_HEIGHT = 42;
+
+/**
+ * The lines of the expanded strip to draw for a scroll position: those on screen and one more
+ * on each side. The strip of a long level holds thousands of numbers; only these are drawn.
+ */
+export function visibleLines(scrollTop: number, viewHeight: number, lineCount: number): { first: number; last: number } {
+  const first = Math.max(Math.floor(scrollTop / STRIP_LINE_HEIGHT) - 1, 0);
+  const last = Math.min(Math.ceil((scrollTop + viewHeight) / STRIP_LINE_HEIGHT) + 1, lineCount);
+  return { first, last: Math.max(last, first) };
+}

@@ -1,6 +1,7 @@
 // The lines of the two spawn paste previews.
 import { isPlainObject } from '../../../document/plainData';
-import { previewPointCost, zombieLabel, type ZombieLookup } from './zombieLookup';
+import type { CardOptionGroup } from '../../../document/resourceTypes';
+import { previewPointCost, zombieLabel, zombieLookup, type ZombieLookup } from './zombieLookup';
 
 export interface FixedPreviewLine {
   label: string;
@@ -41,4 +42,10 @@ export function poolPreviewLine(lookup: ZombieLookup, entry: unknown): PoolPrevi
 export function poolPreviewSummary(lines: readonly PoolPreviewLine[]): string {
   const points = lines.reduce((sum, line) => sum + line.cost * line.count, 0);
   return `总计：${lines.length} 种僵尸，${points} 点数`;
+}
+
+/** The preview lines of a list, labelled from the zombie groups. */
+export function previewLines<T>(groups: readonly CardOptionGroup[], entries: readonly unknown[], line: (lookup: ZombieLookup, entry: unknown) => T): T[] {
+  const lookup = zombieLookup(groups);
+  return entries.map((entry) => line(lookup, entry));
 }

@@ -12,6 +12,7 @@ import { isPlainObject } from '../../../document/plainData';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useClipboard } from '../../../editors/useClipboard';
+import { ensureList } from '../storedValues';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
 
 export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
@@ -71,10 +72,11 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
       ElMessage.warning('请先选择僵尸');
       return;
     }
+    const list = ensureList<FixedSpawn>(wave, 'Spawn');
+    if (!list) return;
     newSpawnForm.value = copyForm(form);
     clearSelection();
-    if (!Array.isArray(wave.Spawn)) wave.Spawn = [];
-    wave.Spawn.push(spawnOfForm(form, line));
+    list.push(spawnOfForm(form, line));
   }
 
   function removeZombieSpawn(position: number): void {
@@ -145,11 +147,8 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
   }
 
   function handleSpawnPasteConfirm(): void {
-    const wave = currentWave.value;
-    if (wave) {
-      if (!Array.isArray(wave.Spawn)) wave.Spawn = [];
-      wave.Spawn.push(...deepToRaw(pendingPasteSpawns.value));
-    }
+    const list = currentWave.value && ensureList<FixedSpawn>(currentWave.value, 'Spawn');
+    list?.push(...deepToRaw(pendingPasteSpawns.value));
     spawnPasteConfirmVisible.value = false;
   }
 

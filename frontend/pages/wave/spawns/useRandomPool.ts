@@ -5,15 +5,16 @@ import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
+import { ensureList, ensureRecord } from '../storedValues';
 
 const DEFAULT_POINT = 200;
 
+const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
+
 /** The wave's `Dynamic` and its pool, created where missing. */
-function writablePool(wave: WaveEntry): unknown[] {
-  if (!isPlainObject(wave.Dynamic)) wave.Dynamic = { Point: DEFAULT_POINT, ZombiePool: [] };
-  const dynamic = wave.Dynamic as DynamicSpawn;
-  if (!Array.isArray(dynamic.ZombiePool)) dynamic.ZombiePool = [];
-  return dynamic.ZombiePool;
+function writablePool(wave: WaveEntry): unknown[] | null {
+  const dynamic = writableDynamic(wave);
+  return dynamic && ensureList(dynamic, 'ZombiePool');
 }
 
 export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
@@ -33,16 +34,17 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
     },
     set: (point) => {
       const wave = currentWave.value;
-      if (!wave || typeof point !== 'number' || !Number.isFinite(point)) return;
-      writablePool(wave);
-      (wave.Dynamic as DynamicSpawn).Point = point;
+      const dynamic = wave && typeof point === 'number' && Number.isFinite(point) ? writableDynamic(wave) : null;
+      if (dynamic) dynamic.Point = point;
     },
   });
 
   function addZombieToPool(): void {
     const wave = currentWave.value;
     if (!wave || !selectedZombie.value) return;
-    writablePool(wave).push(selectedZombie.value);
+    const pool = writablePool(wave);
+    if (!pool) return;
+    pool.push(selectedZombie.value);
     selectedZombie.value = '';
   }
 
@@ -70,7 +72,7 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   /** Appends the previewed names; the budget is never pasted. */
   function handleZombiePasteConfirm(): void {
     const wave = currentWave.value;
-    if (wave) writablePool(wave).push(...deepToRaw(pendingPasteZombies.value));
+    if (wave) writablePool(wave)?.push(...deepToRaw(pendingPasteZombies.value));
     zombiePasteConfirmVisible.value = false;
   }
 
