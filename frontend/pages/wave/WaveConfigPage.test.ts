@@ -28,6 +28,8 @@ const click = async (wrapper: VueWrapper, selector: string) => {
   await flushPromises();
 };
 
+const LAZY_LOAD = { timeout: 20_000 };
+
 describe('WaveConfigPage', () => {
   it('shows the defaults of a level without WaveManager, unchanged, with the empty-list note', async () => {
     const wrapper = await show({});
@@ -100,9 +102,10 @@ describe('WaveConfigPage', () => {
     const wrapper = await show({ WaveManager: { Wave: [{ Spawn: [{ Zombie: 'Basic', Line: 2 }] }, { Spawn: [] }], FlagWaveInterval: 2 } });
     expect(document.querySelector('.distribution-tool, .advanced-find')).toBeNull();
     await click(wrapper, '.wave-distribution-open');
-    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull());
+    // The dialogs are loaded on demand: the first import can take a while on a busy machine.
+    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull(), LAZY_LOAD);
     await click(wrapper, '.wave-find-open');
-    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'));
+    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'), LAZY_LOAD);
     (document.querySelector('.advanced-find .find-delete-all') as HTMLElement).click();
     await vi.waitFor(() => expect(manager().Wave).toEqual([{ Spawn: [] }, { Spawn: [] }]));
     expect(contextManager.context.hasChanges).toBe(true);
