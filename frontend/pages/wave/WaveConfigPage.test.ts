@@ -28,8 +28,6 @@ const click = async (wrapper: VueWrapper, selector: string) => {
   await flushPromises();
 };
 
-const LAZY_LOAD = { timeout: 20_000 };
-
 describe('WaveConfigPage', () => {
   it('shows the defaults of a level without WaveManager, unchanged, with the empty-list note', async () => {
     const wrapper = await show({});
@@ -102,10 +100,10 @@ describe('WaveConfigPage', () => {
     const wrapper = await show({ WaveManager: { Wave: [{ Spawn: [{ Zombie: 'Basic', Line: 2 }] }, { Spawn: [] }], FlagWaveInterval: 2 } });
     expect(document.querySelector('.distribution-tool, .advanced-find')).toBeNull();
     await click(wrapper, '.wave-distribution-open');
-    // The dialogs are loaded on demand: the first import can take a while on a busy machine.
-    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull(), LAZY_LOAD);
+    // The tools are chunks of their own: their first load may take a while on a busy machine.
+    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull(), { timeout: 15_000 });
     await click(wrapper, '.wave-find-open');
-    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'), LAZY_LOAD);
+    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'), { timeout: 15_000 });
     (document.querySelector('.advanced-find .find-delete-all') as HTMLElement).click();
     await vi.waitFor(() => expect(manager().Wave).toEqual([{ Spawn: [] }, { Spawn: [] }]));
     expect(contextManager.context.hasChanges).toBe(true);

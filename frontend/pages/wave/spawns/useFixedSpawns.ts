@@ -13,6 +13,7 @@ import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useClipboard } from '../../../editors/useClipboard';
 import { ensureList } from '../storedValues';
+import { useOverrideTooltip } from '../useOverrideTooltip';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
 
 export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
@@ -121,16 +122,7 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     overrideDialogVisible.value = false;
   }
 
-  const tooltipVisible = ref(false);
-  const tooltipTargetElement = shallowRef<Element | null>(null);
-  const tooltipOverride = shallowRef<AttributeOverride | null>(null);
-
-  function showOverrideTooltip(event: MouseEvent, override: unknown): void {
-    if (!presentOverride(override) || !(event.target instanceof Element)) return;
-    tooltipTargetElement.value = event.target;
-    tooltipOverride.value = override as AttributeOverride;
-    tooltipVisible.value = true;
-  }
+  const tooltip = useOverrideTooltip();
 
   const spawnPasteConfirmVisible = ref(false);
   const pendingPasteSpawns = shallowRef<FixedSpawn[]>([]);
@@ -161,9 +153,9 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     pendingPasteSpawns,
     overrideDialogVisible,
     currentOverrideData,
-    tooltipVisible,
-    tooltipTargetElement,
-    tooltipOverride,
+    tooltipVisible: tooltip.visible,
+    tooltipTargetElement: tooltip.target,
+    tooltipOverride: tooltip.override,
     selectSpawnItem,
     handleInlineZombieChange,
     handleInlineNumChange,
@@ -175,7 +167,7 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     copyAllFixedSpawns,
     previewPasteFixedSpawns,
     handleSpawnPasteConfirm,
-    showOverrideTooltip,
-    hideOverrideTooltip: () => (tooltipVisible.value = false),
+    showOverrideTooltip: tooltip.show,
+    hideOverrideTooltip: tooltip.hide,
   };
 }
