@@ -38,8 +38,8 @@ const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicC
 const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
 const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
 const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));
-const WaveConfigPage = defineAsyncComponent(() => import('../pages/wave/WaveConfigPage.vue'));
 const SceneConfigPage = defineAsyncComponent(() => import('../pages/scene/SceneConfigPage.vue'));
+const WaveConfigPage = defineAsyncComponent(() => import('../pages/wave/WaveConfigPage.vue'));
 const EventConfigPage = defineAsyncComponent(() => import('../pages/event/EventConfigPage.vue'));
 const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
 
