@@ -194,3 +194,33 @@ describe('useWaveConfig: copy and paste between waves', () => {
     expect(clipboardOf('spawn').isEmpty()).toBe(false);
   });
 });
+
+describe('useWaveConfig: the wave events', () => {
+  it('copy says only "已复制", a paste says nothing, and "全部删除" empties this wave alone without asking', async () => {
+    const confirm = vi.spyOn(ElMessageBox, 'confirm');
+    const events = [{ EventName: 'A', Value: {} }, { EventName: 'B', Value: {} }];
+    const state = await show({ WaveManager: { Wave: [{ Event: structuredClone(events) }, { Event: [{ EventName: 'C', Value: {} }] }] } });
+    state.copyAllWaveEvents();
+    expect(vi.mocked(ElMessage.success).mock.calls).toEqual([['已复制']]);
+    state.currentWaveIndex.value = 1;
+    await nextTick();
+    state.pasteWaveEvents();
+    expect(state.pendingPasteEvents.value).toEqual(events);
+    state.handleWaveEventPasteConfirm();
+    expect(manager().Wave[1].Event).toEqual([{ EventName: 'C', Value: {} }, ...events]);
+    expect(ElMessage.success).toHaveBeenCalledTimes(1);
+    state.clearAllWaveEvents();
+    await vi.waitFor(() => expect(manager().Wave[1].Event).toEqual([]));
+    expect(manager().Wave[0].Event).toEqual(events);
+    expect(confirm).not.toHaveBeenCalled();
+    expect(ElMessage.success).toHaveBeenCalledTimes(1);
+  });
+
+  it('edits a deep copy: cancelling leaves the event untouched', async () => {
+    const state = await show({ WaveManager: { Wave: [{ Event: [{ EventName: 'A', Value: { n: 1 } }] }] } });
+    state.editEventSpawn(0);
+    (state.editingEventData.value.Value as { n: number }).n = 2;
+    state.editEventDialogVisible.value = false;
+    expect(manager().Wave[0].Event).toEqual([{ EventName: 'A', Value: { n: 1 } }]);
+  });
+});
