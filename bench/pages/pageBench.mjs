@@ -11,6 +11,7 @@ import { largeLevel } from '../document/largeLevel.mjs';
 const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
+  { key: 'packet', title: '选卡配置', field: '.conveyor-interval', value: '5' },
 ];
 // A menu entry without a page: each switch starts from it.
 const NEUTRAL = { key: 'json', title: 'JSON预览' };

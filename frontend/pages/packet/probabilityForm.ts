@@ -38,6 +38,12 @@ export function emptyProbabilityForm(): ProbabilityForm {
   return { Name: '', Probability: -1, kind: 'card', mode: 'equal', lastName: { card: '', tag: '' }, lastFixed: 1, lastTarget: '', Override: {} };
 }
 
+/** A stored probability as the dialog takes it: a text trimmed, a blank text or a non-number -1. */
+function loadedProbability(value: unknown): number | string {
+  if (typeof value === 'string') return value.trim() === '' ? -1 : value.trim();
+  return typeof value === 'number' ? value : -1;
+}
+
 /** The form for an entry; a missing or empty entry resets everything. */
 export function probabilityFormOf(packetData: unknown, max: number): ProbabilityForm {
   const form = emptyProbabilityForm();
@@ -45,9 +51,7 @@ export function probabilityFormOf(packetData: unknown, max: number): Probability
   form.Name = typeof packetData.Name === 'string' ? packetData.Name : '';
   form.kind = form.Name.startsWith('#') ? 'tag' : 'card';
   form.lastName[form.kind] = form.Name;
-  let probability = packetData.Probability;
-  if (typeof probability === 'string') probability = probability.trim() === '' ? -1 : probability.trim();
-  if (typeof probability !== 'number' && typeof probability !== 'string') probability = -1;
+  const probability = loadedProbability(packetData.Probability);
   if (typeof probability === 'string') {
     Object.assign(form, { mode: 'inherit', Probability: probability, lastTarget: probability });
   } else if (probability !== -1) {
