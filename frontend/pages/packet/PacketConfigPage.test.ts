@@ -1,9 +1,12 @@
 import { enableAutoUnmount, flushPromises, type VueWrapper } from '@vue/test-utils';
-import { ElMessage } from 'element-plus';
+import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import * as confirm from '../../common/confirm';
 import { contextManager } from '../../document/ContextManager';
+import { clipboardOf } from '../../editors/Clipboard';
+import EventDialog from '../../editors/entryList/EventDialog.vue';
+import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue';
 import type { LevelDocument } from '../../document/types';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
@@ -139,6 +142,49 @@ describe('PacketConfigPage', () => {
     const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves, FlagWaveInterval: -4 } });
     expect(wrapper.findAll('.round-group__title').map((title) => title.text())).toEqual(['游戏开始', '第1大波僵尸出现', '第2大波僵尸出现', '第3大波僵尸出现']);
     expect(context.hasChanges).toBe(false);
+  });
+});
+
+describe('the conveyor events', () => {
+  const E1 = { EventName: 'ConveyorPause', Value: { Time: 5 } };
+  const groups = () => (bank().ConveyorPreset as Record<string, unknown>).WaveEvent as unknown[][];
+  const round = (index: number) => `.round-group[data-round="${index}"]`;
+
+  it('adds an event to a round, copies the round and pastes it into the next one', async () => {
+    clipboardOf('event').clear();
+    const waves = Array.from({ length: 10 }, () => ({}));
+    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
+    await click(wrapper, `${round(0)} .round-event-add`);
+    const editor = () => wrapper.findComponent(TemplateObjectEditDialog);
+    await vi.waitFor(() => expect(editor().exists()).toBe(true));
+    expect(editor().props()).toMatchObject({ objectData: { EventName: '', Value: {} }, templateClass: 'ConveyorEvent' });
+    editor().vm.$emit('save', E1);
+    editor().vm.$emit('cancel');
+    await flushPromises();
+    expect(groups()).toEqual([[E1], []]);
+    expect(ElMessage.success).toHaveBeenCalledWith('事件添加成功');
+
+    await click(wrapper, `${round(0)} .round-event-copy-all`);
+    expect(ElMessage.success).toHaveBeenCalledWith('已复制 1 个传送带事件');
+    await click(wrapper, `${round(1)} .round-event-paste`);
+    wrapper.findAllComponents(EventDialog).find((dialog) => dialog.props('modelValue'))!.vm.$emit('confirm');
+    await flushPromises();
+    expect(groups()).toEqual([[E1], [E1]]);
+    expect(ElMessage.success).toHaveBeenCalledWith('已粘贴 1 个传送带事件');
+    expect(groups()[0][0]).not.toBe(groups()[1][0]);
+  });
+
+  it('removes all events of a round after asking', async () => {
+    const confirm = vi.spyOn(ElMessageBox, 'confirm').mockResolvedValue('confirm' as never);
+    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', ConveyorPreset: { WaveEvent: [[E1, E1]] } } });
+    await click(wrapper, `${round(0)} .round-event-remove-all`);
+    await vi.waitFor(() => expect(groups()).toEqual([[]]));
+    expect(confirm).toHaveBeenCalledWith(
+      expect.anything(),
+      '删除确认',
+      expect.objectContaining({ confirmButtonText: '确定删除', cancelButtonText: '取消' }),
+    );
+    expect(ElMessage.success).toHaveBeenCalledWith('已删除"游戏开始"的所有事件');
   });
 });
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { conveyorFlagInterval, roundGroupTitle, syncRoundGroups, wantedGroupCount } from './roundGroups';
+import { conveyorFlagInterval, roundEventTexts, roundGroupTitle, syncRoundGroups, wantedGroupCount } from './roundGroups';
 
 const waves = (count: number) => Array.from({ length: count }, () => ({}));
 
@@ -56,4 +56,22 @@ describe('roundGroupTitle', () => {
     [1, '第1大波僵尸出现'],
     [3, '第3大波僵尸出现'],
   ])('%s', (index, title) => expect(roundGroupTitle(index)).toBe(title));
+});
+
+describe('roundEventTexts', () => {
+  it('words the messages and the question with the round title', () => {
+    const texts = roundEventTexts('第2大波僵尸出现');
+    expect([texts.label, texts.added, texts.updated, texts.removed, texts.removedAll(3)]).toEqual([
+      '传送带事件',
+      '事件添加成功',
+      '事件更新成功',
+      '事件已删除',
+      '已删除"第2大波僵尸出现"的所有事件',
+    ]);
+    expect(texts.removeAllQuestion?.(3)).toEqual({
+      text: '确定要删除"第2大波僵尸出现"的所有3个事件吗？删除后无法恢复。',
+      title: '删除确认',
+      buttons: { confirm: '确定删除' },
+    });
+  });
 });

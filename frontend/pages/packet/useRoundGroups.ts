@@ -32,8 +32,6 @@ export function useRoundGroups() {
   });
 
   const waveEvent = computed(() => conveyor.value?.WaveEvent);
-  const groups = computed(() =>
-    Array.isArray(waveEvent.value) ? waveEvent.value.map((events: unknown, index: number) => ({ index, title: roundGroupTitle(index), events })) : [],
-  );
+  const groups = computed(() => (Array.isArray(waveEvent.value) ? waveEvent.value.map((_events, index) => ({ index, title: roundGroupTitle(index) })) : []));
   return { view, conveyor, waveEvent, groups };
 }
