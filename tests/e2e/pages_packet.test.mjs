@@ -17,6 +17,7 @@ after(() => app?.close());
 
 const PAGE = '[data-page="packet"]';
 const PROBABILITY_DIALOG = '.probability-card-dialog';
+const EDITOR = '.template-object-edit-dialog';
 const fileTitle = () => app.session.executeSync("return document.querySelector('.file-title').textContent");
 
 /** The shown texts of the elements matching `selector`. */
@@ -179,6 +180,27 @@ test('a conveyor pool built in probability mode is saved as weights, also after 
   await waitForTexts('.preset-packet .pool-empty', ['暂无传送带随机卡牌配置']);
   saved = await saveAs(app, { name: 'pool-emptied.json' });
   assert.deepEqual(saved.PacketBank.ConveyorPreset.Packet, []);
+});
+
+test('conveyor events added to two rounds, copied and pasted, are saved by round', async () => {
+  const wave = { Spawn: [{ Zombie: 'ZombieNormal', Num: 1, Line: -1 }], Event: [] };
+  await openLevel(app, { PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: Array(10).fill(wave) } }, { name: 'events.json' });
+  await openPage(app, 'packet');
+  await waitForTexts('.round-group__title', ['游戏开始', '第1大波僵尸出现']);
+  const round = (index) => `.round-group[data-round="${index}"]`;
+  for (const [index, template] of [[0, '传送带暂停'], [1, '传送带变速']]) {
+    await click(app, `${round(index)} .round-event-add`);
+    await pickOption(app, `${EDITOR} .template-editor-type`, template);
+    await click(app, `${EDITOR} .template-editor-save`);
+    await waitForMessage(app, '事件添加成功');
+  }
+  await click(app, `${round(0)} button`, '复制');
+  await click(app, `${round(1)} .round-event-paste`);
+  await click(app, '.el-dialog .el-button', '确认');
+  await waitForMessage(app, '已粘贴 1 个传送带事件');
+  const saved = await saveAs(app, { name: 'events-saved.json' });
+  const pause = { EventName: 'ConveyorPause', Value: { Time: 5 } };
+  assert.deepEqual(saved.PacketBank.ConveyorPreset.WaveEvent, [[pause], [{ EventName: 'ConveyorInterval', Value: { Interval: 6 } }, pause]]);
 });
 
 test('a complete conveyor level shown on the page saves with every value it had', async () => {
