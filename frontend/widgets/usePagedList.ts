@@ -12,6 +12,7 @@ export interface PagedList<T> {
   /** Whether the list needs more than one page. */
   paged: ComputedRef<boolean>;
   total: ComputedRef<number>;
+  pageSize: number;
 }
 
 /**
@@ -34,5 +35,5 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
     if (length > previous) wanted.value = pageCount.value;
   });
 
-  return { page, start, shown, paged: computed(() => total.value > pageSize), total };
+  return { page, start, shown, paged: computed(() => total.value > pageSize), total, pageSize };
 }
