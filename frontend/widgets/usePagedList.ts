@@ -1,10 +1,10 @@
-import { computed, ref, watch, type ComputedRef, type WritableComputedRef } from 'vue';
+import { computed, ref, type ComputedRef, type WritableComputedRef } from 'vue';
 
 /** Entries shown at once: a list of tens of thousands mounts one page of views, not all. */
 export const PAGE_SIZE = 50;
 
 export interface PagedList<T> {
-  /** The page shown, from 1. */
+  /** The page shown, from 1; always within the list's pages. */
   page: WritableComputedRef<number>;
   /** The first shown entry's position in the whole list. */
   start: ComputedRef<number>;
@@ -12,13 +12,12 @@ export interface PagedList<T> {
   /** Whether the list needs more than one page. */
   paged: ComputedRef<boolean>;
   total: ComputedRef<number>;
+  /** Shows the last page, also once the list has grown. */
+  showLast: () => void;
   pageSize: number;
 }
 
-/**
- * One page of a long list, starting on the first. Entries added turn to the last page, where
- * they were appended; removals keep the page in range. Show another list by remounting.
- */
+/** One page of a long list, starting on the first. */
 export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZE): PagedList<T> {
   const wanted = ref(1);
   const total = computed(() => entries().length);
@@ -31,9 +30,13 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
   // Only the shown part is read, so a page of a long reactive list costs its own length.
   const shown = computed(() => entries().slice(start.value, start.value + pageSize));
 
-  watch(total, (length, previous) => {
-    if (length > previous) wanted.value = pageCount.value;
-  });
-
-  return { page, start, shown, paged: computed(() => total.value > pageSize), total, pageSize };
+  return {
+    page,
+    start,
+    shown,
+    paged: computed(() => total.value > pageSize),
+    total,
+    showLast: () => (wanted.value = Number.POSITIVE_INFINITY),
+    pageSize,
+  };
 }

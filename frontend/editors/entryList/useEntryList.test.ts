@@ -1,7 +1,7 @@
 import { enableAutoUnmount } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { reactive } from 'vue';
+import { nextTick, reactive } from 'vue';
 import { confirmWarning } from '../../common/confirm';
 import type { PlainObject } from '../../document/plainData';
 import { withSetup } from '../../testing/withSetup';
@@ -150,5 +150,17 @@ describe('useEntryList', () => {
     expect(holder.Events).toEqual([]);
     expect(confirmWarning).not.toHaveBeenCalled();
     expect(successes()).toEqual(['清空了']);
+  });
+
+  it('starts another list on its first page and turns to the last page for what it adds', async () => {
+    const { holder, list } = inPlace(Array.from({ length: 120 }, (_, index) => ({ EventName: `E${index}` })));
+    expect(list.pages.page.value).toBe(1);
+    list.add();
+    list.save(A);
+    expect(list.pages.page.value).toBe(3);
+    expect(list.pages.shown.value.at(-1)).toEqual(A);
+    holder.Events = Array.from({ length: 60 }, () => B);
+    await nextTick();
+    expect(list.pages.page.value).toBe(1);
   });
 });

@@ -28,11 +28,12 @@
  * A list of something other than events or conditions takes `EntryListView`'s `item` and
  * `editor` slots (the entry, its index / the editor state with `save` and `close`).
  */
-import { computed, shallowRef, toValue, type ComputedRef, type MaybeRefOrGetter, type ShallowRef } from 'vue';
+import { computed, shallowRef, toValue, watch, type ComputedRef, type MaybeRefOrGetter, type ShallowRef } from 'vue';
 import { confirmWarning, type ConfirmButtons } from '../../common/confirm';
 import { notifySuccess, notifyWarning } from '../../common/feedback';
 import { deepToRaw } from '../../document/deepToRaw';
 import type { PlainObject } from '../../document/plainData';
+import { usePagedList, type PagedList } from '../../widgets/usePagedList';
 import type { ClipboardKind } from '../Clipboard';
 import { useClipboard, type ClipboardAccess } from '../useClipboard';
 
@@ -63,7 +64,8 @@ export interface EntryListTexts {
 /** Where a list is read and how a change reaches it. */
 export interface EntryListStore {
   read: () => unknown;
-  change: (edit: (list: unknown[]) => void) => void;
+  /** Edits the list and answers it; undefined when the stored value is not a list. */
+  change: (edit: (list: unknown[]) => void) => unknown[] | undefined;
 }
 
 export interface EntryListOptions {
@@ -94,6 +96,8 @@ export interface EntryList {
   readOnly: ComputedRef<boolean>;
   stored: ComputedRef<unknown>;
   clipboard: ClipboardAccess;
+  /** The page of entries shown: the first for another list, the last after an add or paste. */
+  pages: PagedList<unknown>;
   editor: ShallowRef<EntryEditor>;
   paste: ShallowRef<EntryPaste>;
   add: () => void;
@@ -114,10 +118,13 @@ export function storedAt(holder: () => PlainObject | null | undefined, key: Mayb
     read: () => holder()?.[toValue(key)],
     change(edit) {
       const target = holder();
-      if (!target) return;
+      if (!target) return undefined;
       const name = toValue(key);
       if (target[name] === undefined || target[name] === null) target[name] = [];
-      if (Array.isArray(target[name])) edit(target[name]);
+      const list = target[name];
+      if (!Array.isArray(list)) return undefined;
+      edit(list);
+      return list;
     },
   };
 }
@@ -128,10 +135,11 @@ export function handedBack(read: () => unknown, update: (list: unknown[]) => voi
     read,
     change(edit) {
       const value = read();
-      if (value !== undefined && value !== null && !Array.isArray(value)) return;
+      if (value !== undefined && value !== null && !Array.isArray(value)) return undefined;
       const list = Array.isArray(value) ? value.slice() : [];
       edit(list);
       update(list);
+      return list;
     },
   };
 }
@@ -154,6 +162,19 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
 
   const editor = shallowRef(closedEditor(newEntry()));
   const paste = shallowRef(closedPaste());
+  const pages = usePagedList(() => entries.value);
+
+  // The list this composable last saw or made: any other one (another tab, a replaced
+  // document) starts on its first page.
+  let known = stored.value;
+  watch(stored, (value) => {
+    if (value !== known) pages.page.value = 1;
+    known = value;
+  });
+
+  function change(edit: (list: unknown[]) => void): void {
+    known = store.change(edit) ?? known;
+  }
 
   function add(): void {
     if (!readOnly.value) editor.value = { open: true, index: -1, entry: newEntry() };
@@ -165,10 +186,11 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
 
   function save(entry: PlainObject): void {
     const { index } = editor.value;
-    store.change((list) => {
+    change((list) => {
       if (index < 0) list.push(entry);
       else list[index] = entry;
     });
+    if (index < 0) pages.showLast();
     notifySuccess(index < 0 ? text().added : text().updated);
   }
 
@@ -178,7 +200,7 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
 
   async function remove(index: number): Promise<void> {
     if (!(await asked(text().removeQuestion))) return;
-    store.change((list) => list.splice(index, 1));
+    change((list) => list.splice(index, 1));
     notifySuccess(text().removed);
   }
 
@@ -195,9 +217,10 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
 
   function confirmPaste(): void {
     const { items } = paste.value;
-    store.change((list) => {
+    change((list) => {
       for (const item of items) list.push(item);
     });
+    pages.showLast();
     closePaste();
     notifySuccess(`已粘贴 ${items.length} 个${text().label}`);
   }
@@ -209,7 +232,7 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
   async function removeAll(): Promise<void> {
     const count = entries.value.length;
     if (!(await asked(text().removeAllQuestion?.(count)))) return;
-    store.change((list) => list.splice(0));
+    change((list) => list.splice(0));
     notifySuccess(text().removedAll(count));
   }
 
@@ -219,6 +242,7 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
     readOnly,
     stored,
     clipboard,
+    pages,
     editor,
     paste,
     add,

@@ -134,5 +134,8 @@ describe('EventConfigPage', () => {
     await flushPromises();
     expect(wrapper.findAll('.event-list .entry-title').at(-1)!.text()).toBe('E9999');
     expect(events().EventInit).toHaveLength(10_000);
+    await click(wrapper, '.event-tab[data-list="EventReady"]');
+    await click(wrapper, '.event-tab[data-list="EventInit"]');
+    expect(wrapper.find('.event-list .entry-title').text()).toBe('E0');
   });
 });

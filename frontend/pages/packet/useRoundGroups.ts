@@ -1,4 +1,4 @@
-import { computed, ref } from 'vue';
+import { computed } from 'vue';
 import { contextManager } from '../../document/ContextManager';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import { fillListDefault } from './packetDefaults';
@@ -13,8 +13,6 @@ import { usePacketBank } from './usePacketBank';
 export function useRoundGroups() {
   const { level, view, recordAt } = usePacketBank();
   const conveyor = recordAt('ConveyorPreset');
-  // Counts the synchronisations: the shown groups start again from the first after each.
-  const generation = ref(0);
 
   function synchronise(): void {
     const groups = conveyor.value?.WaveEvent;
@@ -31,10 +29,9 @@ export function useRoundGroups() {
   onDataLoaded(() => {
     fillListDefault(level, 'WaveEvent', 'ConveyorPreset');
     synchronise();
-    generation.value++;
   });
 
   const waveEvent = computed(() => conveyor.value?.WaveEvent);
   const groups = computed(() => (Array.isArray(waveEvent.value) ? waveEvent.value.map((_events, index) => ({ index, title: roundGroupTitle(index) })) : []));
-  return { view, conveyor, waveEvent, groups, generation };
+  return { view, conveyor, waveEvent, groups };
 }
