@@ -18,6 +18,7 @@ after(() => app?.close());
 const PAGE = '[data-page="packet"]';
 const PROBABILITY_DIALOG = '.probability-card-dialog';
 const EDITOR = '.template-object-edit-dialog';
+const WEIGHT_DIALOG = '.weight-card-dialog';
 const fileTitle = () => app.session.executeSync("return document.querySelector('.file-title').textContent");
 
 /** The shown texts of the elements matching `selector`. */
@@ -210,4 +211,27 @@ test('a complete conveyor level shown on the page saves with every value it had'
   assert.doesNotMatch(await fileTitle(), /\*/);
   const saved = await saveAs(app, { name: 'complete-saved.json' });
   assert.deepEqual(saved, JSON.parse(fixture('packet-level.json')));
+});
+
+test('on the mobile layout a seed rain gets a weight card through its dialog', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, {}, { name: 'mobile.json' });
+  await openPage(app, 'packet');
+  await pickOption(app, `${PAGE} .packet-method`, '种子雨');
+  await waitForTexts(`${PAGE} .packet-tip`, ['种子雨每隔 6 秒降落一张卡牌，卡牌在场上存在 30 秒后消失']);
+  await click(app, '.weight-add');
+  await pickOption(app, `${WEIGHT_DIALOG} .weight-card-name`, '向日花');
+  await typeNumber(app, `${WEIGHT_DIALOG} .weight-card-weight`, 7);
+  await click(app, `${WEIGHT_DIALOG} .balance-upper`);
+  await waitFor(app, `return document.querySelector('${WEIGHT_DIALOG} .balance-max-num input')?.disabled === false`, [], { what: 'the upper pair to turn on' });
+  await click(app, `${WEIGHT_DIALOG} .weight-card-save`);
+  await waitForMessage(app, '卡牌已添加');
+  const saved = await saveAs(app, { name: 'mobile-saved.json' });
+  assert.deepEqual(saved.PacketBank, {
+    Method: 'Rain',
+    LimitGridPlantNum: -1,
+    Value: [],
+    RainPreset: { Interval: 6, AliveTime: 30, Packet: [{ Name: 'Sunbloom', Weight: 7, MaxNum: 9, MaxMagnification: 0.1 }] },
+  });
 });
