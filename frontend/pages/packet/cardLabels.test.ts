@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isTagName, nameLabel } from './cardLabels';
+import { nameLabel } from './cardLabels';
 
 const cards = [{ label: '植物卡牌', options: [{ value: 'Pea', label: '豌豆' }, { value: 'Nut' }] }];
 const tags = [{ label: '卡牌归类', options: [{ value: '#Attack', label: '攻击类' }] }];
@@ -12,12 +12,4 @@ describe('nameLabel', () => {
     ['Other', 'Other'],
     [undefined, ''],
   ])('%s shows as %s', (name, label) => expect(nameLabel(cards, tags, name)).toBe(label));
-});
-
-describe('isTagName', () => {
-  it.each([
-    ['#Attack', true],
-    ['Pea', false],
-    [3, false],
-  ])('%s', (name, expected) => expect(isTagName(name)).toBe(expected));
 });
