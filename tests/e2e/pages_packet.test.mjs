@@ -224,7 +224,7 @@ test('on the mobile layout a seed rain gets a weight card through its dialog', a
   await pickOption(app, `${WEIGHT_DIALOG} .weight-card-name`, '向日花');
   await typeNumber(app, `${WEIGHT_DIALOG} .weight-card-weight`, 7);
   await click(app, `${WEIGHT_DIALOG} .balance-upper`);
-  await waitFor(app, `return document.querySelector('${WEIGHT_DIALOG} .balance-max-num input')?.disabled === false`, [], { what: 'the upper pair to turn on' });
+  await waitFor(app, `return document.querySelector('${WEIGHT_DIALOG} .balance-upper-count input')?.disabled === false`, [], { what: 'the upper pair to turn on' });
   await click(app, `${WEIGHT_DIALOG} .weight-card-save`);
   await waitForMessage(app, '卡牌已添加');
   const saved = await saveAs(app, { name: 'mobile-saved.json' });

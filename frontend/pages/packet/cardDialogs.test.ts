@@ -31,7 +31,7 @@ describe('WeightCardDialog', () => {
   it('opens a card with half a pair with the pair off, and saves it without that half', async () => {
     const wrapper = await open(WeightCardDialog, { packetData: { Name: 'Peashooter', Weight: 5, MaxNum: 4 } });
     expect(inBody('.balance-upper').classList).not.toContain('is-checked');
-    expect(isDisabled('.balance-max-num input')).toBe(true);
+    expect(isDisabled('.balance-upper-count input')).toBe(true);
     await press('.weight-card-save');
     expect(wrapper.emitted('save')).toEqual([[{ Name: 'Peashooter', Weight: 5 }]]);
     expect(wrapper.emitted('update:visible')).toEqual([[false]]);
@@ -41,7 +41,7 @@ describe('WeightCardDialog', () => {
     const wrapper = await open(WeightCardDialog, { packetData: { Name: '', Weight: 20 } });
     expect(isDisabled('.weight-card-save')).toBe(true);
     await press('.balance-upper input');
-    expect([inputValue('.balance-max-num'), inputValue('.balance-max-rate')]).toEqual(['9', '0.1']);
+    expect([inputValue('.balance-upper-count'), inputValue('.balance-upper-rate')]).toEqual(['9', '0.1']);
     await wrapper.setProps({ packetData: { Name: 'Peashooter', Weight: 20, MaxNum: 2, MaxMagnification: 0.5 } });
     await press('.weight-card-save');
     expect(wrapper.emitted('save')).toEqual([[{ Name: 'Peashooter', Weight: 20, MaxNum: 2, MaxMagnification: 0.5 }]]);
@@ -64,7 +64,7 @@ describe('ProbabilityCardDialog', () => {
   it('opens a tag entry as a category, without override editing, and saves its override', async () => {
     const wrapper = await open(ProbabilityCardDialog, { packetData: pool[1], existingPackets: pool });
     expect(inBody('.probability-kind .is-active').textContent).toBe('类目');
-    expect(isDisabled('.probability-override')).toBe(true);
+    expect(isDisabled('.probability-override button')).toBe(true);
     await press('.probability-save');
     expect(wrapper.emitted('save')).toEqual([[{ Name: '#Attack', Probability: -1, Override: { Hp: 2 } }]]);
     expect(wrapper.emitted('update:visible')).toBeUndefined();
