@@ -77,7 +77,7 @@ describe('ProbabilityCardDialog', () => {
   ])('limits a fixed percent to the maximum %s', async (maxProbability, hint) => {
     await open(ProbabilityCardDialog, { packetData: pool[0], existingPackets: pool, maxProbability });
     expect(inBody('.probability-mode .is-active').textContent).toBe('固定概率');
-    expect(inBody('.probability-slider + .field-hint').textContent).toBe(hint);
+    expect(inBody('.probability-slider + .card-dialog-hint').textContent).toBe(hint);
   });
 
   it('inherits from the first other name, and cannot save an entry that inherits from itself', async () => {
