@@ -236,6 +236,15 @@ describe('the card pool', () => {
     ]);
   });
 
+  it.each([
+    ['probability', [{ Name: 'Peashooter', Probability: 50 }, null], '.chart-row'],
+    ['weight', [{ Name: 'Peashooter', Weight: 1 }, 'x'], '.weight-table tbody tr'],
+  ])('shows a %s pool with an entry that is no record and keeps that entry', async (_mode, pool, rows) => {
+    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', $PresetPacket: pool as never } });
+    await vi.waitFor(() => expect(wrapper.findAll(rows)).toHaveLength(2));
+    expect(bank().$PresetPacket).toEqual(pool);
+  });
+
   it('shows a pool of a shape it cannot edit read-only', async () => {
     const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', $PresetPacket: { Name: 'x' } as never } });
     expect(wrapper.find('.preset-packet .unknown-section').exists()).toBe(true);

@@ -21,20 +21,20 @@ const IDLE: ProbabilityEdit = { open: false, index: -1, data: {}, adding: false,
 
 /** The chart's rows, its edit state and what it does with the dialog's answers. */
 export function useProbabilityChart() {
-  const { pool, addLabel, emptyLabel } = usePresetPool();
+  const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const { cards, tags, labelOf } = useCardChoices({ tags: true });
-  const rows = computed(() => chartRows(pool.value, labelOf));
+  const rows = computed(() => chartRows(entries.value, labelOf));
   const edit = shallowRef<ProbabilityEdit>(IDLE);
 
   function add(): void {
-    edit.value = { open: true, index: -1, data: { Name: '', Probability: -1 }, adding: true, max: allowedMaximum(pool.value, -1) };
+    edit.value = { open: true, index: -1, data: { Name: '', Probability: -1 }, adding: true, max: allowedMaximum(entries.value, -1) };
   }
 
   function editRow(index: number): void {
-    const entry = pool.value[index];
+    const entry = entries.value[index];
     const data: PlainObject = { Name: entry.Name, Probability: entry.Probability };
     if (hasOwn(entry, 'Override')) data.Override = deepToRaw(entry.Override);
-    edit.value = { open: true, index, data, adding: false, max: allowedMaximum(pool.value, index) };
+    edit.value = { open: true, index, data, adding: false, max: allowedMaximum(entries.value, index) };
   }
 
   /** Makes the change an answer asks for; false when it was refused. */
@@ -51,11 +51,11 @@ export function useProbabilityChart() {
   }
 
   function remove(index: number): void {
-    apply(deleteEntry(pool.value, index));
+    apply(deleteEntry(entries.value, index));
   }
 
   function accept(entry: PlainObject): void {
-    if (apply(acceptEntry(pool.value, edit.value.index, entry), entry)) edit.value = IDLE;
+    if (apply(acceptEntry(entries.value, edit.value.index, entry), entry)) edit.value = IDLE;
   }
 
   function cancel(): void {

@@ -17,7 +17,7 @@ const IDLE: WeightEdit = { open: false, index: -1, card: {}, adding: false };
 
 /** The weight table's rows and its edit state; every change stores a new pool. */
 export function useWeightTable() {
-  const { pool, addLabel, emptyLabel } = usePresetPool();
+  const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const edit = shallowRef<WeightEdit>(IDLE);
 
   function add(): void {
@@ -25,7 +25,7 @@ export function useWeightTable() {
   }
 
   function editRow(index: number): void {
-    edit.value = { open: true, index, card: editCopyOf(pool.value[index]), adding: false };
+    edit.value = { open: true, index, card: editCopyOf(entries.value[index]), adding: false };
   }
 
   function save(card: WeightCard): void {
@@ -40,7 +40,7 @@ export function useWeightTable() {
   }
 
   function copyRow(index: number): void {
-    pool.value = [...pool.value, rowCopyOf(pool.value[index])];
+    pool.value = [...pool.value, rowCopyOf(entries.value[index])];
     ElMessage.success('卡牌配置已复制');
   }
 
@@ -52,5 +52,5 @@ export function useWeightTable() {
     if (!open) edit.value = { ...edit.value, open: false };
   }
 
-  return { pool, addLabel, emptyLabel, edit, add, editRow, save, cancel, copyRow, removeRow, setOpen };
+  return { pool, entries, addLabel, emptyLabel, edit, add, editRow, save, cancel, copyRow, removeRow, setOpen };
 }
