@@ -23,7 +23,7 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
   const total = computed(() => entries().length);
   const pageCount = computed(() => Math.max(1, Math.ceil(total.value / pageSize)));
   const page = computed({
-    get: () => Math.min(wanted.value, pageCount.value),
+    get: () => Math.max(1, Math.min(wanted.value, pageCount.value)),
     set: (value: number) => (wanted.value = value),
   });
   const start = computed(() => (page.value - 1) * pageSize);
