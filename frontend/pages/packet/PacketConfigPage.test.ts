@@ -174,6 +174,14 @@ describe('the conveyor events', () => {
     expect(groups()[0][0]).not.toBe(groups()[1][0]);
   });
 
+  it('shows the rounds ten at a time, from the first', async () => {
+    const waves = Array.from({ length: 200 }, () => ({}));
+    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
+    expect(groups()).toHaveLength(21);
+    expect(wrapper.findAll('.round-group').map((group) => group.attributes('data-round'))).toEqual(['0', '1', '2', '3', '4', '5', '6', '7', '8', '9']);
+    expect(wrapper.find('.round-pager').exists()).toBe(true);
+  });
+
   it('removes all events of a round after asking', async () => {
     const confirm = vi.spyOn(ElMessageBox, 'confirm').mockResolvedValue('confirm' as never);
     const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', ConveyorPreset: { WaveEvent: [[E1, E1]] } } });
