@@ -10,7 +10,8 @@ import type { TemplateEditorTexts } from './templateEditorTexts';
 import { initialTemplateForm, resetGroupFields, templateFormFrom } from './templateForm';
 import { matchTemplateForObject } from './templateMatching';
 import { loadTemplateOptions } from './templateOptions';
-import { fieldsOf, groupKeyOf, type EntryMapping, type EventTemplate, type FormField, type TemplateForm, type TemplateOption } from './templateTypes';
+import { fieldsOf, groupKeyOf, type FormField, type TemplateForm, type TemplateOption } from './templateTypes';
+import type { EntryMapping, EventTemplate } from '../document/resourceModel/eventTemplate';
 import { createLoadSequence } from './loadSequence';
 
 export type EditorMode = 'preset' | 'manual';
