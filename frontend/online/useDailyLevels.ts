@@ -38,8 +38,7 @@ function failureText(error: unknown): string {
  */
 async function replaceDocument(level: LevelDocument, name: string): Promise<boolean> {
   if (!(await fileManager.mayDiscardChanges(IMPORT_ACTION))) return false;
-  await contextManager.mergeData(level, true);
-  contextManager.updateFileInfo(name, null);
+  await fileManager.replaceDocument(level, name, null);
   return true;
 }
 
