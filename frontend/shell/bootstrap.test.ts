@@ -44,7 +44,7 @@ describe('bootstrap', () => {
 
   it.each([
     ['windows', '', 'desktop:false'],
-    ['windows', '?mobile=1', 'mobile:false'],
+    ['windows', '?mobile=1', 'mobile:true'],
     ['windows', '?mobile=true', 'desktop:false'],
     ['android', '?mobile=0', 'mobile:true'],
   ])('platform %s with %j mounts %s', async (platform, search, shown) => {

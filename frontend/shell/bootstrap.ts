@@ -48,9 +48,10 @@ export async function bootstrap(): Promise<void> {
   } catch (error) {
     console.error('App initialization failed:', error);
   }
-  const isAndroid = platform === 'android';
-  const layout = await layoutLoaders[wantsMobileLayout(platform, window.location.search) ? 'mobile' : 'desktop']();
+  // `?mobile=1` stands for the phone platform throughout: its layout and every page's mobile variant.
+  const mobile = wantsMobileLayout(platform, window.location.search);
+  const layout = await layoutLoaders[mobile ? 'mobile' : 'desktop']();
   const app = createApp(layout.default);
-  app.provide(isMobilePlatform, isAndroid);
+  app.provide(isMobilePlatform, mobile);
   app.mount('#app');
 }
