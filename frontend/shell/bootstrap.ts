@@ -1,3 +1,5 @@
+import { provideGlobalConfig } from 'element-plus';
+import zhCn from 'element-plus/es/locale/lang/zh-cn';
 import { createApp, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
@@ -53,5 +55,7 @@ export async function bootstrap(): Promise<void> {
   const layout = await layoutLoaders[mobile ? 'mobile' : 'desktop']();
   const app = createApp(layout.default);
   app.provide(isMobilePlatform, mobile);
+  // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
+  provideGlobalConfig({ locale: zhCn }, app, true);
   app.mount('#app');
 }
