@@ -2,7 +2,7 @@
 // a clipboard shares an object with the document or with what an earlier paste handed out.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn } from '../document/plainData';
-import type { ClipboardWriter } from '../widgets/eventTemplate';
+import type { ClipboardWriter } from '../document/resourceModel/eventTemplate';
 
 export interface ClipboardState {
   isEmpty: boolean;

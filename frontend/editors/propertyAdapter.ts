@@ -1,6 +1,6 @@
 // Character properties are stored in an override's `PropertyChange` list but edited like any
 // other override field, under the key "$" + the property's name.
-import type { FieldSpec } from '../widgets/fieldSpec';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import { isPropertyRefused, propertyTemplates, type PropertyTemplate } from '../widgets/propertyTable';
 import type { PropertyAdapterField } from './attributeTypes';
 

@@ -3,7 +3,7 @@
 import { deepToRaw } from '../document/deepToRaw';
 import { isPlainObject } from '../document/plainData';
 import { isRefusedTo, type CharacterRestricted } from './characterRestriction';
-import type { OptionEntry } from './fieldSpec';
+import type { OptionEntry } from '../document/resourceModel/fieldSpec';
 
 /** One entry of the templates' `property` list: a character property. */
 export interface PropertyTemplate extends CharacterRestricted {

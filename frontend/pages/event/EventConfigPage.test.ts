@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
-import EventDialog from '../../widgets/EventDialog.vue';
+import EventDialog from '../../editors/entryList/EventDialog.vue';
 import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';

@@ -5,7 +5,7 @@ import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
 import TriggerDialog from '../../editors/TriggerDialog.vue';
-import EventDialog from '../../widgets/EventDialog.vue';
+import EventDialog from '../../editors/entryList/EventDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TutorialConfigPage from './TutorialConfigPage.vue';

@@ -1,6 +1,6 @@
 // The templates' `event` list as the entry views read it: which template describes an event or
 // a trigger condition, told apart by name, by class and by a primary constant.
-import { hasOwn, isPlainObject } from '../document/plainData';
+import { hasOwn, isPlainObject } from '../plainData';
 import type { TemplateField } from './fieldSpec';
 
 /** A piece of an entry's one-line summary: a text, a label shown when a value is set, or a value. */

@@ -1,7 +1,7 @@
 // Title and one-line summary of an event or trigger condition, as its entry view shows them.
-import { isImportReference, resolveImportReference } from '../document/importReference';
-import { hasOwn, isPlainObject } from '../document/plainData';
-import type { OptionEntry, OptionsData } from '../document/resourceTypes';
+import { isImportReference, resolveImportReference } from '../importReference';
+import { hasOwn, isPlainObject } from '../plainData';
+import type { OptionEntry, OptionsData } from '../resourceTypes';
 import type { EventTemplate } from './eventTemplate';
 
 export const NO_PARAMETERS = '无参数';

@@ -1,6 +1,6 @@
 // The field description that drives the template-based editors: each field of an attribute or
 // event template carries a `FieldSpec`, and the editor places the widget its `type` names.
-import type { OptionEntry } from '../document/resourceTypes';
+import type { OptionEntry } from '../resourceTypes';
 
 export type { OptionEntry };
 

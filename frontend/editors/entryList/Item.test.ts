@@ -1,8 +1,8 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { useTestResources, testOptions } from '../testing/fixtureResources';
-import { TRIGGER_MAPPING } from './eventTemplate';
+import { useTestResources, testOptions } from '../../testing/fixtureResources';
+import { TRIGGER_MAPPING } from '../../document/resourceModel/eventTemplate';
 import Item from './Item.vue';
 
 const constant = (key: string, value: string) => ({ value: key, label: key, property: { type: 'constant', value } });

@@ -1,15 +1,15 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { confirmWarning } from '../common/confirm';
-import { useTestResources } from '../testing/fixtureResources';
-import EventDialog from '../widgets/EventDialog.vue';
-import Item from '../widgets/Item.vue';
-import { clipboards } from './Clipboard';
+import { confirmWarning } from '../../common/confirm';
+import { useTestResources } from '../../testing/fixtureResources';
+import EventDialog from './EventDialog.vue';
+import Item from './Item.vue';
+import { clipboards } from '../Clipboard';
 import EventField from './EventField.vue';
-import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
-import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
+import { dialogTemplates, editorOptions } from '../fixtures/editorTemplates';
+import TemplateObjectEditDialog from '../TemplateObjectEditDialog.vue';
 
-vi.mock('../common/confirm', () => ({ confirmWarning: vi.fn() }));
+vi.mock('../../common/confirm', () => ({ confirmWarning: vi.fn() }));
 
 beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
