@@ -99,7 +99,17 @@ describe('AttributeTemplateEditorDialog', () => {
     expect(outer().querySelector('.override-editor-empty')!.textContent).toBe('暂无可用属性配置');
     expect(outer().querySelector('.override-copy')).toBeNull();
     await click('.override-save');
-    expect(wrapper.emitted('save')).toEqual([[{}]]);
+    expect(wrapper.emitted('save')).toBeUndefined();
+  });
+
+  it.each([
+    ['an existing override', { Health: 5 }],
+    ['an empty one', {}],
+  ])('cannot save %s when the class has no fields', async (_, initialData) => {
+    const wrapper = await openEditor({ classType: 'vehicle', initialData });
+    expect(outer().querySelector<HTMLButtonElement>('.override-save')!.disabled).toBe(true);
+    await click('.override-save');
+    expect(wrapper.emitted('save')).toBeUndefined();
   });
 
   it.each<[string, TemplatesData | null]>([
