@@ -5,7 +5,7 @@ import { invoke } from '../host/invoke';
 import { contextManager, type MergeOptions } from './ContextManager';
 import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
-import { lastPathComponent, UNTITLED_FILE_NAME } from './paths';
+import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import type { LevelDocument } from './types';
 
@@ -197,7 +197,9 @@ export class FileManager {
   }
 
   async saveAsNewFile(): Promise<boolean> {
-    const path = await save({ filters: JSON_FILTERS, ...startAtOpenFile() });
+    const proposed = proposedFileName(contextManager.context.fileName);
+    const start = contextManager.context.filePath || !proposed ? startAtOpenFile() : { defaultPath: proposed };
+    const path = await save({ filters: JSON_FILTERS, ...start });
     if (!path) return false;
     return this.saveToFile(path);
   }

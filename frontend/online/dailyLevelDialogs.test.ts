@@ -135,7 +135,7 @@ describe.each(dialogs)('%s', (_name, Dialog, look) => {
 
   it('closes after a successful import, stays open after a failed one', async () => {
     answers[LIST] = ANSWER;
-    answers[`${BASE}/get_daily_level/5`] = '{"LevelName": "五"}';
+    answers[`${BASE}/get_daily_level/5`] = '{"LevelName": "五", "Map": "Egypt"}';
     const wrapper = mountDialog();
     await open(wrapper);
     const buttons = () => [...document.querySelectorAll(look.button!)] as HTMLElement[];

@@ -12,7 +12,7 @@ import { useMobileActions } from './useMobileActions';
 import { useSnapshotSlot } from './useSnapshotSlot';
 
 const BASE = 'https://levels.example';
-const REPLACEMENT = { LevelName: '替换的关卡' };
+const REPLACEMENT = { LevelName: '替换的关卡', Map: 'Frontlawn' };
 
 beforeEach(() => {
   for (const method of ['log', 'error'] as const) vi.spyOn(console, method).mockImplementation(() => undefined);
