@@ -173,13 +173,13 @@ describe('AttributeTemplateEditorDialog', () => {
     const preview = target.findComponent(AttributeDialog);
     expect(preview.props('modelValue')).toBe(true);
     const previewBox = document.querySelector('.attribute-preview-tags')!;
-    expect([...previewBox.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(['生命值']);
+    // Every field the paste writes is listed, the character property included.
+    expect([...previewBox.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(['回复', '生命值']);
     await click('.preview-confirm', document.body);
     await flushPromises();
     expect(preview.props('modelValue')).toBe(false);
     expect(isActive('Health')).toBe(true);
     await click('.override-save');
-    // The character property rides along, although the preview lists attributes only.
     expect(target.emitted('save')).toEqual([[{ Health: 7, PropertyChange: [{ PropertyName: 'Regen', Value: 2 }] }]]);
     expect(clipboards.override.getCount()).toBe(1);
   });
