@@ -175,3 +175,19 @@ describe('levelDateMapOf', () => {
     expect(levelDateMapOf(answer)).toEqual(map);
   });
 });
+
+describe('normalizeDailyLevels: a long answer', () => {
+  it.each([1000, 4000])('marks today’s cards reading today’s list once for %d levels', (count) => {
+    let reads = 0;
+    const ids = Array.from({ length: count }, (_, i) => String(i));
+    const today = new Proxy([...ids], {
+      get(target, key, receiver) {
+        if (typeof key === 'string' && /^\d+$/.test(key)) reads++;
+        return Reflect.get(target, key, receiver) as unknown;
+      },
+    });
+    const cards = normalize({ LevelList: ids, LevelMeta: {}, LevelDateMap: { '2025-01-01': today } });
+    expect(cards.every((card) => card.isToday)).toBe(true);
+    expect(reads).toBeLessThanOrEqual(count);
+  });
+});

@@ -120,6 +120,7 @@ function mainShapeCards(answer: PlainObject, now: Date): DailyLevelCard[] {
   const dateMap = levelDateMapOf(answer);
   const today = todayKey(dateMap, now);
   const todaysLevels = levelsOfDate(dateMap, today);
+  const isToday = new Set(todaysLevels);
   console.log('API数据中的今日日期:', today, '今日关卡:', todaysLevels);
   console.log('LevelDateMap:', dateMap);
   return list.map((entry) => {
@@ -136,7 +137,7 @@ function mainShapeCards(answer: PlainObject, now: Date): DailyLevelCard[] {
         api: `/get_daily_level/${String(entry)}`,
       },
     );
-    return { ...cardOfEntry, isToday: todaysLevels.includes(entry) };
+    return { ...cardOfEntry, isToday: isToday.has(entry) };
   });
 }
 
