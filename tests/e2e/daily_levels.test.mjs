@@ -213,6 +213,28 @@ describe('the desktop daily challenge dialog', () => {
   });
 });
 
+describe('a long list of daily levels', () => {
+  const dialog = '.daily-challenge-dialog';
+  const cards = () => app.session.executeSync(`return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length`);
+
+  test('is drawn a step at a time as the user scrolls', async () => {
+    const ids = Array.from({ length: 10000 }, (_, i) => String(i + 1));
+    listAnswer = () => ({ LevelList: ids, LevelMeta: {}, LevelDateMap: { '2025-06-01': ids } });
+    await click(app, '.calendar-button');
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length > 0`);
+    const first = await cards();
+    assert.ok(first < 200, `${first} cards drawn at once`);
+    assert.deepEqual(await texts(`${dialog} .challenge-date`), Array(first).fill('今天'));
+    await app.session.executeSync(`const content = document.querySelector('.daily-challenge-dialog .dialog-content');
+      content.scrollTop = content.scrollHeight;`);
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length > arguments[0]`, [first], {
+      what: 'more cards after scrolling to the end',
+    });
+    await click(app, `${dialog} .el-dialog__headerbtn`);
+    await waitForClosing(dialog);
+  });
+});
+
 describe('the mobile online levels dialog', () => {
   const dialog = '.mobile-daily-dialog';
 
