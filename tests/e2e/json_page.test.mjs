@@ -132,3 +132,13 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), SAVED);
   assert.notEqual(statSync(join(folder, 'BOM.JSON')).ino, after.ino);
 });
+
+test('a long run of blanks is laid out at once: the preview’s width never comes from its text', async () => {
+  const blanks = ' '.repeat(60000);
+  await openLevel(app, { Map: 'Frontlawn', LevelName: `a${blanks}b` }, { name: 'blanks.json' });
+  await openPage(app, 'json');
+  await waitFor(app, `return document.querySelector('.json-preview')?.textContent.includes(arguments[0])`, [`"a${blanks}b"`], {
+    what: 'the preview of the long run of blanks',
+  });
+  assert.match(await app.session.executeSync(`return getComputedStyle(document.querySelector('.json-preview')).contain`), /inline-size/);
+});
