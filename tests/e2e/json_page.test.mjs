@@ -142,3 +142,15 @@ test('a long run of blanks is laid out at once: the preview’s width never come
   });
   assert.match(await app.session.executeSync(`return getComputedStyle(document.querySelector('.json-preview')).contain`), /inline-size/);
 });
+
+test('at ?mobile=1 the page shows its tiles in place of the header, and "复制" copies the preview', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, 'shell-level.json', { name: 'level.json' });
+  await openPage(app, 'json');
+  assert.equal(await app.session.executeSync(`return document.querySelector('[data-page="json"] .page-header')`), null, 'no desktop page header');
+  await waitFor(app, `return document.querySelector('.json-preview').textContent === arguments[0]`, [pretty(SAVED)], { what: 'the preview' });
+  await clickAsUser('[data-page="json"] .action-tile--primary');
+  assert.equal(await waitForMessage(app, 'JSON已复制到剪贴板'), 'success');
+  assert.equal(await clipboardText(), pretty(SAVED));
+});

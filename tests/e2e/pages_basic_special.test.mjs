@@ -141,3 +141,19 @@ test('a value finer than its precision or below its minimum is shown as stored, 
   assert.equal(saved.SunManager.SpawnInterval, 0.05);
   assert.equal(saved.SunManager.SpawnNum, 0);
 });
+
+// The special page has no tile of its own in the drawer: the phone platform shows the basic page only.
+test('at ?mobile=1 the basic page shows its phone variant and its edits reach the exported file', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevelText('{"SunManager":{"Open":true,"Begin":150}}');
+  await openPage(app, 'basic');
+  assert.equal(await app.session.executeSync(`return document.querySelector('[data-page="basic"] .page-header')`), null, 'no desktop page header');
+  await typeText(app, '.level-name', '手机关卡');
+  await pickOption(app, '.finish-method', '收集阳光');
+  await typeNumber(app, '.sun-begin', '');
+  const saved = await saveAsNext();
+  assert.equal(saved.LevelName, '手机关卡');
+  assert.equal(saved.FinishMethod, 'CollectSun');
+  assert.equal(saved.SunManager.Begin, 300);
+});

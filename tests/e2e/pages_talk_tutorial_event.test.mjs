@@ -188,3 +188,30 @@ test('a drag across the region grid selects cells, never text; an override witho
   assert.equal(await app.session.executeSync("return document.querySelector('.override-editor .override-save').disabled"), true);
   await click(app, '.override-editor .override-cancel');
 });
+
+test('at ?mobile=1 the three pages show their phone variants and their edits reach the exported file', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, {}, { name: 'mobile.json' });
+
+  await openPage(app, 'npc');
+  await click(app, '.talk-add');
+  await typeText(app, '.talk-item:nth-child(1) .talk-text', '手机上的对话');
+
+  await openPage(app, 'tutorial');
+  await click(app, '.tutorial-add');
+  await typeText(app, '.tutorial-text', '手机上的提示');
+  // An emptied display time gets its default back.
+  await typeNumber(app, '.tutorial-time', '');
+
+  await openPage(app, 'event');
+  await click(app, '.event-add');
+  await createFromTemplate('锁定卡槽');
+  await waitForMessage(app, '事件已添加');
+  assert.equal(await app.session.executeSync(`return document.querySelector('.page-header')`), null, 'no desktop page header');
+
+  const saved = await saveAs(app, { name: 'mobile-saved.json' });
+  assert.equal(saved.Talk.Talk[0].Text, '手机上的对话');
+  assert.deepEqual(saved.Tutorial.Step, [{ BroadCast: { Text: '手机上的提示', Time: 3 }, Condition: [] }]);
+  assert.deepEqual(saved.Event.EventInit, [{ EventName: 'LockCards', Value: { Time: 10 } }]);
+});
