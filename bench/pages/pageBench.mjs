@@ -7,10 +7,11 @@ import { click, waitFor, waitForLayout, waitForText } from '../../tests/e2e/harn
 import { largeLevel } from '../document/largeLevel.mjs';
 
 // One line per built page: its key, its menu title, and a field to edit (a text or number input
-// inside `field`, set to `value`).
+// inside `field`, set to `value`); a page without such a field times its switches only.
 const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
+  { key: 'prespawn', title: '场景配置' },
 ];
 // A menu entry without a page: each switch starts from it.
 const NEUTRAL = { key: 'json', title: 'JSON预览' };
@@ -60,6 +61,7 @@ async function measurePage(app, page) {
     await click(app, '.page-menu .el-menu-item', NEUTRAL.title);
     await waitFor(app, `return !document.querySelector('[data-page="${page.key}"]')`);
     switches.push(await showPage(app, page));
+    if (!page.field) continue;
     const [inDocument, caughtUp] = await app.session.executeAsync(EDIT_SCRIPT, [page.field, `${page.value}${round}`]);
     edits.push(inDocument);
     flushed.push(caughtUp);
@@ -85,6 +87,7 @@ async function main() {
       const { first, switched, edited, caughtUp } = await measurePage(app, page);
       console.log(row(`${page.key}: menu click → interactive (first)`, first, BUDGET_SWITCH_MS));
       console.log(row(`${page.key}: menu click → interactive`, switched, BUDGET_SWITCH_MS));
+      if (!page.field) continue;
       console.log(row(`${page.key}: one edit → document`, edited, BUDGET_EDIT_MS));
       console.log(row(`${page.key}: one edit → document and view`, caughtUp, BUDGET_EDIT_MS));
     }

@@ -3,7 +3,7 @@
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 
 export type { AttributeOverride } from '../document/types';
-export type { PropertyChangeEntry, PropertyTemplate } from '../widgets/propertyTable';
+export type { PropertyChangeEntry, PropertyTemplate } from '../document/resourceModel/propertyTable';
 
 /** One entry of the templates' `attribute` list. */
 export interface AttributeTemplate {

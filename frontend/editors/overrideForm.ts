@@ -5,7 +5,7 @@ import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/pla
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import type { AttributeField } from './attributeTypes';
 import { isEmptyValue } from './emptyValue';
-import { copyPoolLayers, normalizeLayer } from './poolLayers';
+import { copyPoolLayers, normalizeLayer } from '../document/resourceModel/poolLayers';
 
 export interface OverrideForm {
   formData: PlainObject;

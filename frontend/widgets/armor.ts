@@ -1,6 +1,6 @@
 // Rules of the armour select: one piece per slot, no duplicates, and pieces some characters may
 // not wear.
-import { isRefusedTo, type CharacterRestricted } from './characterRestriction';
+import { isRefusedTo, type CharacterRestricted } from '../document/resourceModel/characterRestriction';
 import type { OptionEntry } from '../document/resourceModel/fieldSpec';
 
 /** An entry of the options' `armor` list. Pieces with equal slots exclude each other. */

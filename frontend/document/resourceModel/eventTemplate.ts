@@ -29,12 +29,6 @@ export interface EntryMapping {
   dataKey: string;
 }
 
-/**
- * Puts a copy of an entry into the clipboard of the given kind. The clipboards belong to the
- * editors, above the widgets, so an entry view is handed the writer by its owner.
- */
-export type ClipboardWriter = (kind: string, value: unknown) => void;
-
 export const EVENT_MAPPING: Readonly<EntryMapping> = { nameKey: 'EventName', dataKey: 'Value' };
 export const TRIGGER_MAPPING: Readonly<EntryMapping> = { nameKey: 'Name', dataKey: 'Data' };
 

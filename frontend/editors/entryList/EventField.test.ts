@@ -94,7 +94,7 @@ describe('EventField', () => {
     await button(wrapper, '.event-remove-all').trigger('click');
     await flushPromises();
     expect(wrapper.emitted('update:modelValue')).toBeUndefined();
-    expect(vi.mocked(confirmWarning).mock.calls).toEqual([
+    expect(vi.mocked(confirmWarning).mock.calls.map((call) => call.slice(0, 2))).toEqual([
       ['确定要删除这个事件吗？', '提示'],
       ['确定要删除所有 2 个死亡事件吗？', '确认删除'],
     ]);

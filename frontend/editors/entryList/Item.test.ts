@@ -3,6 +3,7 @@ import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useTestResources, testOptions } from '../../testing/fixtureResources';
 import { TRIGGER_MAPPING } from '../../document/resourceModel/eventTemplate';
+import { clipboards } from '../Clipboard';
 import Item from './Item.vue';
 
 const constant = (key: string, value: string) => ({ value: key, label: key, property: { type: 'constant', value } });
@@ -13,7 +14,10 @@ const eventTemplates = [
 ];
 
 beforeEach(() => useTestResources(testOptions(), { event: eventTemplates }));
-afterEach(() => vi.restoreAllMocks());
+afterEach(() => {
+  vi.restoreAllMocks();
+  clipboards.trigger.clear();
+});
 
 async function shown(props: Record<string, unknown>) {
   const wrapper = mount(Item, { props: props as never });
@@ -55,12 +59,11 @@ describe('Item', () => {
 
   it('copies a deep copy into the clipboard of its kind', async () => {
     const success = vi.spyOn(ElMessage, 'success');
-    const writer = vi.fn();
     const event = { Name: 'Win', Data: { list: [1] } };
-    const wrapper = await shown({ event, mapping: TRIGGER_MAPPING, clipboardKey: 'trigger', copySuccessText: '触发条件已复制', copyToClipboard: writer });
+    const wrapper = await shown({ event, mapping: TRIGGER_MAPPING, clipboardKey: 'trigger', copySuccessText: '触发条件已复制' });
     await wrapper.find('.entry-copy').trigger('click');
-    expect(writer).toHaveBeenCalledWith('trigger', event);
-    const copied = writer.mock.calls[0][1] as typeof event;
+    expect(clipboards.trigger.getItems()).toEqual([event]);
+    const copied = clipboards.trigger.items[0] as typeof event;
     expect(copied).not.toBe(event);
     expect(copied.Data.list).not.toBe(event.Data.list);
     expect(success).toHaveBeenCalledWith('触发条件已复制');
@@ -69,19 +72,20 @@ describe('Item', () => {
   it('reports a failed copy', async () => {
     const failure = vi.spyOn(ElMessage, 'error');
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    const wrapper = await shown({ event: { EventName: 'X' }, copyToClipboard: () => { throw new Error('full'); } });
+    // A function cannot be copied: the clipboard refuses the entry.
+    const wrapper = await shown({ event: { EventName: 'X', Value: { run: () => 1 } } });
     await wrapper.find('.entry-copy').trigger('click');
     expect(failure).toHaveBeenCalledWith('复制失败');
-    expect(error).toHaveBeenCalledWith('复制失败:', expect.any(Error));
+    expect(error).toHaveBeenCalledWith('复制失败:', expect.anything());
   });
 
   it('hands edit and remove to its owner, and shows no buttons without actions', async () => {
     const wrapper = await shown({ event: { EventName: 'X' } });
-    expect(wrapper.findAll('button').map((button) => button.text())).toEqual(['编辑', '删除']);
+    expect(wrapper.findAll('button').map((button) => button.text())).toEqual(['复制', '编辑', '删除']);
     await wrapper.find('.entry-edit').trigger('click');
     await wrapper.find('.entry-remove').trigger('click');
     expect(Object.keys(wrapper.emitted())).toEqual(expect.arrayContaining(['edit', 'remove']));
-    const bare = await shown({ event: { EventName: 'X' }, showActions: false, copyToClipboard: vi.fn() });
+    const bare = await shown({ event: { EventName: 'X' }, showActions: false });
     expect(bare.findAll('button')).toHaveLength(0);
   });
 });

@@ -1,9 +1,9 @@
 // The character property table: which properties may still be added for a character, and the
 // value a new row starts with.
-import { deepToRaw } from '../document/deepToRaw';
-import { isPlainObject } from '../document/plainData';
+import { deepToRaw } from '../deepToRaw';
+import { isPlainObject } from '../plainData';
 import { isRefusedTo, type CharacterRestricted } from './characterRestriction';
-import type { OptionEntry } from '../document/resourceModel/fieldSpec';
+import type { OptionEntry } from './fieldSpec';
 
 /** One entry of the templates' `property` list: a character property. */
 export interface PropertyTemplate extends CharacterRestricted {

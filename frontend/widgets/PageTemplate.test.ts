@@ -1,8 +1,8 @@
 import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { h } from 'vue';
-import { isMobilePlatform } from '../../common/mobile';
-import { fileManager } from '../../document/FileManager';
+import { isMobilePlatform } from '../common/mobile';
+import { fileManager } from '../document/FileManager';
 import PageTemplate from './PageTemplate.vue';
 
 const KEYS = ['LevelName', 'Map'];
