@@ -11,6 +11,7 @@ import { largeLevel } from '../document/largeLevel.mjs';
 const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
+  { key: 'packet', title: '选卡配置', field: '.conveyor-interval', value: '5' },
   { key: 'prespawn', title: '场景配置' },
   { key: 'wave', title: '波次配置', field: '.pool-point-input', value: '300' },
 ];

@@ -161,10 +161,13 @@ export function useTemplateObjectEditor(settings: () => TemplateObjectSettings) 
     return object;
   }
 
-  /** The object to save, or null after showing why it cannot be saved. */
+  /**
+   * The object to save, or null after showing why it cannot be saved. Preset mode saves only
+   * what it shows: without a chosen type it asks for one, never falling back to the manual text.
+   */
   function buildSaved(): PlainObject | null {
-    const template = mode.value === 'preset' ? currentTemplate.value : null;
-    const result = template ? presetObject(template) : manualObject();
+    const template = currentTemplate.value;
+    const result = mode.value === 'manual' ? manualObject() : template ? presetObject(template) : settings().uiText.invalidNameMessage;
     const name = typeof result === 'string' ? null : result[settings().mapping.nameKey];
     const message = typeof result === 'string' ? result : name === '' || name === undefined ? settings().uiText.invalidNameMessage : null;
     if (message) {

@@ -1,3 +1,5 @@
+import { provideGlobalConfig } from 'element-plus';
+import zhCn from 'element-plus/es/locale/lang/zh-cn';
 import { createApp, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
@@ -48,9 +50,12 @@ export async function bootstrap(): Promise<void> {
   } catch (error) {
     console.error('App initialization failed:', error);
   }
-  const isAndroid = platform === 'android';
-  const layout = await layoutLoaders[wantsMobileLayout(platform, window.location.search) ? 'mobile' : 'desktop']();
+  // `?mobile=1` stands for the phone platform throughout: its layout and every page's mobile variant.
+  const mobile = wantsMobileLayout(platform, window.location.search);
+  const layout = await layoutLoaders[mobile ? 'mobile' : 'desktop']();
   const app = createApp(layout.default);
-  app.provide(isMobilePlatform, isAndroid);
+  app.provide(isMobilePlatform, mobile);
+  // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
+  provideGlobalConfig({ locale: zhCn }, app, true);
   app.mount('#app');
 }

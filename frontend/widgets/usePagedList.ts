@@ -14,6 +14,7 @@ export interface PagedList<T> {
   total: ComputedRef<number>;
   /** Shows the last page, also once the list has grown. */
   showLast: () => void;
+  pageSize: number;
 }
 
 /** One page of a long list, starting on the first. */
@@ -36,5 +37,6 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
     paged: computed(() => total.value > pageSize),
     total,
     showLast: () => (wanted.value = Number.POSITIVE_INFINITY),
+    pageSize,
   };
 }
