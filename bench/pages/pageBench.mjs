@@ -13,6 +13,7 @@ const PAGES = [
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
   { key: 'packet', title: '选卡配置', field: '.conveyor-interval', value: '5' },
   { key: 'prespawn', title: '场景配置' },
+  { key: 'wave', title: '波次配置', field: '.pool-point-input', value: '300' },
 ];
 // A menu entry without a page: each switch starts from it.
 const NEUTRAL = { key: 'json', title: 'JSON预览' };

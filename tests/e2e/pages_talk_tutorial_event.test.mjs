@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;
@@ -17,16 +17,6 @@ after(() => app?.close());
 
 const EDITOR = '.template-object-edit-dialog';
 const ZOMBIE = '普通僵尸';
-
-/** Waits until `count` elements match `selector` on screen. */
-function waitForCount(selector, count) {
-  return waitFor(
-    app,
-    'return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length === arguments[1]',
-    [selector, count],
-    { what: `${count} × ${selector}` },
-  );
-}
 
 /** The n-th item select of the second dialogue line. */
 const handItem = (n) => `.talk-item:nth-child(2) .talk-item__hand > :nth-child(${n})`;
@@ -53,16 +43,16 @@ test('dialogue lines, a tutorial step with a condition and events on two tabs ar
   await openPage(app, 'npc');
   await click(app, '.talk-add');
   await click(app, '.talk-add');
-  await waitForCount('.talk-item', 2);
+  await waitForCount(app, '.talk-item', 2);
   await typeText(app, '.talk-item:nth-child(1) .talk-text', '你好');
   await pickOption(app, '.talk-item:nth-child(2) .talk-mode', '展示物品');
   await pickOption(app, handItem(1), '向日花');
   await pickOption(app, handItem(2), '墓碑');
   await pickOption(app, handItem(3), '弹坑');
-  await waitForCount('.talk-item:nth-child(2) .talk-hand-item', 4);
+  await waitForCount(app, '.talk-item:nth-child(2) .talk-hand-item', 4);
   // "未选择" removes the item: the select then shows the next one.
   await pickOption(app, handItem(2), '未选择', { shows: '弹坑' });
-  await waitForCount('.talk-item:nth-child(2) .talk-hand-item', 3);
+  await waitForCount(app, '.talk-item:nth-child(2) .talk-hand-item', 3);
 
   await openPage(app, 'tutorial');
   await click(app, '.tutorial-add');

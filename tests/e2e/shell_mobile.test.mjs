@@ -37,9 +37,9 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   await click(app, '.edge-button');
   const labels = await app.session.executeSync(`return [...document.querySelectorAll('.tile-label')].map((e) => e.textContent)`);
   assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
-  await click(app, '.tile', '波次');
+  await click(app, '.tile', 'JSON');
   await drawerClosed();
-  assert.equal(await isShown(app, '.page-placeholder'), true);
+  assert.equal(await isShown(app, '[data-page="json"]'), true);
 });
 
 test('the layout fills the window without a margin, the page never scrolls, and the closed drawer casts no shadow in', async () => {
