@@ -1,5 +1,6 @@
 // The Android cache: while there are unsaved changes, the file form of the document is written
 // to the host every five seconds, unless it equals what was written last.
+import { repeatingTask } from '../common/repeatingTask';
 
 export const CACHE_INTERVAL_MS = 5000;
 
@@ -11,7 +12,6 @@ export interface CacheSource {
 
 export function createCacheWriter(source: CacheSource) {
   let lastCacheText: string | undefined;
-  let timer: ReturnType<typeof setInterval> | undefined;
 
   async function tick(): Promise<void> {
     if (!source.hasChanges()) return;
@@ -26,14 +26,5 @@ export function createCacheWriter(source: CacheSource) {
     }
   }
 
-  function start(): void {
-    if (timer === undefined) timer = setInterval(() => void tick(), CACHE_INTERVAL_MS);
-  }
-
-  function stop(): void {
-    if (timer !== undefined) clearInterval(timer);
-    timer = undefined;
-  }
-
-  return { tick, start, stop };
+  return { tick, ...repeatingTask(tick, CACHE_INTERVAL_MS) };
 }

@@ -1,6 +1,7 @@
 // The recovery copy of the unsaved document: while there are unsaved changes, the whole store
 // goes to the host every two seconds unless it equals what went last, and nothing once they
 // are saved, so a page reloaded after its process died brings the edits back.
+import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
 
@@ -14,7 +15,6 @@ export interface RecoverySource {
 
 export function createRecoveryWriter(source: RecoverySource) {
   let lastKept: string | null = null;
-  let timer: ReturnType<typeof setInterval> | undefined;
 
   async function tick(): Promise<void> {
     try {
@@ -27,16 +27,7 @@ export function createRecoveryWriter(source: RecoverySource) {
     }
   }
 
-  function start(): void {
-    if (timer === undefined) timer = setInterval(() => void tick(), RECOVERY_INTERVAL_MS);
-  }
-
-  function stop(): void {
-    if (timer !== undefined) clearInterval(timer);
-    timer = undefined;
-  }
-
-  return { tick, start, stop };
+  return { tick, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
 }
 
 /** The store a kept copy holds, or null when it holds no document. */

@@ -5,7 +5,7 @@ import { ElSwitch } from 'element-plus';
 import { markRaw, type Component } from 'vue';
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import type { OptionEntry } from '../document/resourceTypes';
-import { isPlainObject } from '../document/plainData';
+import { hasEntries, isPlainObject } from '../document/plainData';
 import { normalizeLayer } from '../document/resourceModel/poolLayers';
 import ArmorField from './ArmorField.vue';
 import AttributesField from './AttributesField.vue';
@@ -71,8 +71,6 @@ export type FieldKind = (field: FieldContext) => FieldWidget;
 export const widget = (component: Component, props: Record<string, unknown>): FieldWidget => ({ component: markRaw(component), props });
 
 // Values go to the widgets as stored: each shows what it cannot edit as its own empty state.
-const hasEntries = (value: unknown): boolean => typeof value === 'object' && value !== null && Object.keys(value).length > 0;
-
 function select(field: FieldContext, multiple: boolean): FieldWidget {
   return widget(SelectField, {
     modelValue: field.value,

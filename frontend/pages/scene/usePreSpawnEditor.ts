@@ -10,7 +10,7 @@ import { getCardOptions } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
-import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
 import { afterSelection, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
 import { removeRecord } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
@@ -18,13 +18,6 @@ import { setFinishMethod } from './sceneModes';
 import { useSceneOptions } from './useSceneOptions';
 
 const CARD_TYPES = ['plant', 'zombie', 'item'];
-
-/** The override as a record stores it: cleaned of null entries, {} when nothing is left. */
-function cleanedOverride(override: PlainObject): PlainObject {
-  const holder: PlainObject = {};
-  objectOverrideMerge(holder, override, 'CharacterOverride');
-  return (holder.CharacterOverride as PlainObject | undefined) ?? {};
-}
 
 /**
  * The pre-placement tab: the card to place, the override preset every placed card receives,
@@ -117,7 +110,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
   }
 
   function handleOverrideSave(override: PlainObject): void {
-    editingOverrideData.value = cleanedOverride(override);
+    editingOverrideData.value = cleanOverrideCopy(override);
     if (pickTakesSave(picked, selectedPlantType.value, placedPackets(level))) {
       objectOverrideMerge(picked, override, 'CharacterOverride');
       ElMessage.success('已更新选中植物及属性覆盖预设');
