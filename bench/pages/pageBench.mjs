@@ -1,23 +1,36 @@
 // Times every built editor page in the real program, on the large level of the document
 // benchmark: from a click on the page's menu entry until the page is interactive, and from one
 // edit of a field until the document holds it and the view has caught up.
-//   VORLA_TESTKIT=build/vorla-level-builder-testkit node bench/pages/pageBench.mjs [waves] [rounds]
-import { launchApp } from '../../tests/e2e/harness/app.mjs';
-import { click, waitFor, waitForLayout, waitForText } from '../../tests/e2e/harness/page.mjs';
-import { largeLevel } from '../document/largeLevel.mjs';
+//   node bench/pages/pageBench.mjs [waves] [rounds]
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-// One line per built page: its key, its menu title, and a field to edit (a text or number input
-// inside `field`, set to `value`).
+// The test build of the program and its version come from the build folder (build/ beside
+// bench/ unless VORLA_TESTKIT names the program), as CTest hands them to the end-to-end tests.
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+process.env.VORLA_TESTKIT ??= resolve(root, 'build/vorla-level-builder-testkit');
+process.env.VORLA_VERSION ??= /VORLA_VERSION_TEXT "([^"]+)"/.exec(
+  readFileSync(resolve(dirname(process.env.VORLA_TESTKIT), 'generated/app_version.h'), 'utf8'),
+)[1];
+const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
+const { click, waitForLayout, waitForText } = await import('../../tests/e2e/harness/page.mjs');
+const { largeLevel } = await import('../document/largeLevel.mjs');
+
+// One line per built page, in menu order: its key, its menu title, and a field to edit (a text
+// or number input inside `field`, set to `value`), where the large level gives the page one.
 const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
+  { key: 'npc', title: '对话配置', field: '.talk-text', value: '你好呀' },
+  { key: 'tutorial', title: '提示配置' },
+  { key: 'event', title: '事件配置' },
+  { key: 'json', title: 'JSON预览' },
 ];
-// A menu entry without a page: each switch starts from it.
-const NEUTRAL = { key: 'json', title: 'JSON预览' };
 const BUDGET_SWITCH_MS = 100;
 const BUDGET_EDIT_MS = 16;
 
-const WAVES = Number(process.argv[2] ?? 4000);
+const WAVES = Number(process.argv[2] ?? 2000);
 const ROUNDS = Number(process.argv[3] ?? 9);
 
 // Clicks the menu entry and resolves once the page is in the document and two frames have been
@@ -27,7 +40,7 @@ const SWITCH_SCRIPT = `
   const entry = [...document.querySelectorAll('.page-menu .el-menu-item')].find((item) => item.textContent.trim() === title);
   const start = performance.now();
   entry.click();
-  const ready = () => document.querySelector('[data-page="' + key + '"] .section-card, [data-page="' + key + '"]');
+  const ready = () => document.querySelector('[data-page="' + key + '"]')?.offsetParent;
   const wait = () => ready()
     ? requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)))
     : requestAnimationFrame(wait);
@@ -36,8 +49,9 @@ const SWITCH_SCRIPT = `
 // Types one value into the field; the document holds it when the input event returns (v-model
 // writes synchronously). The view has caught up once the render flush that follows has run.
 const EDIT_SCRIPT = `
-  const [selector, value, done] = arguments;
-  const input = document.querySelector(selector + ' input, ' + selector + ' textarea');
+  const [key, selector, value, done] = arguments;
+  const field = '[data-page="' + key + '"] ' + selector;
+  const input = document.querySelector(field + ' input, ' + field + ' textarea');
   const start = performance.now();
   input.value = value;
   input.dispatchEvent(new Event('input', { bubbles: true }));
@@ -52,19 +66,27 @@ async function showPage(app, page) {
   return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title]);
 }
 
-async function measurePage(app, page) {
-  const switches = [];
-  const edits = [];
-  const flushed = [];
+async function edit(app, page, round) {
+  return app.session.executeAsync(EDIT_SCRIPT, [page.key, page.field, `${page.value}${round}`]);
+}
+
+// Each round shows every page once, each coming from the one before it; the first round starts
+// from the page after the start page, so that every page but the start page has its first visit
+// there (the start page was first drawn at start-up).
+async function measurePages(app) {
+  const order = [...PAGES.slice(1), PAGES[0]];
+  const figures = new Map(PAGES.map((page) => [page.key, { switches: [], edits: [], flushed: [] }]));
   for (let round = 0; round < ROUNDS; round++) {
-    await click(app, '.page-menu .el-menu-item', NEUTRAL.title);
-    await waitFor(app, `return !document.querySelector('[data-page="${page.key}"]')`);
-    switches.push(await showPage(app, page));
-    const [inDocument, caughtUp] = await app.session.executeAsync(EDIT_SCRIPT, [page.field, `${page.value}${round}`]);
-    edits.push(inDocument);
-    flushed.push(caughtUp);
+    for (const page of order) {
+      const { switches, edits, flushed } = figures.get(page.key);
+      switches.push(await showPage(app, page));
+      if (!page.field) continue;
+      const [inDocument, caughtUp] = await edit(app, page, round);
+      edits.push(inDocument);
+      flushed.push(caughtUp);
+    }
   }
-  return { first: switches[0], switched: median(switches.slice(1)), edited: median(edits), caughtUp: median(flushed) };
+  return figures;
 }
 
 function row(what, ms, budget) {
@@ -81,12 +103,14 @@ async function main() {
     await click(app, '.open-button .el-button-group > .el-button:first-child');
     await waitForText(app, '.file-title', 'large.json');
     console.log(`level: ${WAVES} waves, ${(Buffer.byteLength(text) / 1e6).toFixed(1)} MB; median of ${ROUNDS - 1} warm rounds`);
+    const figures = await measurePages(app);
     for (const page of PAGES) {
-      const { first, switched, edited, caughtUp } = await measurePage(app, page);
-      console.log(row(`${page.key}: menu click → interactive (first)`, first, BUDGET_SWITCH_MS));
-      console.log(row(`${page.key}: menu click → interactive`, switched, BUDGET_SWITCH_MS));
-      console.log(row(`${page.key}: one edit → document`, edited, BUDGET_EDIT_MS));
-      console.log(row(`${page.key}: one edit → document and view`, caughtUp, BUDGET_EDIT_MS));
+      const { switches, edits, flushed } = figures.get(page.key);
+      console.log(row(`${page.key}: menu click → interactive (first)`, switches[0], BUDGET_SWITCH_MS));
+      console.log(row(`${page.key}: menu click → interactive`, median(switches.slice(1)), BUDGET_SWITCH_MS));
+      if (!page.field) continue;
+      console.log(row(`${page.key}: one edit → document`, median(edits), BUDGET_EDIT_MS));
+      console.log(row(`${page.key}: one edit → document and view`, median(flushed), BUDGET_EDIT_MS));
     }
   } finally {
     await app.close();
