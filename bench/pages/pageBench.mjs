@@ -17,15 +17,16 @@ const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { click, waitForLayout, waitForText } = await import('../../tests/e2e/harness/page.mjs');
 const { largeLevel } = await import('../document/largeLevel.mjs');
 
-// One line per built page, in menu order: its key, its menu title, and a field to edit (a text
-// or number input inside `field`, set to `value`), where the large level gives the page one.
+// One line per built page, in menu order: its key, its menu title, a field to edit (a text or
+// number input inside `field`, set to `value`) where the large level gives the page one, and
+// what else must hold before the page counts as shown (`ready`, a script expression).
 const PAGES = [
   { key: 'basic', title: '基础配置', field: '.level-name', value: '压力测试关卡二' },
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
   { key: 'npc', title: '对话配置', field: '.talk-text', value: '你好呀' },
   { key: 'tutorial', title: '提示配置' },
   { key: 'event', title: '事件配置' },
-  { key: 'json', title: 'JSON预览' },
+  { key: 'json', title: 'JSON预览', ready: `document.querySelector('.json-preview').textContent.length > 2` },
 ];
 const BUDGET_SWITCH_MS = 100;
 const BUDGET_EDIT_MS = 16;
@@ -36,11 +37,11 @@ const ROUNDS = Number(process.argv[3] ?? 9);
 // Clicks the menu entry and resolves once the page is in the document and two frames have been
 // drawn (layout and paint done): the page answers input from then on.
 const SWITCH_SCRIPT = `
-  const [key, title, done] = arguments;
+  const [key, title, condition, done] = arguments;
   const entry = [...document.querySelectorAll('.page-menu .el-menu-item')].find((item) => item.textContent.trim() === title);
   const start = performance.now();
   entry.click();
-  const ready = () => document.querySelector('[data-page="' + key + '"]')?.offsetParent;
+  const ready = () => document.querySelector('[data-page="' + key + '"]')?.offsetParent && eval(condition);
   const wait = () => ready()
     ? requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)))
     : requestAnimationFrame(wait);
@@ -63,7 +64,7 @@ const EDIT_SCRIPT = `
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function showPage(app, page) {
-  return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title]);
+  return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title, page.ready ?? 'true']);
 }
 
 async function edit(app, page, round) {

@@ -57,6 +57,15 @@ export const pages: readonly PageEntry[] = [
   { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
 ];
 
+/**
+ * Visited pages stay alive while hidden, so that coming back to one only draws it again; every
+ * page fits, which bounds what they hold to one instance each.
+ */
+export const KEPT_PAGES = pages.length;
+
+/** Pages drawn afresh at each visit: the JSON preview would redo its whole text at every edit elsewhere. */
+export const UNKEPT_PAGES = ['JsonPreviewPage'];
+
 export function findPage(key: string): PageEntry | undefined {
   return pages.find((page) => page.key === key);
 }
