@@ -40,17 +40,16 @@ const layoutLoaders: Record<'mobile' | 'desktop', () => Promise<{ default: Compo
   desktop: () => import('./App.vue'),
 };
 
-/** Starts the front-end: platform, resources and default level, then one of the two layouts. */
+/**
+ * Starts the front-end: asks the platform, and meanwhile loads the resources and the default
+ * level; the layout's chunk loads as soon as the platform tells which one; mounts once all are in.
+ */
 export async function bootstrap(): Promise<void> {
-  const platform = await probePlatform();
-  try {
-    await initializeApp();
-  } catch (error) {
-    console.error('App initialization failed:', error);
-  }
-  const isAndroid = platform === 'android';
-  const layout = await layoutLoaders[wantsMobileLayout(platform, window.location.search) ? 'mobile' : 'desktop']();
-  const app = createApp(layout.default);
+  const platform = probePlatform();
+  const layout = platform.then((name) => layoutLoaders[wantsMobileLayout(name, window.location.search) ? 'mobile' : 'desktop']());
+  const initialized = initializeApp().catch((error: unknown) => console.error('App initialization failed:', error));
+  const [shown, isAndroid] = await Promise.all([layout, platform.then((name) => name === 'android'), initialized]);
+  const app = createApp(shown.default);
   app.provide(isMobilePlatform, isAndroid);
   app.mount('#app');
 }
