@@ -1,7 +1,7 @@
 // Times every built editor page in the real program, on the large level of the document
 // benchmark: from a click on the page's menu entry until the page is interactive, and from one
 // edit of a field until the document holds it and the view has caught up.
-//   node bench/pages/pageBench.mjs [waves] [rounds]
+//   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
 import { readFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,7 +13,7 @@ process.env.VORLA_TESTKIT ??= resolve(root, 'build/vorla-level-builder-testkit')
 process.env.VORLA_VERSION ??= /VORLA_VERSION_TEXT "([^"]+)"/.exec(
   readFileSync(resolve(dirname(process.env.VORLA_TESTKIT), 'generated/app_version.h'), 'utf8'),
 )[1];
-const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
+const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { click, waitForLayout, waitForText } = await import('../../tests/e2e/harness/page.mjs');
 const { largeLevel } = await import('../document/largeLevel.mjs');
 
@@ -33,6 +33,7 @@ const BUDGET_EDIT_MS = 16;
 
 const WAVES = Number(process.argv[2] ?? 2000);
 const ROUNDS = Number(process.argv[3] ?? 9);
+const SWITCHES = Number(process.argv[4] ?? 500);
 
 // Clicks the menu entry and resolves once the page is in the document and two frames have been
 // drawn (layout and paint done): the page answers input from then on.
@@ -90,6 +91,29 @@ async function measurePages(app) {
   return figures;
 }
 
+/** Resident memory of the program's web processes, in MB (the page runs in one of them). */
+function webProcessMemory(app) {
+  let kilobytes = 0;
+  for (const pid of descendantsOf(app.driver.pid)) {
+    try {
+      if (!readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes('WebKitWebProcess')) continue;
+      kilobytes += Number(/VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${pid}/status`, 'utf8'))?.[1] ?? 0);
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return kilobytes / 1024;
+}
+
+// Memory after many switches, beside memory after every page was shown once: pages kept alive
+// must not make it grow with the number of switches.
+async function measureMemory(app) {
+  const before = webProcessMemory(app);
+  for (let count = 0; count < SWITCHES; count++) await showPage(app, PAGES[count % PAGES.length]);
+  const after = webProcessMemory(app);
+  console.log(`web process memory: ${before.toFixed(0)} MB after the rounds, ${after.toFixed(0)} MB after ${SWITCHES} more switches`);
+}
+
 function row(what, ms, budget) {
   const verdict = ms <= budget ? 'within' : 'OVER';
   return `${what.padEnd(44)} ${ms.toFixed(1).padStart(7)} ms   budget ${String(budget).padStart(3)} ms   ${verdict}`;
@@ -113,6 +137,7 @@ async function main() {
       console.log(row(`${page.key}: one edit → document`, median(edits), BUDGET_EDIT_MS));
       console.log(row(`${page.key}: one edit → document and view`, median(flushed), BUDGET_EDIT_MS));
     }
+    if (SWITCHES > 0) await measureMemory(app);
   } finally {
     await app.close();
   }
