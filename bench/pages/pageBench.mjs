@@ -105,13 +105,15 @@ function webProcessMemory(app) {
   return kilobytes / 1024;
 }
 
-// Memory after many switches, beside memory after every page was shown once: pages kept alive
-// must not make it grow with the number of switches.
+// Memory along many switches, from what it was after every page had been shown: pages kept
+// alive must not make it grow with the number of switches.
 async function measureMemory(app) {
-  const before = webProcessMemory(app);
-  for (let count = 0; count < SWITCHES; count++) await showPage(app, PAGES[count % PAGES.length]);
-  const after = webProcessMemory(app);
-  console.log(`web process memory: ${before.toFixed(0)} MB after the rounds, ${after.toFixed(0)} MB after ${SWITCHES} more switches`);
+  const figures = [`${webProcessMemory(app).toFixed(0)} MB`];
+  for (let count = 1; count <= SWITCHES; count++) {
+    await showPage(app, PAGES[count % PAGES.length]);
+    if (count % Math.ceil(SWITCHES / 4) === 0 || count === SWITCHES) figures.push(`${webProcessMemory(app).toFixed(0)} MB after ${count}`);
+  }
+  console.log(`web process memory over ${SWITCHES} more switches: ${figures.join(', ')}`);
 }
 
 function row(what, ms, budget) {
