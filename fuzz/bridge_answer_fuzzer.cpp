@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the bridge as a page's call would travel: the bytes become
 // the members of an argument object, the call is read, and its arguments go back to the
-// page as an answer. Nothing may crash, and every answer must be one JSON text.
+// page as an answer. Nothing may crash, and every answer must be one JSON text that carries
+// the arguments back.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "bridge_protocol.h"
-#include "json_text.h"
 
 namespace {
 
@@ -30,6 +30,16 @@ std::vector<vorla::SentArgument> members_of(std::string_view text) {
   return members;
 }
 
+// Keys are taken as the bytes came; one that is not UTF-8 comes back with U+FFFD in it.
+bool is_utf8(const nlohmann::json& value) {
+  try {
+    static_cast<void>(value.dump());
+    return true;
+  } catch (const nlohmann::json::type_error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -39,8 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!call) std::abort();
   const vorla::CommandResult answer =
       call->invalid_args ? vorla::CommandResult::error(*call->invalid_args) : vorla::CommandResult::ok(call->args);
-  // The page parses the answer; it must be exactly one JSON value, with the value inside.
-  const nlohmann::json envelope = vorla::parse_json_text(vorla::reply_envelope(answer));
+  // The page parses the answer with JSON.parse, which has no bound of the host's own on
+  // nesting: the envelope wraps a value as deep as the host accepts two levels deeper. It
+  // must be exactly one JSON value, carrying the arguments as they were read.
+  const nlohmann::json envelope = nlohmann::json::parse(vorla::reply_envelope(answer));
   if (!envelope.is_object() || envelope.size() != 2) std::abort();
+  if (!call->invalid_args && is_utf8(call->args) && envelope.at("value") != call->args) std::abort();
   return 0;
 }

@@ -1,9 +1,11 @@
 // The large generated level that the benchmarks share: `waves` waves of twelve spawns each,
-// with overrides, events and dynamic pools, plus a little of every other section.
+// with overrides, events and dynamic pools, a lawn of 9 × 5 cells each holding a pre-placed
+// card and a vase, plus a little of every other section.
 
 /** @param {number} waves @returns {Record<string, unknown>} */
 export function largeLevel(waves) {
   const zombies = ['Basic', 'Cone', 'Bucket', 'Giant', 'Imp', 'Flag'];
+  const lawn = Array.from({ length: 45 }, (_, i) => [(i % 9) + 1, Math.floor(i / 9) + 1]);
   return {
     LevelName: '压力测试关卡',
     FinishMethod: 'normal',
@@ -19,6 +21,14 @@ export function largeLevel(waves) {
       },
     },
     FogManager: { Open: false, BeginColumn: 5 },
+    PreSpawn: {
+      Packet: lawn.map((GridPos, i) => ({ GridPos, Name: zombies[i % zombies.length], ...(i % 4 === 0 ? { CharacterOverride: { Health: 300 } } : {}) })),
+    },
+    VaseManager: {
+      Vase: lawn.map((GridPos, i) => ({ GridPos, Type: i % 2 ? 'Zombie' : 'Normal', ...(i % 3 ? { PacketName: zombies[i % zombies.length] } : {}) })),
+      Shuffle: false,
+      VaseFill: [],
+    },
     WaveManager: {
       FlagWaveInterval: 10,
       SpawnOverride: {},

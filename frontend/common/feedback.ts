@@ -14,3 +14,13 @@ export function showError(prefix: string, error: unknown, options: ShowErrorOpti
   const message = options.orUnknown ? errorMessageOrUnknown(error) : errorMessage(error);
   ElMessage.error(`${prefix}: ${message}`);
 }
+
+/** Shows a success message, when there is one to show. */
+export function notifySuccess(text: string | undefined): void {
+  if (text) ElMessage.success(text);
+}
+
+/** Shows a warning, when there is one to show. */
+export function notifyWarning(text: string | undefined): void {
+  if (text) ElMessage.warning(text);
+}

@@ -77,3 +77,12 @@ function tagGroup(label: string, list: unknown): CardOptionGroup[] {
 export function buildTagOptions(options: OptionsData): CardOptionGroup[] {
   return [...tagGroup('卡牌归类', options.packetBankType), ...tagGroup('卡牌品质', options.cardType)];
 }
+
+/** The label that the groups give a card name; undefined when no group holds it. */
+export function labelInGroups(groups: readonly CardOptionGroup[], name: unknown): string | undefined {
+  for (const group of groups) {
+    const option = group.options.find((entry) => entry.value === name);
+    if (option) return typeof option.label === 'string' ? option.label : String(option.value);
+  }
+  return undefined;
+}

@@ -5,7 +5,7 @@
 import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage } from '../common/errorMessage';
-import { hasOwn, isPlainObject, type PlainObject } from './plainData';
+import { hasOwn, isPlainObject, listAt, objectAt, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
 import { settledPartsOf, type SettledParts } from './settledMarks';
 
@@ -13,14 +13,6 @@ import { settledPartsOf, type SettledParts } from './settledMarks';
 export type DocumentHook = (document: PlainObject, isLoad: boolean) => Promise<void>;
 
 const EMPTY_PLANTFOOD = [0, 0, 0, 0, 0, 0, 0];
-
-function objectAt(holder: unknown, key: string): PlainObject | undefined {
-  return isPlainObject(holder) && isPlainObject(holder[key]) ? holder[key] : undefined;
-}
-
-function listAt(holder: unknown, key: string): unknown[] | undefined {
-  return isPlainObject(holder) && Array.isArray(holder[key]) ? holder[key] : undefined;
-}
 
 function packetBankOf(document: PlainObject): PlainObject | undefined {
   return objectAt(document, 'PacketBank');

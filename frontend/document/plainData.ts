@@ -27,3 +27,13 @@ export function copyOwn(object: PlainObject): PlainObject {
   for (const key of Object.keys(object)) setOwn(copy, key, object[key]);
   return copy;
 }
+
+/** The record under the key, if the holder is a record and holds one there. */
+export function objectAt(holder: unknown, key: string): PlainObject | undefined {
+  return isPlainObject(holder) && isPlainObject(holder[key]) ? holder[key] : undefined;
+}
+
+/** The list under the key, if the holder is a record and holds one there. */
+export function listAt(holder: unknown, key: string): unknown[] | undefined {
+  return isPlainObject(holder) && Array.isArray(holder[key]) ? holder[key] : undefined;
+}

@@ -1,7 +1,7 @@
-import { onMounted, shallowRef, type Ref } from 'vue';
+import { computed, type Ref } from 'vue';
 import { isPlainObject } from './plainData';
-import { resourceService } from './ResourceService';
 import type { OptionEntry } from './resourceTypes';
+import { useResources } from './useResources';
 
 /** A choice of a select: the stored `value` and the shown `label`. */
 export interface SelectOption extends OptionEntry {
@@ -15,18 +15,10 @@ export function selectOptions(list: unknown): SelectOption[] {
 }
 
 /**
- * An option list of the resource cache, asked for once when the component is mounted. It is
- * empty until the answer arrives and stays empty when the list is missing or the load fails:
- * the section stays usable.
+ * An option list of the resource cache. It is empty until the lists are loaded and stays empty
+ * when the list is missing or the load fails: the section stays usable.
  */
 export function useOptionList(name: string): Readonly<Ref<SelectOption[]>> {
-  const options = shallowRef<SelectOption[]>([]);
-  onMounted(async () => {
-    try {
-      options.value = selectOptions((await resourceService.loadOptions())?.[name]);
-    } catch (error) {
-      console.error(`加载选项 ${name} 失败:`, error);
-    }
-  });
-  return options;
+  const { options } = useResources((error) => console.error(`加载选项 ${name} 失败:`, error));
+  return computed(() => selectOptions(options.value?.[name]));
 }

@@ -1,7 +1,6 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { resourceService } from '../document/ResourceService';
-import { useTestResources } from '../testing/fixtureResources';
+import { failTestResources, useTestResources } from '../testing/fixtureResources';
 import AttributeDialog from './AttributeDialog.vue';
 import { editorOptions, editorTemplates } from './fixtures/editorTemplates';
 
@@ -45,7 +44,7 @@ describe('AttributeDialog', () => {
   });
 
   it('logs a failure to read the templates and lists nothing', async () => {
-    vi.spyOn(resourceService, 'getTemplates').mockRejectedValue('坏了');
+    failTestResources('坏了');
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     await openPreview({ Health: 1 });
     expect(error).toHaveBeenCalledWith('Failed to load attribute templates:', '坏了');

@@ -2,7 +2,6 @@
 // a clipboard shares an object with the document or with what an earlier paste handed out.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn } from '../document/plainData';
-import type { ClipboardWriter } from '../widgets/eventTemplate';
 
 export interface ClipboardState {
   isEmpty: boolean;
@@ -75,6 +74,3 @@ export function clipboardOf(kind: string): Clipboard {
   if (!hasOwn(clipboards, kind)) throw new Error(`Clipboard type "${kind}" not found.`);
   return clipboards[kind as ClipboardKind];
 }
-
-/** Copies into the clipboard of a kind: the writer that the entry views (`Item`) are given. */
-export const copyToClipboard: ClipboardWriter = (kind, value) => clipboardOf(kind).copy(value);

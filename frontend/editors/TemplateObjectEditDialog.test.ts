@@ -9,7 +9,7 @@ import SmartSelect from '../widgets/SmartSelect.vue';
 import AttributeTemplateEditorDialog from './AttributeTemplateEditorDialog.vue';
 import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
 import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
-import TriggerDialog from './TriggerDialog.vue';
+import { TRIGGER_ENTRY } from './entryList/entryKinds';
 
 beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
@@ -18,6 +18,7 @@ afterEach(() => {
 });
 
 type Props = InstanceType<typeof TemplateObjectEditDialog>['$props'];
+const TRIGGER_EDITOR = { templateClass: 'Trigger', mapping: TRIGGER_ENTRY.mapping, uiText: TRIGGER_ENTRY.editorTexts };
 
 async function openEditor(props: Partial<Props> = {}) {
   const wrapper = mount(TemplateObjectEditDialog, {
@@ -186,10 +187,9 @@ describe('TemplateObjectEditDialog', () => {
   });
 });
 
-describe('TriggerDialog', () => {
+describe('the trigger condition editor', () => {
   it('edits a trigger condition with the trigger texts and keys', async () => {
-    const wrapper = mount(TriggerDialog, { props: { modelValue: true, triggerData: { Name: 'Wait', Data: { Time: 5 } } }, attachTo: document.body });
-    await flushPromises();
+    const wrapper = await openEditor({ ...TRIGGER_EDITOR, objectData: { Name: 'Wait', Data: { Time: 5 } } });
     expect(dialog().querySelector('.el-dialog__title')!.textContent).toBe('编辑触发条件');
     expect(formLabels()).toEqual(['触发条件', '时间']);
     await click('.template-editor-save');
@@ -198,8 +198,7 @@ describe('TriggerDialog', () => {
   });
 
   it('refuses a new condition without a name', async () => {
-    mount(TriggerDialog, { props: { modelValue: true }, attachTo: document.body });
-    await flushPromises();
+    await openEditor({ ...TRIGGER_EDITOR, objectData: {} });
     await click('.template-editor-save');
     expect(messages()).toContain('请输入触发条件名称');
   });

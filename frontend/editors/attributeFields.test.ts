@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { useTestResources } from '../testing/fixtureResources';
 import { attributeFieldsFor, loadArmorOptions, loadAttributeFields } from './attributeFields';
 import { editorOptions, editorProperties, editorTemplates } from './fixtures/editorTemplates';
-import { copyPoolLayers } from './poolLayers';
+import { copyPoolLayers } from '../document/resourceModel/poolLayers';
 import { propertyAdapter, propertyFieldsFor } from './propertyAdapter';
 
 beforeEach(() => {

@@ -1,9 +1,9 @@
 // The attribute model as the templates resource describes it. Which attributes exist, which
 // classes they apply to and how each one is edited is data, not code.
-import type { FieldSpec } from '../widgets/fieldSpec';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 
 export type { AttributeOverride } from '../document/types';
-export type { PropertyChangeEntry, PropertyTemplate } from '../widgets/propertyTable';
+export type { PropertyChangeEntry, PropertyTemplate } from '../document/resourceModel/propertyTable';
 
 /** One entry of the templates' `attribute` list. */
 export interface AttributeTemplate {

@@ -1,4 +1,4 @@
-import { asText } from '../widgets/entrySummary';
+import { asText } from '../document/resourceModel/entrySummary';
 import { selectOptions } from '../document/useOptionList';
 
 /** A chosen value's text: its option's label, else the option's value; a value no option has as it is. */

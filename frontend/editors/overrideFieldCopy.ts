@@ -4,7 +4,7 @@ import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
 import type { AttributeField } from './attributeTypes';
 import { isEmptyValue } from './emptyValue';
-import { copyPoolLayers, normalizeLayer } from './poolLayers';
+import { copyPoolLayers, normalizeLayer } from '../document/resourceModel/poolLayers';
 
 function isActive(activations: Record<string, boolean>, key: string): boolean {
   return hasOwn(activations, key) && activations[key] === true;

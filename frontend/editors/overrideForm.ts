@@ -2,10 +2,10 @@
 // "Max") and one activation flag per field; only active fields are written back.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
-import type { FieldSpec } from '../widgets/fieldSpec';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import type { AttributeField } from './attributeTypes';
 import { isEmptyValue } from './emptyValue';
-import { copyPoolLayers, normalizeLayer } from './poolLayers';
+import { copyPoolLayers, normalizeLayer } from '../document/resourceModel/poolLayers';
 
 export interface OverrideForm {
   formData: PlainObject;

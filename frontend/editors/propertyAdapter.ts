@@ -1,7 +1,7 @@
 // Character properties are stored in an override's `PropertyChange` list but edited like any
 // other override field, under the key "$" + the property's name.
-import type { FieldSpec } from '../widgets/fieldSpec';
-import { isPropertyRefused, propertyTemplates, type PropertyTemplate } from '../widgets/propertyTable';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
+import { isPropertyRefused, propertyTemplates, type PropertyTemplate } from '../document/resourceModel/propertyTable';
 import type { PropertyAdapterField } from './attributeTypes';
 
 function placeholderOf(property: PropertyTemplate): string {

@@ -2,7 +2,7 @@
 // left empty, or null when every required field is filled.
 import type { PlainObject } from '../document/plainData';
 import { ownValue } from './ownValue';
-import { normalizeLayer } from './poolLayers';
+import { normalizeLayer } from '../document/resourceModel/poolLayers';
 import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type FormField } from './templateTypes';
 
 export type RequiredKind = 'single' | 'pool' | 'number' | 'range-number';

@@ -2,7 +2,7 @@
 // parameters, and the reset of an optional group that is switched off.
 import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
-import type { FieldSpec } from '../widgets/fieldSpec';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import { parseIndexedKey } from './indexedKey';
 import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type FormField, type TemplateForm } from './templateTypes';
 

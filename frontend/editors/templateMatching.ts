@@ -1,5 +1,5 @@
 import { isPlainObject } from '../document/plainData';
-import { matchesPrimaryConstant } from '../widgets/eventTemplate';
+import { matchesPrimaryConstant } from '../document/resourceModel/eventTemplate';
 import { fieldsOf, type EventTemplate } from './templateTypes';
 
 export { matchesPrimaryConstant };

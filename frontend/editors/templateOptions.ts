@@ -1,6 +1,6 @@
 import { resourceService } from '../document/ResourceService';
 import { hasOwn, isPlainObject } from '../document/plainData';
-import { isOfferedFor } from '../widgets/eventTemplate';
+import { isOfferedFor } from '../document/resourceModel/eventTemplate';
 import type { OptionsData, TemplatesData } from '../document/resourceTypes';
 import type { EventTemplate, TemplateOption } from './templateTypes';
 

@@ -1,11 +1,11 @@
 // The template object editor's view of event templates (the entries of the templates' `event`
 // list, for events and trigger conditions alike) and of its form.
 import { isPlainObject, type PlainObject } from '../document/plainData';
-import type { EventTemplate } from '../widgets/eventTemplate';
-import type { FieldSpec, TemplateField } from '../widgets/fieldSpec';
+import type { EventTemplate } from '../document/resourceModel/eventTemplate';
+import type { FieldSpec, TemplateField } from '../document/resourceModel/fieldSpec';
 
-export type { EntryMapping, EventTemplate } from '../widgets/eventTemplate';
-export type { TemplateField } from '../widgets/fieldSpec';
+export type { EntryMapping, EventTemplate } from '../document/resourceModel/eventTemplate';
+export type { TemplateField } from '../document/resourceModel/fieldSpec';
 
 /** A template field with its field description; a field without one has an empty description. */
 export type FormField = TemplateField & { property: FieldSpec };

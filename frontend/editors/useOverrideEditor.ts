@@ -3,7 +3,7 @@ import { errorMessage } from '../common/errorMessage';
 import { deepToRaw } from '../document/deepToRaw';
 import { isPlainObject, setOwn, type PlainObject } from '../document/plainData';
 import type { OptionEntry } from '../document/resourceTypes';
-import { characterNames } from '../widgets/characterRestriction';
+import { characterNames } from '../document/resourceModel/characterRestriction';
 import { loadArmorOptions, loadAttributeFields } from './attributeFields';
 import type { AttributeField } from './attributeTypes';
 import { convertDollarProperties } from './dollarProperties';

@@ -4,6 +4,7 @@ import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import App from './App.vue';
 import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
+import { resetStore } from '../testing/resetStore';
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -44,6 +45,7 @@ function mountApp(answers: Record<string, CommandAnswer>) {
     load_default_data: () => ({}),
     load_templates: () => ({}),
     http_request: () => new Promise<string>(() => undefined),
+    'bridge|take_recovery_copy': () => null,
     ...answers,
   });
   return mount(App, { attachTo: document.body });
@@ -78,6 +80,17 @@ describe('App', () => {
     await flushPromises();
     expect(wrapper.attributes('data-ready')).toBe('true');
     expect(wrapper.find('.snapshot-restore').classes()).not.toContain('disabled');
+    wrapper.unmount();
+  });
+
+  it('brings back the unsaved document the host kept for the window, still unsaved', async () => {
+    await resetStore();
+    const kept = { data: { LevelName: '未保存' }, fileName: 'a.json', filePath: '/d/a.json', hasChanges: true, loading: false };
+    const wrapper = mountApp({ 'bridge|take_recovery_copy': () => JSON.stringify(kept) });
+    await flushPromises();
+    expect(contextManager.context.data).toEqual({ LevelName: '未保存' });
+    expect(contextManager.context.filePath).toBe('/d/a.json');
+    expect(wrapper.find('.file-title').text()).toBe('a.json *');
     wrapper.unmount();
   });
 

@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import { useTestResources, testOptions } from '../testing/fixtureResources';
 import BaseDialog from './BaseDialog.vue';
-import EventDialog from './EventDialog.vue';
+import EventDialog from '../editors/entryList/EventDialog.vue';
 
 afterEach(() => {
   document.body.innerHTML = '';

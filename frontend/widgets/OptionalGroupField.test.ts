@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it, vi } from 'vitest';
-import type { TemplateField } from './fieldSpec';
+import type { TemplateField } from '../document/resourceModel/fieldSpec';
 import OptionalGroupField from './OptionalGroupField.vue';
 
 const group: TemplateField = {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { isArmorOptionDisabled, normalizeArmor, type ArmorOption } from './armor';
-import { characterNames } from './characterRestriction';
+import { characterNames } from '../document/resourceModel/characterRestriction';
 
 const options: ArmorOption[] = [
   { value: 'Cone', slot: 'head' },

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isValidRegion, lawnSizeOf, nextShownRegion, normalizeRegion, parseLawnSize, regionHasCell, spanRegion } from './region';
+import { isValidRegion, nextShownRegion, normalizeRegion, regionHasCell, spanRegion } from './region';
 
 const shown = { x: 6, y: 1, z: 9, w: 5 };
 
@@ -39,32 +39,5 @@ describe('region rules', () => {
     ['partly zero keeps the shown one', { x: 0, y: 1, z: 2, w: 2 }, shown, null],
   ])('nextShownRegion: %s', (_case, modelValue, defaultValue, expected) => {
     expect(nextShownRegion(shown, modelValue, defaultValue)).toEqual(expected);
-  });
-});
-
-describe('lawn size', () => {
-  const options = { map: [{ value: 'Frontlawn', size: '9x5' }, { value: 'Roof', size: '8x6' }, { value: 'Bad', size: '9×5' }] };
-  it.each([
-    ['9x5', { cols: 9, rows: 5 }],
-    [' 12x7 ', { cols: 12, rows: 7 }],
-    ['0x5', null],
-    ['9X5', null],
-    [95, null],
-  ])('parseLawnSize(%j)', (size, expected) => {
-    expect(parseLawnSize(size)).toEqual(expected);
-  });
-
-  it.each([
-    ['Roof', { cols: 8, rows: 6 }],
-    ['', { cols: 9, rows: 5 }],
-    ['Bad', { cols: 9, rows: 5 }],
-    ['Unknown', { cols: 9, rows: 5 }],
-  ])('lawnSizeOf(%j)', (map, expected) => {
-    expect(lawnSizeOf(options, map)).toEqual(expected);
-  });
-
-  it('an empty map counts as the front lawn', () => {
-    expect(lawnSizeOf({ map: [{ value: 'Frontlawn', size: '10x6' }] }, undefined)).toEqual({ cols: 10, rows: 6 });
-    expect(lawnSizeOf(null, 'Roof')).toEqual({ cols: 9, rows: 5 });
   });
 });

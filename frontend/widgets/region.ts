@@ -1,7 +1,6 @@
 // A rectangle of lawn cells: columns x (left) to z (right), rows y (top) to w (bottom), counted
 // from 1. While it is drawn its corners may be in any order.
 import { isPlainObject } from '../document/plainData';
-import type { OptionsData } from '../document/resourceTypes';
 
 export interface Region {
   x: number;
@@ -10,18 +9,10 @@ export interface Region {
   w: number;
 }
 
-export interface GridSize {
-  cols: number;
-  rows: number;
-}
-
 /** A cell as [column, row]. */
 export type Cell = readonly [number, number];
 
-export const FALLBACK_GRID: Readonly<GridSize> = { cols: 9, rows: 5 };
 export const SINGLE_CELL_REGION: Readonly<Region> = { x: 1, y: 1, z: 1, w: 1 };
-/** The map an empty `Map` of the document stands for. */
-export const DEFAULT_MAP = 'Frontlawn';
 
 const CORNERS = ['x', 'y', 'z', 'w'] as const;
 
@@ -73,21 +64,4 @@ export function nextShownRegion(shown: Region, modelValue: unknown, defaultValue
   if (isValidRegion(modelValue)) wanted = copyRegion(modelValue);
   else if (isUnsetRegion(modelValue)) wanted = copyRegion(isValidRegion(defaultValue) ? defaultValue : SINGLE_CELL_REGION);
   return wanted && !sameRegion(wanted, shown) ? wanted : null;
-}
-
-/** Columns and rows of a map's `size` such as "9x5"; null when it is not of that form. */
-export function parseLawnSize(size: unknown): GridSize | null {
-  const match = typeof size === 'string' ? /^(\d+)x(\d+)$/.exec(size.trim()) : null;
-  if (!match) return null;
-  const cols = Number(match[1]);
-  const rows = Number(match[2]);
-  return cols > 0 && rows > 0 ? { cols, rows } : null;
-}
-
-/** The lawn of the document's map from the options' `map` list; 9 × 5 when unknown. */
-export function lawnSizeOf(options: OptionsData | null, mapName: unknown): GridSize {
-  const name = typeof mapName === 'string' && mapName !== '' ? mapName : DEFAULT_MAP;
-  const maps = options?.map;
-  const entry = Array.isArray(maps) ? maps.find((candidate) => isPlainObject(candidate) && candidate.value === name) : undefined;
-  return (isPlainObject(entry) && parseLawnSize(entry.size)) || { ...FALLBACK_GRID };
 }

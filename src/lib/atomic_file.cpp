@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <random>
 #include <system_error>
 
+#include "temporary_files.h"
 #include "unique_fd.h"
 
 namespace vorla {
@@ -25,16 +24,6 @@ std::filesystem::path resolve_target(const std::filesystem::path& path) {
   if (!std::filesystem::is_symlink(path, error)) return path;
   auto target = std::filesystem::canonical(path, error);
   return error ? path : target;
-}
-
-// A name no other writer uses at the same time: process, a per-process counter and a
-// random part, so neither threads nor processes collide.
-std::string temporary_name(const std::string& target_name) {
-  static std::atomic<unsigned> counter{0};
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  // Leave room in the folder entry's 255 bytes for the suffix.
-  return "." + target_name.substr(0, 200) + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) +
-         "-" + std::to_string(random() % 1000000);
 }
 
 // Returns 0 or the errno of the first failure.
@@ -148,6 +137,7 @@ std::optional<std::string> replace(const Target& target, std::string_view text) 
   if (code == 0) code = temporary.rename_over(target);
   if (code != 0) return os_error_text(code);
   sync_folder(target.folder);
+  remove_stale_temporaries(target.folder);
   return std::nullopt;
 }
 

@@ -16,7 +16,8 @@ namespace vorla {
 // replaced (with Links::Refuse, a link anywhere on the path fails the write). A target that
 // exists and is not a regular file (a FIFO, a device) is refused. When the folder takes no
 // temporary file but the target may be written, the target is rewritten in place instead.
-// No folder is created.
+// No folder is created. A successful write removes what unfinished writes of ours left in
+// the folder (temporary_files.h).
 // Returns the operating system's error text on failure, after which no temporary file is
 // left behind and the old file is untouched (unless a write in place broke off).
 std::optional<std::string> write_file_atomically(const std::filesystem::path& path, std::string_view text,

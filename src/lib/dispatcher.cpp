@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <iostream>
-#include <system_error>
 #include <utility>
 
 #include "app_data_commands.h"
@@ -12,7 +10,6 @@
 #include "resource_commands.h"
 #include "save_file_command.h"
 #include "save_prompt.h"
-#include "worker_pool.h"
 
 namespace vorla {
 
@@ -90,43 +87,19 @@ CommandResult run_sync(const SyncCommand& command, const HostEnvironment& env, c
   }
 }
 
-// Whatever escapes the request becomes this call's answer; the process and the other
-// requests go on.
-CommandResult run_http_request(const std::function<CommandResult(const json&)>& body, const json& args) {
+// Whatever escapes the start of the request becomes this call's answer; the process and
+// the other requests go on.
+void start_http_request(const HostEnvironment& env, const json& args, const Responder& respond) {
   try {
-    if (!body) return CommandResult::error(std::string(kHttpFailurePrefix) + "no HTTP client is available");
-    return body(args);
+    if (!env.http_request)
+      return respond(CommandResult::error(std::string(kHttpFailurePrefix) + "no HTTP client is available"));
+    env.http_request(args, respond);
   } catch (const InvalidArgs& error) {
-    return CommandResult::error(error.what());
+    respond(CommandResult::error(error.what()));
   } catch (const std::exception& error) {
-    return CommandResult::error(std::string(kHttpFailurePrefix) + error.what());
-  } catch (...) {
-    return CommandResult::error(std::string(kHttpFailurePrefix) + "unknown error");
-  }
-}
-
-// Each request holds a connection and its thread while it waits for the server: bounded, so
-// that a flood of calls cannot take the descriptors the other commands need.
-WorkerPool& http_workers() {
-  static WorkerPool workers(kMaxConcurrentHttpRequests);
-  return workers;
-}
-
-// Runs on a worker thread and answers from there; nothing waits for it.
-void spawn_http_request(const HostEnvironment& env, const json& args, const Responder& respond) {
-  try {
-    http_workers().post([body = env.http_request, args, respond] {
-      CommandResult result = run_http_request(body, args);
-      try {
-        respond(std::move(result));
-      } catch (const std::exception& error) {
-        std::cerr << "http_request: answering the call failed: " << error.what() << '\n';
-      } catch (...) {
-        std::cerr << "http_request: answering the call failed\n";
-      }
-    });
-  } catch (const std::system_error& error) {
     respond(CommandResult::error(std::string(kHttpFailurePrefix) + error.what()));
+  } catch (...) {
+    respond(CommandResult::error(std::string(kHttpFailurePrefix) + "unknown error"));
   }
 }
 
@@ -135,7 +108,7 @@ void spawn_http_request(const HostEnvironment& env, const json& args, const Resp
 bool dispatch_command(const HostEnvironment& env, std::string_view name, const nlohmann::json& args,
                       Responder respond) {
   if (name == kHttpRequest) {
-    spawn_http_request(env, args, respond);
+    start_http_request(env, args, respond);
     return true;
   }
   const auto command = std::ranges::find(kSyncCommands, name, &SyncCommand::name);

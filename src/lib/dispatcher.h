@@ -11,6 +11,10 @@
 
 namespace vorla {
 
+// Answers one call exactly once. For http_request it is called from the relay's thread:
+// the platform marshals it to the main loop.
+using Responder = std::function<void(CommandResult)>;
+
 // The answer of the save prompt's message box.
 enum class SaveChoice { Save, DontSave, Cancel };
 
@@ -23,16 +27,10 @@ struct HostEnvironment {
   std::ostream* out = nullptr;  // standard output, for the "…已保存到: …" lines
   // Shows the blocking Yes/No/Cancel warning box; title and text as the prompt builds them.
   std::function<SaveChoice(const std::string& title, const std::string& text)> save_prompt;
-  // The body of http_request; runs on a worker thread, reads its own arguments.
-  std::function<CommandResult(const nlohmann::json& args)> http_request;
+  // The body of http_request: reads its own arguments, returns at once and answers later,
+  // maybe from another thread.
+  std::function<void(const nlohmann::json& args, Responder respond)> http_request;
 };
-
-// How many http_request calls run at once; the others wait their turn.
-inline constexpr std::size_t kMaxConcurrentHttpRequests = 8;
-
-// Answers one call exactly once. For http_request it is called from a worker thread:
-// the platform marshals it to the main loop.
-using Responder = std::function<void(CommandResult)>;
 
 // Runs the named host command. Returns false, without answering, when the name is none of
 // the 17 (the bridge then rejects with "Command <name> not found").

@@ -4,15 +4,9 @@
 
 #include <vector>
 
-// JavaScriptCore's C interface to its remote inspector; exported, but its header is not
-// installed.
-extern "C" {
-bool JSRemoteInspectorGetInspectionEnabledByDefault(void);
-void JSRemoteInspectorSetInspectionEnabledByDefault(bool);
-}
-
 #include "app_identity.h"
 #include "bridge_protocol.h"
+#include "command_args.h"
 #include "main_loop.h"
 
 namespace vorla {
@@ -21,29 +15,13 @@ namespace {
 
 constexpr char kHandlerName[] = "host";
 constexpr char kRefusal[] = "the host answers only its own page";
+constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
+constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
 
 // Every window's calls run on the one main thread, one after another.
 SerialCalls& main_thread_calls() {
   static SerialCalls calls;
   return calls;
-}
-
-// The context the answers' values are made in: the host's own, kept for the whole run. The
-// context a message arrives in is WebKit's, which lets go of it once the page has posted
-// nothing for ten seconds; an answer that kept it alive until later then held its last
-// reference, and releasing that tore the JavaScript VM down in the middle of answering,
-// just after the value made in it had been handed to WebKit, and a later answer crashed.
-// Main thread only.
-JSCContext* answer_context() {
-  static JSCContext* const context = [] {
-    // As WebKit does for its own such context: no target for a remote inspector.
-    const bool inspectable = JSRemoteInspectorGetInspectionEnabledByDefault();
-    JSRemoteInspectorSetInspectionEnabledByDefault(false);
-    JSCContext* created = jsc_context_new();
-    JSRemoteInspectorSetInspectionEnabledByDefault(inspectable);
-    return created;
-  }();
-  return context;
 }
 
 // Where one call's answer goes. It owns a reference on the reply, released on the main
@@ -56,9 +34,13 @@ struct AnswerTarget {
 
 // Main thread only.
 void deliver(const AnswerTarget& target, const std::string& envelope) {
+  // The envelope goes back as the reply's error text: a plain string that WebKit carries to the
+  // page as it is, so no script value is made on this side. A value would have to be made in
+  // the script context WebKit deserialised the message into, which it lets go of after ten
+  // idle seconds; a value of any other context corrupts JavaScriptCore's heap, and holding
+  // WebKit's context past that left the host its last owner, tearing its VM down mid-answer.
   if (target.generation == target.page_generation->load()) {
-    GObjectPtr<JSCValue> value(jsc_value_new_string(answer_context(), envelope.c_str()));
-    webkit_script_message_reply_return_value(target.reply, value.get());
+    webkit_script_message_reply_return_error_message(target.reply, envelope.c_str());
   }
   webkit_script_message_reply_unref(target.reply);
 }
@@ -164,6 +146,19 @@ Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
   };
 }
 
+std::optional<CommandResult> Bridge::answer_recovery_call(const BridgeCall& call) {
+  if (call.name == kKeepRecoveryCopy) {
+    try {
+      recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
+    } catch (const InvalidArgs& error) {
+      return CommandResult::error(error.what());
+    }
+    return CommandResult::ok();
+  }
+  if (call.name == kTakeRecoveryCopy) return recovery_copy_ ? CommandResult::ok(*recovery_copy_) : CommandResult::ok();
+  return std::nullopt;
+}
+
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
@@ -175,6 +170,10 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
   }
   if (call->invalid_args) {
     respond(CommandResult::error(*call->invalid_args));
+    return TRUE;
+  }
+  if (std::optional<CommandResult> answer = self.answer_recovery_call(*call)) {
+    respond(std::move(*answer));
     return TRUE;
   }
   main_thread_calls().run([alive = std::weak_ptr<Bridge*>(self.alive_), call = std::move(*call), respond] {

@@ -5,8 +5,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "bridge_protocol.h"
 #include "command_router.h"
 #include "gobject_ptr.h"
 #include "serial_calls.h"
@@ -15,7 +17,9 @@ namespace vorla {
 
 // The host's end of window.hostBridge for one view: injects the bridge script into the top
 // frame, answers calls of the app's own page only, and drops answers meant for a page that
-// has since been reloaded or closed.
+// has since been reloaded or closed. It also keeps the page's recovery copy of its unsaved
+// document ("bridge|keep_recovery_copy" {copy: text or null}, "bridge|take_recovery_copy"),
+// which outlives the page's process, so a page reloaded after that process died gets it back.
 class Bridge {
  public:
   Bridge(CommandRouter& router, std::string token, WindowControl window);
@@ -35,6 +39,7 @@ class Bridge {
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   bool shows_app_page() const;
   Responder responder_for(WebKitScriptMessageReply* reply) const;
+  std::optional<CommandResult> answer_recovery_call(const BridgeCall& call);
 
   CommandRouter& router_;
   std::string token_;
@@ -45,6 +50,7 @@ class Bridge {
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation_;
   // Calls that wait for a running one hold this only weakly: a closed window's are dropped.
   std::shared_ptr<Bridge*> alive_;
+  std::optional<std::string> recovery_copy_;
 };
 
 }  // namespace vorla

@@ -9,11 +9,12 @@ namespace vorla {
 
 namespace {
 
-// Posts {token, cmd, args}; the host answers a JSON text of {ok, value | error}. A rejection
-// carries the error text itself, a plain string. An argument nested deeper than the host
-// holds is refused here, before posting: the web process does not survive posting one that
-// is nested tens of thousands deep. The depth is measured without recursion, each object
-// once.
+// Posts {token, cmd, args}; the host answers a JSON text of {ok, value | error} as the reply's
+// error message, which reaches the page as the message of the rejection. A rejection of
+// invoke carries the error text itself, a plain string. An argument nested deeper than the
+// host holds is refused here, before posting: the web process does not survive posting one
+// that is nested tens of thousands deep. An argument array stands for itself as the one
+// argument `args`. The depth is measured without recursion, each object once.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -35,16 +36,23 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   const bridge = {
     invoke(cmd, args) {
       const call = { token, cmd: String(cmd), args: args === undefined ? {} : args };
-      if (call.args !== null && typeof call.args === "object" && !Array.isArray(call.args)) {
-        for (const key of Object.keys(call.args)) {
-          if (tooDeep(call.args[key])) {
-            return Promise.reject(
-              `invalid args \`${key}\` for command \`${commandLabel(call.cmd)}\`: nesting deeper than ${maxDepth} levels`);
-          }
+      const members = Array.isArray(call.args) ? { args: call.args }
+        : call.args !== null && typeof call.args === "object" ? call.args : {};
+      for (const key of Object.keys(members)) {
+        if (tooDeep(members[key])) {
+          return Promise.reject(
+            `invalid args \`${key}\` for command \`${commandLabel(call.cmd)}\`: nesting deeper than ${maxDepth} levels`);
         }
       }
-      return post(call).then((text) => {
-        const reply = JSON.parse(text);
+      return post(call).then(() => {
+        throw "the host gave no answer";
+      }, (failure) => {
+        let reply;
+        try {
+          reply = JSON.parse(failure.message);
+        } catch {
+          throw String(failure);
+        }
         if (reply.ok) return reply.value;
         throw reply.error;
       });
@@ -100,7 +108,7 @@ std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::stri
       for (const SentArgument& argument : *message.arguments)
         call.args[argument.key] = read_argument(command, argument);
     } else if (message.other_args) {
-      call.args = parse_json_text(*message.other_args);
+      call.args = read_argument(command, {"args", message.other_args});
     } else {
       return std::nullopt;
     }

@@ -16,7 +16,9 @@ HostEnvironment host_environment(const AppContext& context, NativeDialogs& dialo
   environment.save_prompt = [&dialogs](const std::string& title, const std::string& text) {
     return dialogs.ask_to_save(title, text);
   };
-  environment.http_request = [](const nlohmann::json& args) { return http_request_command(args); };
+  environment.http_request = [](const nlohmann::json& args, Responder respond) {
+    start_http_request(args, std::move(respond));
+  };
   return environment;
 }
 
@@ -32,6 +34,7 @@ EditorRuntime::EditorRuntime(const AppContext& context, NativeDialogs& dialogs, 
                              std::function<void()> on_window_destroyed)
     : plugins_(context.permissions, context.file_scope, dialogs),
       router_(host_environment(context, dialogs, out), plugins_),
-      services_{serving_context(context.assets), router_, make_bridge_token(), std::move(on_window_destroyed)} {}
+      services_{serving_context(context.assets), router_, make_bridge_token(), std::move(on_window_destroyed),
+                dialogs} {}
 
 }  // namespace vorla

@@ -123,6 +123,16 @@ SaveChoice GtkDialogs::ask_to_save(const std::string& title, const std::string& 
   }
 }
 
+bool GtkDialogs::ask_to_reload(const std::string& title, const std::string& text) {
+  DialogPtr box(
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", text.c_str()));
+  gtk_dialog_add_buttons(GTK_DIALOG(box.get()), "重新加载", GTK_RESPONSE_ACCEPT, "取消", GTK_RESPONSE_CANCEL, nullptr);
+  gtk_dialog_set_default_response(GTK_DIALOG(box.get()), GTK_RESPONSE_ACCEPT);
+  gtk_window_set_title(GTK_WINDOW(box.get()), title.c_str());
+  gtk_window_set_position(GTK_WINDOW(box.get()), GTK_WIN_POS_CENTER);
+  return gtk_dialog_run(GTK_DIALOG(box.get())) == GTK_RESPONSE_ACCEPT;
+}
+
 // Handed to the desktop's default handler, never to a shell.
 std::optional<std::string> GtkDialogs::open_url(const std::string& url) {
   GError* error = nullptr;

@@ -15,6 +15,7 @@ class GtkDialogs : public NativeDialogs {
   std::vector<std::filesystem::path> pick_to_open(const OpenDialogRequest& request) override;
   std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
   SaveChoice ask_to_save(const std::string& title, const std::string& text) override;
+  bool ask_to_reload(const std::string& title, const std::string& text) override;
   std::optional<std::string> open_url(const std::string& url) override;
 
  private:

@@ -25,6 +25,15 @@ constexpr char kAskPageToClose[] = R"JS((() => {
   return true;
 })())JS";
 
+constexpr char kPageStoppedTitle[] = "编辑器页面已停止运行";
+
+// Why the page went, and that its unsaved edits come back with it.
+std::string page_stopped_text(WebKitWebProcessTerminationReason reason) {
+  const std::string cause =
+      reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "编辑器页面因内存不足而终止。" : "编辑器页面意外终止。";
+  return cause + "重新加载后将恢复未保存的修改，是否现在重新加载？";
+}
+
 GdkPixbuf* load_icon() {
   const auto png = window_icon_png();
   GObjectPtr<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type("png", nullptr));
@@ -49,6 +58,7 @@ class EditorWindow {
   void request_close();
   void destroy_later();
   void allow_dropped(const std::vector<std::string>& uris) const;
+  void offer_reload(WebKitWebProcessTerminationReason reason);
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
@@ -57,6 +67,7 @@ class EditorWindow {
                                    gpointer);
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static void on_view_close(WebKitWebView*, gpointer self);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self);
   static void on_drag_data(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* data, guint, guint,
                            gpointer self);
@@ -103,6 +114,7 @@ void EditorWindow::connect_signals() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data), this);
 }
@@ -168,6 +180,32 @@ gboolean EditorWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* de
 GtkWidget* EditorWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return nullptr; }
 
 void EditorWindow::on_view_close(WebKitWebView*, gpointer self) { static_cast<EditorWindow*>(self)->destroy_later(); }
+
+void EditorWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
+  if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) static_cast<EditorWindow*>(self)->offer_reload(reason);
+}
+
+// The box waits for the user in a loop of its own: asked from the main loop, not from inside
+// WebKit's signal. The window may be gone by then.
+void EditorWindow::offer_reload(WebKitWebProcessTerminationReason reason) {
+  struct Offer {
+    GtkWidget* window;
+    WebKitWebProcessTerminationReason reason;
+  };
+  g_idle_add(
+      [](gpointer data) {
+        const std::unique_ptr<Offer> offer(static_cast<Offer*>(data));
+        auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(offer->window), kEditorWindowKey));
+        if (self != nullptr && !self->closing_ &&
+            self->services_.dialogs.ask_to_reload(kPageStoppedTitle, page_stopped_text(offer->reason)) &&
+            !self->closing_) {
+          webkit_web_view_load_uri(self->view_, std::string(kStartPage).c_str());
+        }
+        g_object_unref(offer->window);
+        return G_SOURCE_REMOVE;
+      },
+      new Offer{GTK_WIDGET(g_object_ref(window_)), reason});
+}
 
 gboolean EditorWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self_pointer) {
   auto& self = *static_cast<EditorWindow*>(self_pointer);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "command_router.h"
+#include "native_dialogs.h"
 
 namespace vorla {
 
@@ -15,11 +16,13 @@ struct WindowServices {
   CommandRouter& router;
   std::string bridge_token;
   std::function<void()> on_window_destroyed;
+  NativeDialogs& dialogs;  // the box offering to reload a page whose process died
 };
 
 // Opens the editor's window: 1200 × 800, centred, fixed size, showing app://localhost/ in
 // one view. Closing it asks the page first; other origins, new windows and dropped files
-// never replace the page. Returns the view; the window owns it and itself.
+// never replace the page; when the page's process dies, the user is offered to reload it.
+// Returns the view; the window owns it and itself.
 WebKitWebView* open_main_window(WindowServices& services, bool controlled_by_automation);
 
 }  // namespace vorla

@@ -42,6 +42,8 @@ class NativeDialogs {
   virtual std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) = 0;
   // The Yes/No/Cancel warning box of the save prompt.
   virtual SaveChoice ask_to_save(const std::string& title, const std::string& text) = 0;
+  // The warning box offering to reload the page; true to reload.
+  virtual bool ask_to_reload(const std::string& title, const std::string& text) = 0;
   // nullopt when the address was handed on; otherwise why not.
   virtual std::optional<std::string> open_url(const std::string& url) = 0;
 };

@@ -62,6 +62,11 @@ SaveChoice ScriptedDialogs::ask_to_save(const std::string& title, const std::str
   return SaveChoice::Cancel;
 }
 
+bool ScriptedDialogs::ask_to_reload(const std::string& title, const std::string& text) {
+  record({{"kind", "message"}, {"title", title}, {"text", text}});
+  return next_answer() == "Reload";
+}
+
 std::optional<std::string> ScriptedDialogs::open_url(const std::string& url) {
   record({{"kind", "open_url"}, {"url", url}});
   return std::nullopt;

@@ -9,7 +9,8 @@ namespace vorla {
 
 // The test build's stand-in for the dialogs, the message box and the URL opener. Each
 // request takes the next line of the script (one JSON value: a path, a list of paths or
-// null for a dialog; "Save", "DontSave" or "Cancel" for the message box), read when asked,
+// null for a dialog; "Save", "DontSave" or "Cancel" for the save prompt; "Reload" or anything
+// else for the reload box), read when asked,
 // so a test may append answers while the program runs. Every request is appended to the
 // record as one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}.
 // A missing answer counts as cancelled.
@@ -20,6 +21,7 @@ class ScriptedDialogs : public NativeDialogs {
   std::vector<std::filesystem::path> pick_to_open(const OpenDialogRequest& request) override;
   std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
   SaveChoice ask_to_save(const std::string& title, const std::string& text) override;
+  bool ask_to_reload(const std::string& title, const std::string& text) override;
   std::optional<std::string> open_url(const std::string& url) override;
 
  private:

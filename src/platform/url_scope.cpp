@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 #include <variant>
 
 #include "url.h"
@@ -20,6 +21,21 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view prefix) {
 }
 
 bool is_web(const http::Url& url) { return url.scheme == "http" || url.scheme == "https"; }
+
+bool is_blank(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+}
+
+// "mailto:" or "tel:" with no address, no header and no fragment: nothing for the system to
+// open but an empty window.
+bool names_nothing(const http::Url& url) {
+  return is_blank(http::percent_decode(url.opaque_path)) && (!url.query || url.query->empty()) &&
+         (!url.fragment || url.fragment->empty());
+}
+
+bool is_mail_or_phone(const http::Url& url) {
+  return (url.scheme == "mailto" || url.scheme == "tel") && !names_nothing(url);
+}
 
 // The parser ignores leading spaces and control characters, and so does the check.
 std::string_view without_leading_controls(std::string_view url) {
@@ -43,7 +59,7 @@ std::optional<std::string> openable_url(std::string_view url) {
   const auto parsed = http::parse_url(url);
   const auto* valid = std::get_if<http::Url>(&parsed);
   if (valid == nullptr) return std::nullopt;
-  if (is_web(*valid) ? !valid->host || valid->host->empty() : valid->scheme != "mailto" && valid->scheme != "tel") {
+  if (is_web(*valid) ? !valid->host || valid->host->empty() : !is_mail_or_phone(*valid)) {
     return std::nullopt;
   }
   return with_spaces_encoded(valid->serialize());

@@ -22,7 +22,8 @@ test('calls without the bridge, or from a frame, are not answered', async () => 
     const frameHasBridge = 'hostBridge' in frame.contentWindow;
     frame.remove();
     return { direct, inFrame, frameHasBridge };`);
-  const refused = ['resolved', JSON.stringify({ error: 'the host answers only its own page', ok: false })];
+  // The host's envelope comes as the message of the rejection; only the injected bridge unwraps it.
+  const refused = ['rejected', `Error: ${JSON.stringify({ error: 'the host answers only its own page', ok: false })}`];
   assert.deepEqual(answers, { direct: refused, inFrame: refused, frameHasBridge: false });
 });
 
@@ -48,4 +49,17 @@ test('http_request answers from its worker thread', async () => {
   const answer = await app.invoke('http_request', { url: 'http://127.0.0.1:9/' });
   assert.equal(answer.ok, false);
   assert.match(answer.error, /^HTTP请求失败: /);
+});
+
+test('the bridge keeps one recovery copy for its window', async () => {
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: '{"data":{}}' }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: 5 }), {
+    ok: false,
+    error: 'invalid args `copy` for command `keep_recovery_copy`: invalid type: integer `5`, expected a string',
+  });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: null }), { ok: true, value: null });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
 });

@@ -2,9 +2,17 @@ import { afterEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { waitForLayout } from './harness/page.mjs';
 
 let app;
 afterEach(() => app?.close());
+
+// The editor installs its own close listener while it starts; a test replaces it only after that,
+// or the editor's listener would take its place again and let the window close.
+async function launchEditor() {
+  app = await launchApp();
+  await waitForLayout(app);
+}
 
 const editorWindows = async () =>
   (await app.windowsOnDisplay()).filter((window) => window.title === WINDOW_TITLE);
@@ -24,7 +32,7 @@ async function waitFor(condition, timeoutMs = WAIT_LIMIT_MS) {
 }
 
 test('a close request reaches the page, which may keep the window', async () => {
-  app = await launchApp();
+  await launchEditor();
   await app.session.executeSync(`
     window.closeRequests = 0;
     window.hostBridge.closeRequestedListener = () => { window.closeRequests += 1; };`);
@@ -34,7 +42,7 @@ test('a close request reaches the page, which may keep the window', async () => 
 });
 
 test('without a listener the close request closes the window and ends the program', async () => {
-  app = await launchApp();
+  await launchEditor();
   assert.equal((await editorWindows()).length, 1);
   assert.equal(app.programRunning(), true);
   await runClosing(`
@@ -45,7 +53,7 @@ test('without a listener the close request closes the window and ends the progra
 });
 
 test('the page destroys the window when its listener lets the close go on', async () => {
-  app = await launchApp();
+  await launchEditor();
   await runClosing(`
     window.hostBridge.closeRequestedListener = () => window.hostBridge.invoke('plugin:window|destroy');
     window.hostBridge.invoke('plugin:window|close');`);

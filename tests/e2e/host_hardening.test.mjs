@@ -44,6 +44,23 @@ test('arguments the host cannot hold are invalid arguments of their command', as
   });
 });
 
+test('an argument array nested too deep is refused as the argument args, the page keeps running', async () => {
+  const answers = await app.evaluate(`
+    const nested = (depth) => {
+      let deep = [];
+      for (let i = 1; i < depth; i += 1) deep = [deep];
+      return deep;
+    };
+    const settle = (promise) => promise.then((value) => ({ ok: true, value }), (error) => ({ ok: false, error }));
+    return [
+      await settle(window.hostBridge.invoke('greet', nested(30000))),
+      await settle(window.hostBridge.invoke('greet', nested(600))),
+    ];`);
+  const refused = { ok: false, error: 'invalid args `args` for command `greet`: nesting deeper than 512 levels' };
+  assert.deepEqual(answers, [refused, refused]);
+  assert.deepEqual(await app.invoke('get_platform'), { ok: true, value: 'windows' });
+});
+
 test('a FIFO in place of a file is refused at once instead of freezing the window', async () => {
   const config = app.path(CONFIG);
   rmSync(config);

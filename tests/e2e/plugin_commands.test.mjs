@@ -10,13 +10,16 @@ before(async () => {
       'home/Documents/level.json': '{"LevelName":"第一关"}',
       'home/Documents/sub/deep.json': '{}',
       'elsewhere/secret.json': '{"secret":true}',
+      // Left by a save of an earlier run that was killed, and a file of another program.
+      'home/Documents/.level.json.tmp-2147483000-0-17': '{"LevelName":"半',
+      'home/Documents/.~lock.level.json#': 'another program',
     },
   });
   symlinkSync(app.path('elsewhere/secret.json'), app.path('home/Documents/link.json'));
 });
 after(() => app?.close());
 
-test('files directly in the documents folder can be read and written', async () => {
+test('files directly in the documents folder can be read and written, and what a killed save left goes', async () => {
   const level = app.path('home/Documents/level.json');
   assert.deepEqual(await app.invoke('plugin:fs|read_text_file', { path: level }), {
     ok: true,
@@ -28,7 +31,9 @@ test('files directly in the documents folder can be read and written', async () 
     value: null,
   });
   const listing = await app.invoke('plugin:fs|read_dir', { path: app.documents });
-  assert.deepEqual(listing.value.map((entry) => entry.name).sort(), ['level.json', 'link.json', 'new.json', 'sub']);
+  assert.deepEqual(listing.value.map((entry) => entry.name).sort(), [
+    '.~lock.level.json#', 'level.json', 'link.json', 'new.json', 'sub',
+  ]);
 });
 
 test('paths outside the scope are forbidden, also through .. and links', async () => {
@@ -59,6 +64,9 @@ test('the opener hands on web addresses only', async () => {
     ok: false,
     error: 'Not allowed to open url file:///etc/passwd',
   });
+  for (const url of ['mailto:', 'tel:']) {
+    assert.deepEqual(await app.invoke('plugin:opener|open_url', { url }), { ok: false, error: `Not allowed to open url ${url}` });
+  }
   assert.deepEqual(await app.invoke('plugin:opener|open_url', { url: 'https://example.org/download' }), {
     ok: true,
     value: null,

@@ -8,20 +8,10 @@
 #include "host_test_support.h"
 
 using vorla::write_file_atomically;
+using vorla::testing::names_in;
 using vorla::testing::read_bytes;
 using vorla::testing::TempDir;
 using vorla::testing::write_bytes;
-
-namespace {
-
-std::vector<std::string> names_in(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-}  // namespace
 
 TEST(AtomicFile, CreatesOrReplacesTheWholeFile) {
   TempDir dir;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <future>
 #include <thread>
 
@@ -135,41 +134,39 @@ TEST_F(Dispatcher, AnswersGreetAndPlatformItself) {
   }
 }
 
-TEST_F(Dispatcher, RunsHttpRequestOnAWorkerThreadAndReturnsAtOnce) {
-  std::promise<void> release;
-  std::shared_future<void> released = release.get_future().share();
-  env.http_request = [released](const json& args) {
-    released.wait();
-    return CommandResult::ok(args.at("url"));
+TEST_F(Dispatcher, HandsHttpRequestItsResponderAndReturnsAtOnce) {
+  std::vector<std::pair<json, vorla::Responder>> started;
+  env.http_request = [&started](const json& args, vorla::Responder respond) {
+    started.emplace_back(args, std::move(respond));
   };
   AsyncAnswer first;
   AsyncAnswer second;
   EXPECT_TRUE(dispatch_command(env, "http_request", {{"url", "a"}}, first.responder()));
   EXPECT_TRUE(dispatch_command(env, "http_request", {{"url", "b"}}, second.responder()));
   EXPECT_EQ(first.future.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
-  release.set_value();
+  ASSERT_EQ(started.size(), 2u);
+  std::thread([&] {
+    for (auto& [args, respond] : started) respond(CommandResult::ok(args.at("url")));
+  }).join();
   const auto [result_a, thread_a] = first.wait();
   const auto [result_b, thread_b] = second.wait();
   EXPECT_EQ(result_a.value(), "a");
   EXPECT_EQ(result_b.value(), "b");
   EXPECT_NE(thread_a, std::this_thread::get_id());
-  EXPECT_NE(thread_b, std::this_thread::get_id());
 }
 
 TEST_F(Dispatcher, HttpRequestFailuresBecomeTheCallsAnswer) {
   struct Case {
-    std::function<CommandResult(const json&)> body;
+    std::function<void(const json&, vorla::Responder)> body;
     std::string error;
   };
   const std::vector<Case> cases = {
-      {[](const json&) -> CommandResult { throw std::runtime_error("boom"); }, "HTTP请求失败: boom"},
-      {[](const json&) -> CommandResult { throw 42; }, "HTTP请求失败: unknown error"},
-      {[](const json& args) {
-         CommandArgs("http_request", args).required_string("url");
-         return CommandResult::ok();
-       },
+      {[](const json&, const vorla::Responder&) { throw std::runtime_error("boom"); }, "HTTP请求失败: boom"},
+      {[](const json&, const vorla::Responder&) { throw 42; }, "HTTP请求失败: unknown error"},
+      {[](const json& args, const vorla::Responder&) { CommandArgs("http_request", args).required_string("url"); },
        "invalid args `url` for command `http_request`: command http_request missing required key url"},
-      {[](const json&) { return CommandResult::error("不支持的HTTP方法"); }, "不支持的HTTP方法"},
+      {[](const json&, const vorla::Responder& respond) { respond(CommandResult::error("不支持的HTTP方法")); },
+       "不支持的HTTP方法"},
       {nullptr, "HTTP请求失败: no HTTP client is available"},
   };
   for (const auto& [body, error] : cases) {
@@ -178,37 +175,4 @@ TEST_F(Dispatcher, HttpRequestFailuresBecomeTheCallsAnswer) {
     EXPECT_TRUE(dispatch_command(env, "http_request", json::object(), answer.responder()));
     EXPECT_EQ(answer.wait().first.error_text(), error);
   }
-}
-
-TEST_F(Dispatcher, BoundsTheHttpRequestsRunningAtOnceAndRunsTheRestInTurn) {
-  struct Gate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int running = 0;
-    int most_at_once = 0;
-    bool open = false;
-  };
-  auto gate = std::make_shared<Gate>();
-  env.http_request = [gate](const json& args) {
-    std::unique_lock lock(gate->mutex);
-    gate->most_at_once = std::max(gate->most_at_once, ++gate->running);
-    gate->changed.notify_all();
-    gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
-    --gate->running;
-    return CommandResult::ok(args.at("url"));
-  };
-  constexpr int kCalls = 40;
-  std::vector<AsyncAnswer> answers(kCalls);
-  for (int i = 0; i < kCalls; ++i) {
-    EXPECT_TRUE(dispatch_command(env, "http_request", {{"url", std::to_string(i)}}, answers[i].responder()));
-  }
-  {
-    std::unique_lock lock(gate->mutex);
-    gate->changed.wait_for(lock, std::chrono::seconds(10),
-                           [&] { return gate->running == static_cast<int>(vorla::kMaxConcurrentHttpRequests); });
-    gate->open = true;
-    gate->changed.notify_all();
-  }
-  for (int i = 0; i < kCalls; ++i) EXPECT_EQ(answers[i].wait().first.value(), std::to_string(i));
-  EXPECT_EQ(gate->most_at_once, static_cast<int>(vorla::kMaxConcurrentHttpRequests));
 }

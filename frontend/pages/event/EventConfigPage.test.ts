@@ -4,10 +4,11 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
-import EventDialog from '../../widgets/EventDialog.vue';
+import EventDialog from '../../editors/entryList/EventDialog.vue';
 import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
+import { PAGE_SIZE } from '../../widgets/usePagedList';
 import EventConfigPage from './EventConfigPage.vue';
 
 const context = contextManager.context;
@@ -97,5 +98,44 @@ describe('EventConfigPage', () => {
     await flushPromises();
     expect(events().EventInit).toEqual([E2]);
     expect(succeeded('事件已删除')).toBe(true);
+  });
+
+  it('keeps a list that is not a list read-only, and counts a null list as empty', async () => {
+    clipboardOf('event').copy([E1]);
+    const wrapper = await showEventPage({ Event: { EventInit: null, EventReady: 'oops' } as never });
+    expect(events().EventInit).toEqual([]);
+    expect(wrapper.find('.event-empty').exists()).toBe(true);
+    await click(wrapper, '.event-tab[data-list="EventReady"]');
+    expect(wrapper.find('.event-list').text()).toContain('"oops"');
+    expect(['.event-add', '.event-paste', '.event-copy-all', '.event-remove-all'].map((s) => wrapper.find<HTMLButtonElement>(s).element.disabled)).toEqual([
+      true,
+      true,
+      true,
+      true,
+    ]);
+    expect(events().EventReady).toBe('oops');
+    expect(context.hasChanges).toBe(false);
+  });
+
+  it('mounts one page of a long list and turns to the last page for what is added', async () => {
+    const many = Array.from({ length: 10_000 }, (_, index) => ({ EventName: `E${index}`, Value: {} }));
+    const wrapper = await showEventPage({ Event: { EventInit: many } });
+    expect(wrapper.findAll('.event-list .entry-item')).toHaveLength(PAGE_SIZE);
+    expect(wrapper.find('.event-list .entry-title').text()).toBe('E0');
+    await click(wrapper, '.event-add');
+    await vi.waitFor(() => expect(editor(wrapper).exists()).toBe(true));
+    editor(wrapper).vm.$emit('save', E1);
+    editor(wrapper).vm.$emit('cancel');
+    await flushPromises();
+    const titles = wrapper.findAll('.event-list .entry-title').map((title) => title.text());
+    expect(titles.at(-1)).toBe('One');
+    expect(titles).toHaveLength(10_001 % PAGE_SIZE);
+    await wrapper.findAll('.event-list .entry-remove').at(-1)!.trigger('click');
+    await flushPromises();
+    expect(wrapper.findAll('.event-list .entry-title').at(-1)!.text()).toBe('E9999');
+    expect(events().EventInit).toHaveLength(10_000);
+    await click(wrapper, '.event-tab[data-list="EventReady"]');
+    await click(wrapper, '.event-tab[data-list="EventInit"]');
+    expect(wrapper.find('.event-list .entry-title').text()).toBe('E0');
   });
 });

@@ -3,7 +3,7 @@
 // is missing or has another shape as empty and goes on with the other places: a rule that gave
 // up on the first odd section would report a broken level as having no problems.
 
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { isPlainObject, listAt, objectAt, type PlainObject } from '../../document/plainData';
 
 export type ReviewItemType = 'success' | 'warning' | 'error';
 
@@ -16,15 +16,6 @@ export interface ReviewItem {
 export type ReviewRule = (level: PlainObject) => ReviewItem | undefined;
 
 export const NO_FINDINGS: ReviewItem = { message: '审查无问题', type: 'success' };
-
-function objectAt(holder: unknown, key: string): PlainObject | undefined {
-  return isPlainObject(holder) && isPlainObject(holder[key]) ? holder[key] : undefined;
-}
-
-/** The list under the key; anything else counts as an empty list. */
-function listAt(holder: unknown, key: string): unknown[] {
-  return isPlainObject(holder) && Array.isArray(holder[key]) ? holder[key] : [];
-}
 
 function isConveyorLevel(level: PlainObject): boolean {
   return objectAt(level, 'PacketBank')?.Method === 'Conveyor';
@@ -45,7 +36,7 @@ interface EventList {
 
 function startEventLists(level: PlainObject): EventList[] {
   return ['EventInit', 'EventReady', 'EventStart'].map((key) => ({
-    entries: listAt(level.Event, key),
+    entries: listAt(level.Event, key) ?? [],
     location: `Event.${key}`,
   }));
 }
@@ -53,15 +44,15 @@ function startEventLists(level: PlainObject): EventList[] {
 function conveyorEventLists(level: PlainObject): EventList[] {
   if (!isConveyorLevel(level)) return [];
   const preset = objectAt(level.PacketBank, 'ConveyorPreset');
-  return listAt(preset, 'WaveEvent').map((round, r) => ({
+  return (listAt(preset, 'WaveEvent') ?? []).map((round, r) => ({
     entries: Array.isArray(round) ? round : [],
     location: `PacketBank.ConveyorPreset.WaveEvent[${r}]`,
   }));
 }
 
 function waveEventLists(level: PlainObject): EventList[] {
-  return listAt(level.WaveManager, 'Wave').map((wave, w) => ({
-    entries: listAt(wave, 'Event'),
+  return (listAt(level.WaveManager, 'Wave') ?? []).map((wave, w) => ({
+    entries: listAt(wave, 'Event') ?? [],
     location: `WaveManager.Wave[${w}].Event`,
   }));
 }

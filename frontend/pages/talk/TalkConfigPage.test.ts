@@ -3,9 +3,8 @@ import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import { contextManager } from '../../document/ContextManager';
-import { resourceService } from '../../document/ResourceService';
 import type { LevelDocument, TalkLine } from '../../document/types';
-import { testOptions, useTestResources } from '../../testing/fixtureResources';
+import { failTestResources, testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TalkConfigPage from './TalkConfigPage.vue';
 
@@ -110,7 +109,7 @@ describe('TalkConfigPage', () => {
   it('says when the option lists cannot be loaded, and still edits', async () => {
     const wrapper = await showTalkPage({});
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    vi.spyOn(resourceService, 'loadOptions').mockRejectedValue('读取失败');
+    failTestResources('读取失败');
     wrapper.unmount();
     const again = await mountPage(TalkConfigPage, { document: {} });
     await nextTick();

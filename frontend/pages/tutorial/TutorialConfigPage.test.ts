@@ -4,8 +4,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
-import TriggerDialog from '../../editors/TriggerDialog.vue';
-import EventDialog from '../../widgets/EventDialog.vue';
+import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue';
+import EventDialog from '../../editors/entryList/EventDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TutorialConfigPage from './TutorialConfigPage.vue';
@@ -52,19 +52,19 @@ describe('TutorialConfigPage', () => {
     const wrapper = await showTutorialPage({ Tutorial: { Step: [{ BroadCast: { Text: 't', Time: 2 } }] } });
     expect(isDisabled(wrapper, '.tutorial-time input')).toBe(false);
     await click(wrapper, '.condition-add');
-    wrapper.findComponent(TriggerDialog).vm.$emit('save', A);
-    wrapper.findComponent(TriggerDialog).vm.$emit('cancel');
+    wrapper.findComponent(TemplateObjectEditDialog).vm.$emit('save', A);
+    wrapper.findComponent(TemplateObjectEditDialog).vm.$emit('cancel');
     await flushPromises();
     expect(steps()[0].Condition).toEqual([A]);
     expect(succeeded('触发条件已添加')).toBe(true);
-    expect(wrapper.findComponent(TriggerDialog).exists()).toBe(false);
+    expect(wrapper.findComponent(TemplateObjectEditDialog).exists()).toBe(false);
     expect(isDisabled(wrapper, '.tutorial-time input')).toBe(true);
 
     await wrapper.findAll('.tutorial-item__conditions button').find((button) => button.text() === '编辑')?.trigger('click');
     await flushPromises();
-    expect(wrapper.findComponent(TriggerDialog).props('triggerData')).toEqual(A);
-    expect(wrapper.findComponent(TriggerDialog).props('triggerData')).not.toBe(steps()[0].Condition);
-    wrapper.findComponent(TriggerDialog).vm.$emit('save', B);
+    expect(wrapper.findComponent(TemplateObjectEditDialog).props('objectData')).toEqual(A);
+    expect(wrapper.findComponent(TemplateObjectEditDialog).props('objectData')).not.toBe(steps()[0].Condition);
+    wrapper.findComponent(TemplateObjectEditDialog).vm.$emit('save', B);
     await flushPromises();
     expect(steps()[0].Condition).toEqual([B]);
     expect(succeeded('触发条件已更新')).toBe(true);
@@ -79,7 +79,7 @@ describe('TutorialConfigPage', () => {
     await click(wrapper, '.condition-copy-all', 0);
     expect(succeeded('已复制 2 个触发条件')).toBe(true);
     await click(wrapper, '.condition-paste', 1);
-    const preview = wrapper.findComponent(EventDialog);
+    const preview = wrapper.findAllComponents(EventDialog)[1];
     expect(preview.props()).toMatchObject({ modelValue: true, itemLabel: '触发条件', items: [A, B], templateClass: 'Trigger' });
     preview.vm.$emit('confirm');
     await flushPromises();
@@ -92,7 +92,7 @@ describe('TutorialConfigPage', () => {
   it('clears one step\'s conditions without asking, and asks before deleting every step', async () => {
     const confirm = vi.spyOn(ElMessageBox, 'confirm').mockResolvedValue('confirm' as never);
     const wrapper = await showTutorialPage({ Tutorial: { Step: [{ BroadCast: { Text: '1', Time: 3 }, Condition: [A] }] } });
-    await click(wrapper, '.condition-clear');
+    await click(wrapper, '.condition-remove-all');
     expect(steps()[0].Condition).toEqual([]);
     expect(succeeded('已清空该步骤的所有触发条件')).toBe(true);
     expect(confirm).not.toHaveBeenCalled();

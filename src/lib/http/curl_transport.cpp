@@ -16,27 +16,42 @@ namespace {
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-void initialize_curl_once() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 // The most a response head may hold: fields, and bytes of its lines.
 constexpr std::size_t kMaxHeadFields = 100;
 constexpr std::size_t kMaxHeadBytes = std::size_t{256} << 10;
 
 // Why the callbacks stopped an answer that is not valid HTTP.
-enum class BadHead { None, TooLarge, ConflictingLength };
+enum class BadHead { None, TooLarge, BadLength };
 
-// What the callbacks gather while one exchange runs.
-struct Exchange {
+}  // namespace
+
+// One request in flight: what the callbacks gather, and what libcurl reads from until the
+// transfer ends.
+struct CurlTransport::Exchange {
+  const HttpRequest& request;
+  const ExchangeSettings& settings;
+  long time_limit_ms = 0;
+  HeaderList headers{nullptr, &curl_slist_free_all};
+  char detail[CURL_ERROR_SIZE] = {};
   HttpResponse response;
   bool head_complete = false;
   bool body_too_large = false;
-  std::size_t max_body_bytes = 0;
+  bool over_budget = false;
   std::size_t head_bytes = 0;
   BadHead bad_head = BadHead::None;
+
+  std::size_t budgeted = 0;  // bytes of the body counted in the budget
+
+  // The body's bytes leave the budget of the requests in progress.
+  void release_body() {
+    if (settings.budget != nullptr) settings.budget->held -= budgeted;
+    budgeted = 0;
+  }
 };
+
+namespace {
+
+using Exchange = CurlTransport::Exchange;
 
 std::string_view trim_line(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -46,9 +61,11 @@ std::string_view trim_line(std::string_view text) {
   return text;
 }
 
-// Two lengths that disagree leave the body's end open to either reading, which is how a
-// second answer is smuggled in: such an answer is refused.
-bool conflicts_with_known_length(const HttpResponse& response, std::string_view value) {
+// A length that is not one plain decimal number ("5, 12", "+5"), or two lengths that
+// disagree, leave the body's end open to more than one reading, which is how a second answer
+// is smuggled in: such an answer is refused.
+bool is_bad_length(const HttpResponse& response, std::string_view value) {
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return true;
   const std::optional<std::string> known = response.first_header("content-length");
   return known && *known != value;
 }
@@ -71,9 +88,8 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     if (exchange.response.status >= 200) exchange.head_complete = true;
   } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
     Header header{std::string(line.substr(0, colon)), std::string(trim_line(line.substr(colon + 1)))};
-    if (equals_ignoring_ascii_case(header.name, "content-length") &&
-        conflicts_with_known_length(exchange.response, header.value)) {
-      exchange.bad_head = BadHead::ConflictingLength;
+    if (equals_ignoring_ascii_case(header.name, "content-length") && is_bad_length(exchange.response, header.value)) {
+      exchange.bad_head = BadHead::BadLength;
       return 0;
     }
     if (exchange.response.headers.size() == kMaxHeadFields) {
@@ -87,12 +103,22 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
 
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
   auto& exchange = *static_cast<Exchange*>(user);
-  if (exchange.response.body.size() + size * count > exchange.max_body_bytes) {
+  const std::size_t bytes = size * count;
+  if (exchange.response.body.size() + bytes > exchange.settings.limits->max_body_bytes) {
     exchange.body_too_large = true;
     return 0;  // makes libcurl stop with a write error
   }
-  exchange.response.body.append(data, size * count);
-  return size * count;
+  BodyBudget* budget = exchange.settings.budget;
+  if (budget != nullptr && budget->held + bytes > budget->limit) {
+    exchange.over_budget = true;
+    return 0;
+  }
+  exchange.response.body.append(data, bytes);
+  if (budget != nullptr) {
+    budget->held += bytes;
+    exchange.budgeted += bytes;
+  }
+  return bytes;
 }
 
 HeaderList header_list(const HttpRequest& request) {
@@ -220,14 +246,17 @@ std::string sending_cause(CURL* curl, CURLcode code, const char* detail, const E
   return with_detail(failed_step(code), detail);
 }
 
-ExchangeFailure failure(CURL* curl, CURLcode code, const char* detail, const Exchange& exchange,
-                        const HttpRequest& request, const ExchangeSettings& settings, long time_limit_ms) {
-  const std::string url = request.url.serialize();
+ExchangeFailure failure(CURL* curl, CURLcode code, const Exchange& exchange) {
+  const ExchangeSettings& settings = exchange.settings;
+  const std::string url = exchange.request.url.serialize();
   // libcurl refuses one header line longer than its own bound (100 KiB) as out of memory.
   if (exchange.bad_head == BadHead::TooLarge || (code == CURLE_OUT_OF_MEMORY && !exchange.head_complete)) {
     return {{ClientError::Kind::Request, url, "message head is too large"}};
   }
-  if (exchange.bad_head == BadHead::ConflictingLength) {
+  // libcurl itself refuses some lengths (an empty one) before they reach the callbacks.
+  const bool refused_length =
+      code == CURLE_WEIRD_SERVER_REPLY && std::string_view(exchange.detail).starts_with("Invalid Content-Length");
+  if (exchange.bad_head == BadHead::BadLength || refused_length) {
     return {{ClientError::Kind::Request, url, "invalid content-length parsed"}};
   }
   // Once the head is in, whatever goes wrong goes wrong reading the body.
@@ -237,16 +266,26 @@ ExchangeFailure failure(CURL* curl, CURLcode code, const char* detail, const Exc
   if (exchange.body_too_large || code == CURLE_FILESIZE_EXCEEDED) {
     return reading("response body larger than " + std::to_string(settings.limits->max_body_bytes) + " bytes");
   }
+  if (exchange.over_budget) {
+    return reading("the responses of the requests in progress would together hold more than " +
+                   std::to_string(settings.budget->limit) + " bytes");
+  }
   if (!exchange.head_complete) {
-    return {{ClientError::Kind::Request, url, sending_cause(curl, code, detail, settings, time_limit_ms)}};
+    return {{ClientError::Kind::Request, url,
+             sending_cause(curl, code, exchange.detail, settings, exchange.time_limit_ms)}};
   }
   if (code == CURLE_OPERATION_TIMEDOUT) {
     return reading("operation timed out: no complete answer within " + seconds_text(settings.limits->total_time));
   }
-  return reading(with_detail("error reading a body from connection", detail));
+  return reading(with_detail("error reading a body from connection", exchange.detail));
 }
 
 }  // namespace
+
+void initialize_curl() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
 
 std::optional<std::string> HttpResponse::first_header(std::string_view name) const {
   for (const Header& header : headers) {
@@ -255,36 +294,41 @@ std::optional<std::string> HttpResponse::first_header(std::string_view name) con
   return std::nullopt;
 }
 
-CurlTransport::CurlTransport() : curl_((initialize_curl_once(), curl_easy_init()), &curl_easy_cleanup) {
+CurlTransport::CurlTransport() : curl_((initialize_curl(), curl_easy_init()), &curl_easy_cleanup) {
   if (!curl_) throw std::runtime_error("the HTTP client could not be created");
 }
 
-std::variant<HttpResponse, ExchangeFailure> CurlTransport::exchange(const HttpRequest& request,
-                                                                    const ExchangeSettings& settings) {
+CurlTransport::~CurlTransport() {
+  if (exchange_) exchange_->release_body();
+}
+
+void CurlTransport::start(const HttpRequest& request, const ExchangeSettings& settings) {
   CURL* handle = curl_.get();
+  exchange_ = std::make_unique<Exchange>(request, settings, remaining_ms(settings.deadline));
+  exchange_->headers = header_list(request);
+  // libcurl copies the URL and proxy texts; the body, headers and roots are the request's.
   const std::string url = request.url.serialize(true);
   const std::string proxy = settings.proxy ? settings.proxy->serialize(true) : std::string();
-  const HeaderList headers = header_list(request);
-  const long time_limit_ms = remaining_ms(settings.deadline);
-  Exchange exchange{{}, false, false, settings.limits->max_body_bytes};
-  char detail[CURL_ERROR_SIZE] = {};
 
   curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(handle, CURLOPT_HTTPHEADER, exchange_->headers.get());
   set_method_and_body(handle, request);
-  set_connection(handle, proxy, settings, time_limit_ms);
+  set_connection(handle, proxy, settings, exchange_->time_limit_ms);
   set_tls(handle, settings.root_certificates);
-  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+  curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, exchange_->detail);
   curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, on_header);
-  curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, exchange_.get());
   curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, on_body);
-  curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+  curl_easy_setopt(handle, CURLOPT_WRITEDATA, exchange_.get());
+}
 
-  const CURLcode code = curl_easy_perform(handle);
-  std::variant<HttpResponse, ExchangeFailure> result = std::move(exchange.response);
-  if (code != CURLE_OK) result = failure(handle, code, detail, exchange, request, settings, time_limit_ms);
-  // Forgets every pointer into this call's locals; the open connections stay for the next request.
-  curl_easy_reset(handle);
+std::variant<HttpResponse, ExchangeFailure> CurlTransport::finish(CURLcode code) {
+  exchange_->release_body();
+  std::variant<HttpResponse, ExchangeFailure> result = std::move(exchange_->response);
+  if (code != CURLE_OK) result = failure(curl_.get(), code, *exchange_);
+  // Forgets every pointer into this request; the open connections stay for the next one.
+  curl_easy_reset(curl_.get());
+  exchange_.reset();
   return result;
 }
 

@@ -31,24 +31,46 @@ struct ExchangeFailure {
   bool while_reading_body = false;
 };
 
+// libcurl's process-wide set-up, once, before any of its handles is made.
+void initialize_curl();
+
+// What the bodies of every request in progress may hold together; one loop's requests
+// share it, and only that loop's thread touches it.
+struct BodyBudget {
+  std::size_t limit = 0;
+  std::size_t held = 0;
+};
+
 struct ExchangeSettings {
   std::optional<Url> proxy;
   std::string_view root_certificates;  // PEM
   const HttpLimits* limits = nullptr;
   std::chrono::steady_clock::time_point deadline;
+  BodyBudget* budget = nullptr;
 };
 
-// The network side of one call: a libcurl handle, whose open connections may serve the
-// further requests of the call's redirect chain and go away with it.
+// The network side of one call: a libcurl handle that a multi handle runs, one request at
+// a time. Its open connections may serve the further requests of the call's redirect chain.
 class CurlTransport {
  public:
   CurlTransport();
+  ~CurlTransport();
+  CurlTransport(const CurlTransport&) = delete;
+  CurlTransport& operator=(const CurlTransport&) = delete;
 
-  // Sends one request and reads its whole answer; redirects are not followed.
-  std::variant<HttpResponse, ExchangeFailure> exchange(const HttpRequest& request, const ExchangeSettings& settings);
+  CURL* handle() const { return curl_.get(); }
+  // Sets the handle up to send one request and read its whole answer; redirects are not
+  // followed. The request and the settings must stay until finish().
+  void start(const HttpRequest& request, const ExchangeSettings& settings);
+  // What came of the request once libcurl ended its transfer with `code`. The handle forgets
+  // the request, and the body's bytes leave the budget.
+  std::variant<HttpResponse, ExchangeFailure> finish(CURLcode code);
+
+  struct Exchange;  // what one request in flight gathers; defined with the callbacks
 
  private:
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl_;
+  std::unique_ptr<Exchange> exchange_;
 };
 
 }  // namespace vorla::http

@@ -2,7 +2,6 @@
 
 #include "builtin_roots.h"
 #include "charset.h"
-#include "curl_transport.h"
 #include "redirect.h"
 #include "text_decoder.h"
 
@@ -22,26 +21,33 @@ std::string decode_body(const HttpResponse& response) {
 
 }  // namespace
 
-CommandResult fetch_text(HttpRequest request, const HttpOptions& options) {
-  const std::string roots = trusted_roots(options);
-  const ProxySettings& proxies = options.proxies ? *options.proxies : system_proxy_settings();
-  const NoProxyList& exceptions = system_no_proxy_list();
-  ExchangeSettings settings{std::nullopt, roots, &options.limits,
-                            std::chrono::steady_clock::now() + options.limits.total_time};
-  CurlTransport transport;
-  for (int redirects = 0;; ++redirects) {
-    settings.proxy = choose_proxy(request.url, proxies, exceptions);
-    auto outcome = transport.exchange(request, settings);
-    if (auto* failed = std::get_if<ExchangeFailure>(&outcome)) {
-      return CommandResult::error(failed->while_reading_body ? body_failure_text(failed->error)
-                                                             : send_failure_text(failed->error));
-    }
-    const auto& response = std::get<HttpResponse>(outcome);
-    auto step = next_redirect_step(request, response.status, response.first_header("location"), redirects);
-    if (std::holds_alternative<FinalAnswer>(step)) return CommandResult::ok(decode_body(response));
-    if (auto* error = std::get_if<ClientError>(&step)) return CommandResult::error(send_failure_text(*error));
-    request = std::get<HttpRequest>(std::move(step));
+TextFetch::TextFetch(HttpRequest request, HttpOptions options, std::chrono::steady_clock::time_point made_at)
+    : request_(std::move(request)),
+      options_(std::move(options)),
+      roots_(trusted_roots(options_)),
+      settings_{std::nullopt, roots_, &options_.limits, made_at + options_.limits.total_time} {}
+
+void TextFetch::start(BodyBudget& budget) {
+  settings_.budget = &budget;
+  const ProxySettings& proxies = options_.proxies ? *options_.proxies : system_proxy_settings();
+  settings_.proxy = choose_proxy(request_.url, proxies, system_no_proxy_list());
+  transport_.start(request_, settings_);
+}
+
+std::optional<CommandResult> TextFetch::next(CURLcode code) {
+  auto outcome = transport_.finish(code);
+  if (auto* failed = std::get_if<ExchangeFailure>(&outcome)) {
+    return CommandResult::error(failed->while_reading_body ? body_failure_text(failed->error)
+                                                           : send_failure_text(failed->error));
   }
+  const auto& response = std::get<HttpResponse>(outcome);
+  auto step = next_redirect_step(request_, response.status, response.first_header("location"), redirects_);
+  if (std::holds_alternative<FinalAnswer>(step)) return CommandResult::ok(decode_body(response));
+  if (auto* error = std::get_if<ClientError>(&step)) return CommandResult::error(send_failure_text(*error));
+  request_ = std::get<HttpRequest>(std::move(step));
+  ++redirects_;
+  start(*settings_.budget);
+  return std::nullopt;
 }
 
 }  // namespace vorla::http

@@ -1,5 +1,7 @@
 #include "http_request_command.h"
 
+#include <future>
+
 #include "command_args.h"
 #include "http_client.h"
 #include "method.h"
@@ -28,11 +30,8 @@ RelayArguments read_arguments(const nlohmann::json& args) {
   return read;
 }
 
-}  // namespace
-
-CommandResult http_request_command(const nlohmann::json& args) { return http_request_command(args, {}); }
-
-CommandResult http_request_command(const nlohmann::json& args, const http::HttpOptions& options) {
+// The first request of the call, or the answer that refuses it before anything is sent.
+std::variant<http::HttpRequest, CommandResult> first_request(const nlohmann::json& args) {
   RelayArguments arguments;
   try {
     arguments = read_arguments(args);
@@ -45,11 +44,35 @@ CommandResult http_request_command(const nlohmann::json& args, const http::HttpO
   if (auto* refused = std::get_if<http::ClientError>(&request)) {
     return CommandResult::error(http::send_failure_text(*refused));
   }
+  return std::get<http::HttpRequest>(std::move(request));
+}
+
+}  // namespace
+
+void start_http_request(const nlohmann::json& args, std::function<void(CommandResult)> done) {
+  start_http_request(args, {}, http::RelayLoop::shared(), std::move(done));
+}
+
+void start_http_request(const nlohmann::json& args, const http::HttpOptions& options, http::RelayLoop& loop,
+                        std::function<void(CommandResult)> done) {
+  const auto made_at = std::chrono::steady_clock::now();
+  auto request = first_request(args);
+  if (auto* refused = std::get_if<CommandResult>(&request)) return done(std::move(*refused));
+  std::unique_ptr<http::TextFetch> fetch;
   try {
-    return http::fetch_text(std::get<http::HttpRequest>(std::move(request)), options);
+    fetch = std::make_unique<http::TextFetch>(std::get<http::HttpRequest>(std::move(request)), options, made_at);
   } catch (const std::exception& error) {
-    return CommandResult::error("HTTP请求失败: " + std::string(error.what()));
+    return done(CommandResult::error("HTTP请求失败: " + std::string(error.what())));
   }
+  loop.submit(std::move(fetch), std::move(done));
+}
+
+CommandResult http_request_command(const nlohmann::json& args, const http::HttpOptions& options) {
+  auto answered = std::make_shared<std::promise<CommandResult>>();
+  std::future<CommandResult> answer = answered->get_future();
+  start_http_request(args, options, http::RelayLoop::shared(),
+                     [answered](CommandResult result) { answered->set_value(std::move(result)); });
+  return answer.get();
 }
 
 }  // namespace vorla

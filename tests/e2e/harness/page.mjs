@@ -149,6 +149,24 @@ export function clickWithMouse(app, selector) {
   );
 }
 
+/**
+ * Moves onto the first shown element matching `selector` with Shift held and clicks it, as a
+ * designer picking an item up does.
+ */
+export function shiftClick(app, selector) {
+  return waitFor(
+    app,
+    `const element = [...document.querySelectorAll(arguments[0])].find((e) => e.getClientRects().length > 0);
+     if (!element) return false;
+     for (const type of ['mouseenter', 'click']) {
+       element.dispatchEvent(new MouseEvent(type, { bubbles: type === 'click', cancelable: true, view: window, shiftKey: true }));
+     }
+     return true;`,
+    [selector],
+    { what: `${selector} to click with Shift` },
+  );
+}
+
 /** Whether an element matching `selector` is shown. */
 export function isShown(app, selector) {
   return app.session.executeSync(

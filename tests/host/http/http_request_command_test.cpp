@@ -353,6 +353,10 @@ TEST(HttpRequestCommand, RefusesAHeadThatIsNotValidHttp) {
   for (int i = 0; i < 101; ++i) many_fields += "x-field-" + std::to_string(i) + ": a\r\n";
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"HTTP/1.1 200 OK\r\ncontent-length: 5\r\ncontent-length: 6\r\n\r\nhello!", "invalid content-length parsed"},
+      {"HTTP/1.1 200 OK\r\ncontent-length: 5, 12\r\n\r\nhello, and more", "invalid content-length parsed"},
+      {"HTTP/1.1 200 OK\r\ncontent-length: +5\r\n\r\nhello", "invalid content-length parsed"},
+      {"HTTP/1.1 200 OK\r\ncontent-length: \r\n\r\nhello", "invalid content-length parsed"},
+      {"HTTP/1.1 200 OK\r\ncontent-length: 0x5\r\n\r\nhello", "invalid content-length parsed"},
       {many_fields + "content-length: 0\r\n\r\n", "message head is too large"},
       {"HTTP/1.1 200 OK\r\nx-big: " + std::string(300 << 10, 'a') + "\r\ncontent-length: 0\r\n\r\n",
        "message head is too large"},

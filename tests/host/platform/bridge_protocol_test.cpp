@@ -63,6 +63,12 @@ TEST(BridgeProtocol, AnArgumentTheHostCannotHoldIsNamedInTheCommandsInvalidArgsT
     ASSERT_TRUE(call);
     EXPECT_EQ(call->invalid_args, expected);
   }
+  // An argument array in place of the object is the one argument `args`.
+  const auto array_call = read_bridge_call({"t0k", "greet", std::nullopt, "[" + deep + "]"}, "t0k");
+  ASSERT_TRUE(array_call);
+  EXPECT_EQ(array_call->invalid_args,
+            "invalid args `args` for command `greet`: parse error at line 1, column 513: nesting deeper than 512 "
+            "levels");
 }
 
 TEST(BridgeProtocol, RepliesAreEnvelopes) {

@@ -28,6 +28,10 @@ class FakeDialogs : public NativeDialogs {
     asked.push_back("message " + title);
     return SaveChoice::Cancel;
   }
+  bool ask_to_reload(const std::string& title, const std::string&) override {
+    asked.push_back("message " + title);
+    return false;
+  }
   std::optional<std::string> open_url(const std::string& url) override {
     opened_urls.push_back(url);
     return std::nullopt;

@@ -36,18 +36,21 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryRequest) {
   EXPECT_EQ(dialogs.pick_to_save(save), std::nullopt);
   EXPECT_EQ(dialogs.ask_to_save("打开文件前保存确认", "当前文件还没有保存，是否要保存？"), SaveChoice::DontSave);
   // Answers appended while running are read when asked.
-  std::ofstream(script, std::ios::app) << "\"Save\"\n";
+  std::ofstream(script, std::ios::app) << "\"Save\"\n\"Reload\"\n";
   EXPECT_EQ(dialogs.ask_to_save("t", "x"), SaveChoice::Save);
+  EXPECT_TRUE(dialogs.ask_to_reload("r", "y"));
   EXPECT_EQ(dialogs.ask_to_save("t", "x"), SaveChoice::Cancel);  // none left
+  EXPECT_FALSE(dialogs.ask_to_reload("r", "y"));
   EXPECT_EQ(dialogs.open_url("https://example.org"), std::nullopt);
 
   const std::vector<json> lines = lines_of(record);
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], json({{"kind", "open"}, {"options", {{"title", "打开"}}}}));
   EXPECT_EQ(lines[2], json({{"kind", "save"}, {"options", json::object()}}));
   EXPECT_EQ(lines[3],
             json({{"kind", "message"}, {"title", "打开文件前保存确认"}, {"text", "当前文件还没有保存，是否要保存？"}}));
-  EXPECT_EQ(lines[6], json({{"kind", "open_url"}, {"url", "https://example.org"}}));
+  EXPECT_EQ(lines[5], json({{"kind", "message"}, {"title", "r"}, {"text", "y"}}));
+  EXPECT_EQ(lines[8], json({{"kind", "open_url"}, {"url", "https://example.org"}}));
 }
 
 }  // namespace

@@ -14,10 +14,12 @@ TEST(UrlScope, OnlyWebMailAndPhoneAddresses) {
       {"HTTPS://EXAMPLE.ORG", "https://example.org/"},
       {"mailto:someone@example.org", "mailto:someone@example.org"},
       {"tel:+4912345", "tel:+4912345"},
+      {"mailto:?subject=x", "mailto:?subject=x"},
   };
   for (const auto& [url, passed_on] : allowed) EXPECT_EQ(openable_url(url), passed_on) << url;
   for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org", "/usr/bin/xterm",
-                          "https:example.org", "", "smb://server/share"}) {
+                          "https:example.org", "", "smb://server/share",
+                          "mailto:", "tel:", "MAILTO:", " tel: ", "mailto:?", "tel:#", "mailto:%20", "tel:%09%0A"}) {
     EXPECT_EQ(openable_url(url), std::nullopt) << url;
   }
 }

@@ -1,0 +1,66 @@
+// Which records stand in which lawn cell. A record stands at its `GridPos` [column, row]; one
+// without a position, or outside the lawn, is not shown and stays in its list untouched.
+import { isPlainObject, type PlainObject } from '../../document/plainData';
+
+export type GridCell = [column: number, row: number];
+export type ItemOrder = (a: PlainObject, b: PlainObject) => number;
+
+/** The cell of a record: its `GridPos` when that holds two numbers; null otherwise. */
+export function cellOf(item: unknown): GridCell | null {
+  if (!isPlainObject(item) || !Array.isArray(item.GridPos)) return null;
+  const [column, row] = item.GridPos as unknown[];
+  return typeof column === 'number' && typeof row === 'number' ? [column, row] : null;
+}
+
+export function cellKey(column: number, row: number): string {
+  return `${column},${row}`;
+}
+
+/** The records of every occupied cell, keyed by `cellKey`, each cell in list order or by `order`. */
+export function itemsByCell(items: readonly unknown[], order?: ItemOrder): Map<string, PlainObject[]> {
+  const cells = new Map<string, PlainObject[]>();
+  for (const item of items) {
+    const cell = cellOf(item);
+    if (!cell) continue;
+    const key = cellKey(...cell);
+    const list = cells.get(key);
+    if (list) list.push(item as PlainObject);
+    else cells.set(key, [item as PlainObject]);
+  }
+  if (order) for (const list of cells.values()) list.sort(order);
+  return cells;
+}
+
+/** Removes the first occurrence of exactly this record; answers whether it was there. */
+export function removeRecord(list: unknown[], record: unknown): boolean {
+  const index = list.indexOf(record);
+  if (index < 0) return false;
+  list.splice(index, 1);
+  return true;
+}
+
+function isAbsent(value: unknown): boolean {
+  return value === undefined || value === null;
+}
+
+/**
+ * The list `listKey` inside the level's record `recordKey`: [] while either is absent, null
+ * while either has a shape the page cannot edit (that value is kept as it is).
+ */
+export function recordList<T = PlainObject>(level: PlainObject, recordKey: string, listKey: string): T[] | null {
+  const record = level[recordKey];
+  if (isAbsent(record)) return [];
+  if (!isPlainObject(record)) return null;
+  const list = record[listKey];
+  if (isAbsent(list)) return [];
+  return Array.isArray(list) ? (list as T[]) : null;
+}
+
+/** The same list, for adding to it: an absent record becomes `created()`, an absent list []. */
+export function listToFill(level: PlainObject, recordKey: string, listKey: string, created: () => PlainObject): unknown[] | null {
+  if (recordList(level, recordKey, listKey) === null) return null;
+  if (isAbsent(level[recordKey])) level[recordKey] = created();
+  const record = level[recordKey] as PlainObject;
+  if (isAbsent(record[listKey])) record[listKey] = [];
+  return record[listKey] as unknown[];
+}

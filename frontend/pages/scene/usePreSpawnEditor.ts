@@ -1,0 +1,157 @@
+import { ElMessage } from 'element-plus';
+import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
+import { showError } from '../../common/feedback';
+import { useIsMobilePlatform } from '../../common/mobile';
+import { labelInGroups } from '../../document/cardOptions';
+import { deepToRaw } from '../../document/deepToRaw';
+import { onDataLoaded } from '../../document/onDataLoaded';
+import type { PlainObject } from '../../document/plainData';
+import { getCardOptions } from '../../document/ResourceService';
+import type { CardOptionGroup } from '../../document/resourceTypes';
+import type { LevelDocument, PreSpawnPacket } from '../../document/types';
+import { resolveCharacterClass } from '../../editors/classResolution';
+import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { afterSelection, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
+import { removeRecord } from './sceneCells';
+import { fillPreSpawnDefaults } from './sceneDefaults';
+import { setFinishMethod } from './sceneModes';
+import { useSceneOptions } from './useSceneOptions';
+
+const CARD_TYPES = ['plant', 'zombie', 'item'];
+
+/** The override as a record stores it: cleaned of null entries, {} when nothing is left. */
+function cleanedOverride(override: PlainObject): PlainObject {
+  const holder: PlainObject = {};
+  objectOverrideMerge(holder, override, 'CharacterOverride');
+  return (holder.CharacterOverride as PlainObject | undefined) ?? {};
+}
+
+/**
+ * The pre-placement tab: the card to place, the override preset every placed card receives,
+ * and the card last picked up with Shift, whose override the editor may update. A pick whose
+ * card has left the document (removed, or the document replaced) is released.
+ */
+export function usePreSpawnEditor(level: LevelDocument) {
+  const isMobilePlatform = useIsMobilePlatform();
+  const plantOptions = shallowRef<CardOptionGroup[]>([]);
+  const selectedPlantType = ref('');
+  const editingOverrideData = ref<PlainObject>({});
+  const currentPlantClassType = ref('');
+  const overrideEditorVisible = ref(false);
+  const overrideInitialData = ref<PlainObject>({});
+  const izmEditEnabled = ref(level.FinishMethod === 'IZM');
+  let picked: PreSpawnPacket | null = null;
+
+  async function getPlantOptions(): Promise<void> {
+    plantOptions.value = await getCardOptions(CARD_TYPES);
+  }
+  const { currentMapInfo } = useSceneOptions(getPlantOptions, (error) =>
+    showError('加载选项配置失败', error, { log: '加载预放置选项配置失败' }),
+  );
+  onDataLoaded(() => {
+    fillPreSpawnDefaults(level);
+    picked = null;
+  });
+  watch(
+    () => level.FinishMethod,
+    (method) => (izmEditEnabled.value = method === 'IZM'),
+  );
+
+  async function resolveClass(name: string): Promise<void> {
+    let resolved = '';
+    if (name !== '') {
+      try {
+        resolved = overrideClassOf(await resolveCharacterClass(name, 'card'));
+      } catch (error) {
+        console.error('获取卡牌类型失败:', error);
+        resolved = 'other';
+      }
+    }
+    if (selectedPlantType.value === name) currentPlantClassType.value = resolved;
+  }
+  watch(selectedPlantType, (name) => {
+    const next = afterSelection({ picked, preset: editingOverrideData.value }, name);
+    picked = next.picked;
+    editingOverrideData.value = next.preset;
+    void resolveClass(name);
+  });
+
+  const getPlantLabel = (name: unknown): string => labelInGroups(plantOptions.value, name) ?? String(name ?? '');
+
+  function handleCellClick(column: number, row: number): void {
+    if (!selectedPlantType.value) {
+      ElMessage.warning('请先选择要放置的卡牌');
+      return;
+    }
+    placePacket(level, [column, row], selectedPlantType.value, editingOverrideData.value);
+    picked = null;
+  }
+
+  function handlePlantClick(item: PreSpawnPacket, event: MouseEvent): void {
+    if (!event.shiftKey) {
+      const packets = placedPackets(level);
+      if (packets && removeRecord(packets, item) && item === picked) picked = null;
+      return;
+    }
+    try {
+      selectedPlantType.value = typeof item.Name === 'string' ? item.Name : '';
+      picked = item;
+      editingOverrideData.value = presetOf(item);
+    } catch (error) {
+      console.error('提取植物属性失败:', error);
+    }
+  }
+
+  function handleIzmEditToggle(on: boolean): void {
+    izmEditEnabled.value = on;
+    if (on) setFinishMethod(level, 'IZM');
+  }
+
+  function openOverrideDialog(): void {
+    if (!selectedPlantType.value) {
+      ElMessage.warning('请先选择要编辑的卡牌类型');
+      return;
+    }
+    overrideInitialData.value = deepToRaw(editingOverrideData.value);
+    overrideEditorVisible.value = true;
+  }
+
+  function handleOverrideSave(override: PlainObject): void {
+    editingOverrideData.value = cleanedOverride(override);
+    if (pickTakesSave(picked, selectedPlantType.value, placedPackets(level))) {
+      objectOverrideMerge(picked, override, 'CharacterOverride');
+      ElMessage.success('已更新选中植物及属性覆盖预设');
+    } else {
+      picked = null;
+      ElMessage.success('属性覆盖保存成功，可以继续放置卡牌');
+    }
+    overrideEditorVisible.value = false;
+  }
+
+  function handleOverrideCancel(): void {
+    overrideEditorVisible.value = false;
+  }
+
+  return {
+    isMobilePlatform,
+    currentMapInfo,
+    plantOptions,
+    selectedPlantType,
+    izmEditEnabled,
+    overrideEditorVisible,
+    overrideInitialData,
+    editingOverrideData,
+    currentPlantClassType,
+    getPlantOptions,
+    getPlantLabel,
+    handleCellClick,
+    handlePlantClick,
+    handleIzmEditToggle,
+    openOverrideDialog,
+    handleOverrideSave,
+    handleOverrideCancel,
+  };
+}
+
+/** The tab's state as its view reads it, refs unwrapped. */
+export type PreSpawnEditor = UnwrapNestedRefs<ReturnType<typeof usePreSpawnEditor>>;

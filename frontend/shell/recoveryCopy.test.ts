@@ -1,0 +1,65 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import type { DocumentContext } from '../document/types';
+import { createRecoveryWriter, readRecoveryCopy, RECOVERY_INTERVAL_MS } from './recoveryCopy';
+
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
+
+const store = (data: Record<string, unknown>): DocumentContext => ({
+  data,
+  fileName: 'a.json',
+  filePath: '/d/a.json',
+  hasChanges: true,
+  loading: false,
+});
+
+describe('createRecoveryWriter', () => {
+  it('keeps the store while changed, only when it differs, and nothing once saved', async () => {
+    vi.useFakeTimers();
+    const state = { changed: false, store: store({ LevelName: 'a' }) };
+    const keep = vi.fn().mockResolvedValue(null);
+    const writer = createRecoveryWriter({ hasChanges: () => state.changed, snapshot: () => state.store, keep });
+    writer.start();
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    expect(keep).not.toHaveBeenCalled();
+    state.changed = true;
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
+    expect(keep.mock.calls).toEqual([[JSON.stringify(state.store)]]);
+    state.store = store({ LevelName: 'b' });
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    state.changed = false;
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 2);
+    expect(keep.mock.calls.slice(1)).toEqual([[JSON.stringify(state.store)], [null]]);
+    writer.stop();
+    state.changed = true;
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 2);
+    expect(keep).toHaveBeenCalledTimes(3);
+  });
+
+  it('tries again after the host failed to keep it', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);
+    const writer = createRecoveryWriter({ hasChanges: () => true, snapshot: () => store({}), keep });
+    await writer.tick();
+    await writer.tick();
+    await writer.tick();
+    expect(console.warn).toHaveBeenCalledWith('保存恢复副本失败（已忽略）:', 'host bridge unavailable');
+    expect(keep).toHaveBeenCalledTimes(2);
+  });
+});
+
+describe('readRecoveryCopy', () => {
+  const kept = store({ LevelName: '中' });
+  it.each([
+    ['a kept store', JSON.stringify(kept), kept],
+    ['a store without a path', JSON.stringify({ ...kept, filePath: 3 }), { ...kept, filePath: null }],
+    ['nothing kept', null, null],
+    ['a text that is not JSON', '{', null],
+    ['a store without data', JSON.stringify({ ...kept, data: [] }), null],
+    ['a store without a file name', JSON.stringify({ ...kept, fileName: null }), null],
+  ])('%s', (_name, text, expected) => {
+    expect(readRecoveryCopy(text)).toEqual(expected);
+  });
+});

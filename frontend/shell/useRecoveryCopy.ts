@@ -1,0 +1,30 @@
+import { ElMessage } from 'element-plus';
+import { contextManager } from '../document/ContextManager';
+import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
+import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
+
+export const RECOVERED_MESSAGE = '已恢复页面停止运行前未保存的修改';
+
+/** Keeps a recovery copy of the unsaved document with the host, and brings one back at mount. */
+export function useRecoveryCopy() {
+  const writer = createRecoveryWriter({
+    hasChanges: () => contextManager.context.hasChanges,
+    snapshot: () => contextManager.getSnapshot(),
+    keep: keepRecoveryCopy,
+  });
+
+  // Like a restored snapshot: no load hooks, and the edits stay unsaved.
+  async function restoreRecoveryCopy(): Promise<void> {
+    try {
+      const copy = readRecoveryCopy(await takeRecoveryCopy());
+      if (!copy) return;
+      await contextManager.mergeData(copy.data, true, { skipHook: true });
+      contextManager.updateFileInfo(copy.fileName, copy.filePath);
+      ElMessage.warning(RECOVERED_MESSAGE);
+    } catch (error) {
+      console.error('恢复未保存的修改失败:', error);
+    }
+  }
+
+  return { restoreRecoveryCopy, startKeepingRecoveryCopy: writer.start, stopKeepingRecoveryCopy: writer.stop };
+}

@@ -1,0 +1,85 @@
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
+import { openLevel, openPage } from './harness/editor.mjs';
+import { waitForLayout } from './harness/page.mjs';
+import { typeText } from './harness/widgets.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+
+// The page's process dies with unsaved edits: the program says so, offers to reload, and the
+// reloaded page has the edits back. The driver's session ends with the page, so what follows
+// is seen the way a user sees it: the message box, and what Ctrl+S writes.
+let app;
+before(async () => {
+  app = await launchApp();
+});
+after(() => app?.close());
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function until(what, condition) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+function parentOf(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+}
+
+function startedBy(pid, ancestor) {
+  for (let at = pid; at > 1; at = parentOf(at)) if (at === ancestor) return true;
+  return false;
+}
+
+// The web processes of this test's program.
+function webProcesses() {
+  return readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).map(Number).filter((pid) => {
+    try {
+      return readlinkSync(`/proc/${pid}/exe`).endsWith('/WebKitWebProcess') && startedBy(pid, app.driver.pid);
+    } catch {
+      return false;
+    }
+  });
+}
+
+const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
+  await waitForLayout(app);
+  const path = await openLevel(app, 'shell-level.json');
+  await openPage(app, 'basic');
+  await typeText(app, '.level-name', '崩溃前的修改');
+  await until('the host to keep the edit', async () => {
+    const kept = await app.invoke('bridge|take_recovery_copy');
+    return kept.ok && typeof kept.value === 'string' && kept.value.includes('崩溃前的修改');
+  });
+
+  app.answerDialogs('Reload');
+  const dying = webProcesses();
+  assert.ok(dying.length > 0);
+  for (const pid of dying) process.kill(pid, 'SIGKILL');
+  await until('the reload box', () => app.record().some((entry) => entry.kind === 'message'));
+  assert.deepEqual(app.record().filter((entry) => entry.kind === 'message'), [{
+    kind: 'message',
+    title: '编辑器页面已停止运行',
+    text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
+  }]);
+  assert.ok(app.programRunning());
+
+  // Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
+  const saved = await until('Ctrl+S to save the recovered edit', async () => {
+    await app.sendKeys(windowTitlePattern, 'ctrl+s');
+    return JSON.parse(readFileSync(path, 'utf8')).LevelName === '崩溃前的修改';
+  });
+  assert.ok(saved);
+  assert.ok(app.programRunning());
+  assert.equal(join(app.documents, 'shell-level.json'), path);
+});
