@@ -1,5 +1,6 @@
-import { readFileSync } from 'node:fs';
-import { defineConfig } from 'vitest/config';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { defineConfig, type TestProjectConfiguration } from 'vitest/config';
 import vue from '@vitejs/plugin-vue';
 import elementPlusStyles from 'unplugin-element-plus/vite';
 
@@ -14,12 +15,41 @@ function programVersion(): number[] {
   return match.slice(1).map(Number);
 }
 
+/** What makes a test need a DOM: mounting, Vue components, Element Plus, the page's globals. */
+const DOM_TEST = /@vue\/test-utils|\.vue'|testing\/(mountPage|withSetup|fakeHost)|element-plus|\b(document|window)\./;
+
+/** What makes a test need a process of its own: a time zone set for it. */
+const TIME_ZONE_TEST = /process\.env\.TZ/;
+
+type TestGroup = 'dom' | 'node' | 'timeZone';
+
+/**
+ * The test files below the front-end by what they need: a DOM (happy-dom), a process of their
+ * own, or neither (the node environment, which starts in a fraction of happy-dom's time).
+ */
+function testFiles(): Record<TestGroup, string[]> {
+  const found: Record<TestGroup, string[]> = { dom: [], node: [], timeZone: [] };
+  const groupOf = (text: string): TestGroup => (TIME_ZONE_TEST.test(text) ? 'timeZone' : DOM_TEST.test(text) ? 'dom' : 'node');
+  const visit = (folder: string): void => {
+    for (const entry of readdirSync(folder, { withFileTypes: true })) {
+      const path = join(folder, entry.name);
+      if (entry.isDirectory() && !['node_modules', 'dist', 'public'].includes(entry.name)) visit(path);
+      else if (entry.name.endsWith('.test.ts')) found[groupOf(readFileSync(path, 'utf8'))].push(path);
+    }
+  };
+  visit('.');
+  return found;
+}
+
+const isTestRun = process.env.VITEST !== undefined;
+
 // The host serves the build output from its embedded-file table under app://localhost/,
 // so every asset is referenced with an absolute path.
 export default defineConfig({
   // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
   // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
-  plugins: [vue(), elementPlusStyles({})],
+  // Tests draw nothing and leave the style sheets out.
+  plugins: isTestRun ? [vue()] : [vue(), elementPlusStyles({})],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
@@ -29,15 +59,24 @@ export default defineConfig({
     chunkSizeWarningLimit: 2048,
   },
   test: {
-    environment: 'happy-dom',
-    include: ['**/*.test.ts'],
-    setupFiles: ['testing/domSetup.ts'],
     exclude: ['node_modules/**', 'dist/**'],
-    // A test's first dynamic import transforms modules on demand: on a loaded machine that alone
-    // can pass the default 5 s. The limit bounds a hung test, not a slow one.
-    testTimeout: 30_000,
-    hookTimeout: 30_000,
-    // The style modules the plugin adds import .css files, which only Vite can load.
-    server: { deps: { inline: [/element-plus\/es\/components\/.*\/style\//] } },
+    // A test slower than this is listed as slow. The time-out only bounds a hung test: on a
+    // machine busy with parallel builds a page test's first mount alone can take seconds.
+    slowTestThreshold: 300,
+    testTimeout: 15_000,
+    projects: isTestRun ? testProjects() : [],
   },
 });
+
+// Worker threads start faster than processes; a time zone, though, is one per process.
+function testProjects(): TestProjectConfiguration[] {
+  const files = testFiles();
+  return [
+    { extends: true, test: { name: 'node', environment: 'node', pool: 'threads', include: files.node } },
+    { extends: true, test: { name: 'time zones', environment: 'node', pool: 'forks', include: files.timeZone } },
+    {
+      extends: true,
+      test: { name: 'dom', environment: 'happy-dom', pool: 'threads', include: files.dom, setupFiles: ['testing/domSetup.ts'] },
+    },
+  ];
+}

@@ -25,6 +25,7 @@ const PAGES = [
   { key: 'special', title: '专用配置', field: '.level-key', value: 'bench' },
   { key: 'npc', title: '对话配置', field: '.talk-text', value: '你好呀' },
   { key: 'tutorial', title: '提示配置' },
+  { key: 'packet', title: '选卡配置', field: '.conveyor-interval', value: '5' },
   { key: 'prespawn', title: '场景配置' },
   { key: 'event', title: '事件配置' },
   { key: 'json', title: 'JSON预览', ready: `document.querySelector('.json-preview').textContent.length > 2` },

@@ -10,6 +10,7 @@ import AttributeTemplateEditorDialog from './AttributeTemplateEditorDialog.vue';
 import { dialogTemplates, editorOptions } from './fixtures/editorTemplates';
 import TemplateObjectEditDialog from './TemplateObjectEditDialog.vue';
 import { TRIGGER_ENTRY } from './entryList/entryKinds';
+import { messagesOnScreen as messages } from '../testing/interactions';
 
 beforeEach(() => useTestResources(editorOptions(), dialogTemplates()));
 afterEach(() => {
@@ -49,7 +50,6 @@ const typeInto = async (selector: string, text: string) => {
   await nextTick();
 };
 const chosenType = (wrapper: VueWrapper) => wrapper.findComponent({ name: 'ElSelect' }).props('modelValue');
-const messages = () => [...document.querySelectorAll('.el-message')].map((message) => message.textContent?.trim());
 
 describe('TemplateObjectEditDialog', () => {
   it('opens an existing event on its template, edits it, shows it in manual mode and saves the form', async () => {

@@ -131,14 +131,14 @@ export function collectOverride(
   return override;
 }
 
-/** Field types the override editor has a widget for; others are shown as unsupported and never written. */
-const SUPPORTED_TYPES = new Set([
+/** Field types the override editor edits ("constant" without a widget); others are shown as unsupported and never written. */
+export const OVERRIDE_FIELD_TYPES: readonly string[] = [
   'armor-check-select', 'number', 'range-number', 'text', 'select', 'check-select', 'attributes',
   'constant', 'switch', 'boolean', 'property-table', 'event-table', 'select-pool',
-]);
+];
 
 export function isSupportedOverrideType(type: unknown): boolean {
-  return typeof type === 'string' && SUPPORTED_TYPES.has(type);
+  return typeof type === 'string' && OVERRIDE_FIELD_TYPES.includes(type);
 }
 
 /** Types whose widgets take the whole width of the editor's grid. */

@@ -38,6 +38,7 @@ const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicC
 const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
 const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
 const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));
+const PacketConfigPage = defineAsyncComponent(() => import('../pages/packet/PacketConfigPage.vue'));
 const SceneConfigPage = defineAsyncComponent(() => import('../pages/scene/SceneConfigPage.vue'));
 const EventConfigPage = defineAsyncComponent(() => import('../pages/event/EventConfigPage.vue'));
 const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
@@ -51,7 +52,7 @@ export const pages: readonly PageEntry[] = [
   { key: 'special', title: '专用配置', icon: Setting, component: SpecialConfigPage },
   { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound, component: TalkConfigPage },
   { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message, component: TutorialConfigPage },
-  { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position },
+  { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position, component: PacketConfigPage },
   { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid, component: SceneConfigPage },
   { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine },
   { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: EventConfigPage },

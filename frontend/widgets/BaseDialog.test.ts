@@ -1,9 +1,7 @@
-import { flushPromises, mount } from '@vue/test-utils';
+import { mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
-import { useTestResources, testOptions } from '../testing/fixtureResources';
 import BaseDialog from './BaseDialog.vue';
-import EventDialog from '../editors/entryList/EventDialog.vue';
 
 afterEach(() => {
   document.body.innerHTML = '';
@@ -41,25 +39,5 @@ describe('BaseDialog', () => {
     await nextTick();
     expect(body().querySelector('.preview-confirm-text')).toBeNull();
     expect(body().querySelector('.preview-warning')).toBeNull();
-  });
-});
-
-describe('EventDialog', () => {
-  it.each([
-    ['items before events', { items: [{ Name: 'A' }], events: [{ EventName: 'B' }, { EventName: 'C' }] }, 1],
-    ['events without items', { events: [{ EventName: 'B' }, { EventName: 'C' }] }, 2],
-    ['none', { items: null }, 0],
-    ['something that is no entry', { items: [null] }, 1],
-  ])('previews %s', async (_case, props, count) => {
-    useTestResources(testOptions(), { event: [] });
-    const wrapper = mount(EventDialog, { props: { modelValue: true, itemLabel: '触发条件', ...props }, attachTo: document.body });
-    await flushPromises();
-    expect(body().querySelector('.preview-confirm-text')!.textContent).toBe(`即将粘贴以下 ${count} 个触发条件：`);
-    expect(body().querySelector('.preview-warning')!.textContent).toBe('确定要粘贴这些触发条件吗？');
-    expect(body().querySelectorAll('.entry-item')).toHaveLength(count);
-    expect(body().querySelectorAll('.entry-item button')).toHaveLength(0);
-    click('.preview-confirm');
-    click('.preview-cancel');
-    expect(Object.keys(wrapper.emitted())).toEqual(expect.arrayContaining(['confirm', 'cancel']));
   });
 });

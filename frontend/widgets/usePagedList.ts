@@ -14,6 +14,7 @@ export interface PagedList<T> {
   total: ComputedRef<number>;
   /** Shows the last page, also once the list has grown. */
   showLast: () => void;
+  pageSize: number;
 }
 
 /** One page of a long list, starting on the first. */
@@ -22,7 +23,7 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
   const total = computed(() => entries().length);
   const pageCount = computed(() => Math.max(1, Math.ceil(total.value / pageSize)));
   const page = computed({
-    get: () => Math.min(wanted.value, pageCount.value),
+    get: () => Math.max(1, Math.min(wanted.value, pageCount.value)),
     set: (value: number) => (wanted.value = value),
   });
   const start = computed(() => (page.value - 1) * pageSize);
@@ -36,5 +37,6 @@ export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZ
     paged: computed(() => total.value > pageSize),
     total,
     showLast: () => (wanted.value = Number.POSITIVE_INFINITY),
+    pageSize,
   };
 }

@@ -32,6 +32,6 @@ test('the same road on the mobile layout goes through the drawer', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);
   await openLevel(app, 'shell-level.json');
-  await openPage(app, 'packet');
+  await openPage(app, 'json');
   assert.deepEqual(await saveAs(app, { name: 'mobile.json' }), JSON.parse(fixture('shell-level.saved.json')));
 });

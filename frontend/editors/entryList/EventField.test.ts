@@ -8,6 +8,7 @@ import { clipboards } from '../Clipboard';
 import EventField from './EventField.vue';
 import { dialogTemplates, editorOptions } from '../fixtures/editorTemplates';
 import TemplateObjectEditDialog from '../TemplateObjectEditDialog.vue';
+import { messagesOnScreen as messages } from '../../testing/interactions';
 
 vi.mock('../../common/confirm', () => ({ confirmWarning: vi.fn() }));
 
@@ -32,7 +33,6 @@ async function mountField(modelValue: Record<string, unknown>[] = [message, mowe
 
 const button = (wrapper: ReturnType<typeof mount>, selector: string) => wrapper.find<HTMLButtonElement>(selector);
 const lastList = (wrapper: ReturnType<typeof mount>) => (wrapper.emitted('update:modelValue') as object[][][]).at(-1)![0];
-const messages = () => [...document.querySelectorAll('.el-message')].map((element) => element.textContent?.trim());
 
 describe('EventField', () => {
   it('lists its events with their titles, or the placeholder, and disables what cannot act', async () => {

@@ -25,8 +25,18 @@
  *     <template #empty>暂无波次事件</template>
  *   </EntryListView>
  *
- * A list of something other than events or conditions takes `EntryListView`'s `item` and
- * `editor` slots (the entry, its index / the editor state with `save` and `close`).
+ * `EntryListBar` names its buttons' classes after `name` (.wave-event-add, -copy-all, -paste,
+ * -remove-all) and disables what cannot act. `EntryListView` shows one page of entries at a
+ * time (`list.pages`: another list starts on the first page, an add or paste turns to the
+ * last), the stored value read-only when it is not a list, the template object editor of
+ * `editor-class` and the paste preview; `item-class` / `preview-class` are the template
+ * classes the entry views and the preview match by, `TRIGGER_ENTRY` the kind of trigger
+ * conditions. A list of something other than events or conditions fills the view's `item`,
+ * `editor` and `preview` slots (the entry and its index / the editor state with `save` and
+ * `close` / the paste state with `confirm` and `cancel`).
+ *
+ * Lists of records edited on cards of their own (dialogue lines, tutorial steps) take
+ * `useCardList` and `CardListSection` instead: add, copy right after, remove, remove all.
  */
 import { computed, shallowRef, toValue, watch, type ComputedRef, type MaybeRefOrGetter, type ShallowRef } from 'vue';
 import { confirmWarning, type ConfirmButtons } from '../../common/confirm';

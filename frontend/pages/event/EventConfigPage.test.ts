@@ -1,5 +1,5 @@
 import { enableAutoUnmount, flushPromises, type VueWrapper } from '@vue/test-utils';
-import { ElMessage, ElMessageBox } from 'element-plus';
+import { ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
@@ -10,6 +10,7 @@ import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import { PAGE_SIZE } from '../../widgets/usePagedList';
 import EventConfigPage from './EventConfigPage.vue';
+import { clickOn as click, silenceMessages, succeeded } from '../../testing/interactions';
 
 const context = contextManager.context;
 const E1 = { EventName: 'One', Value: { a: 1 } };
@@ -17,7 +18,7 @@ const E2 = { EventName: 'Two', Value: {} };
 
 enableAutoUnmount(afterEach);
 beforeEach(() => {
-  vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
+  silenceMessages('success');
   vi.spyOn(console, 'log').mockImplementation(() => undefined);
   clipboardOf('event').clear();
 });
@@ -29,11 +30,6 @@ function showEventPage(level: LevelDocument): Promise<VueWrapper> {
 }
 
 const events = () => context.data.Event as Record<string, unknown[]>;
-const click = async (wrapper: VueWrapper, selector: string) => {
-  await wrapper.find(selector).trigger('click');
-  await flushPromises();
-};
-const succeeded = (text: string) => vi.mocked(ElMessage.success).mock.calls.some(([shown]) => shown === text);
 const editor = (wrapper: VueWrapper) => wrapper.findComponent(TemplateObjectEditDialog);
 
 describe('EventConfigPage', () => {
@@ -118,7 +114,7 @@ describe('EventConfigPage', () => {
   });
 
   it('mounts one page of a long list and turns to the last page for what is added', async () => {
-    const many = Array.from({ length: 10_000 }, (_, index) => ({ EventName: `E${index}`, Value: {} }));
+    const many = Array.from({ length: 3 * PAGE_SIZE + 1 }, (_, index) => ({ EventName: `E${index}`, Value: {} }));
     const wrapper = await showEventPage({ Event: { EventInit: many } });
     expect(wrapper.findAll('.event-list .entry-item')).toHaveLength(PAGE_SIZE);
     expect(wrapper.find('.event-list .entry-title').text()).toBe('E0');
@@ -129,11 +125,11 @@ describe('EventConfigPage', () => {
     await flushPromises();
     const titles = wrapper.findAll('.event-list .entry-title').map((title) => title.text());
     expect(titles.at(-1)).toBe('One');
-    expect(titles).toHaveLength(10_001 % PAGE_SIZE);
+    expect(titles).toHaveLength(2);
     await wrapper.findAll('.event-list .entry-remove').at(-1)!.trigger('click');
     await flushPromises();
-    expect(wrapper.findAll('.event-list .entry-title').at(-1)!.text()).toBe('E9999');
-    expect(events().EventInit).toHaveLength(10_000);
+    expect(wrapper.findAll('.event-list .entry-title').at(-1)!.text()).toBe(`E${3 * PAGE_SIZE}`);
+    expect(events().EventInit).toHaveLength(3 * PAGE_SIZE + 1);
     await click(wrapper, '.event-tab[data-list="EventReady"]');
     await click(wrapper, '.event-tab[data-list="EventInit"]');
     expect(wrapper.find('.event-list .entry-title').text()).toBe('E0');

@@ -7,6 +7,7 @@ import type { LevelDocument, TalkLine } from '../../document/types';
 import { failTestResources, testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TalkConfigPage from './TalkConfigPage.vue';
+import { clickOn as click, silenceMessages, succeeded } from '../../testing/interactions';
 
 const context = contextManager.context;
 const TALK_OPTIONS = {
@@ -19,8 +20,7 @@ const TALK_OPTIONS = {
 
 enableAutoUnmount(afterEach);
 beforeEach(() => {
-  vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
-  vi.spyOn(ElMessage, 'error').mockImplementation((() => undefined) as never);
+  silenceMessages('success', 'error');
   vi.spyOn(console, 'log').mockImplementation(() => undefined);
 });
 afterEach(() => vi.restoreAllMocks());
@@ -31,10 +31,6 @@ function showTalkPage(level: LevelDocument, options: Record<string, unknown> = T
 }
 
 const lines = () => (context.data.Talk as { Talk: unknown[] }).Talk;
-const click = async (wrapper: VueWrapper, selector: string, index = 0) => {
-  await wrapper.findAll(selector)[index].trigger('click');
-  await flushPromises();
-};
 
 describe('TalkConfigPage', () => {
   it('fills the dialogue record without marking the level as changed, and shows the empty state', async () => {
@@ -69,7 +65,7 @@ describe('TalkConfigPage', () => {
   it.each([
     ['confirm', [], true],
     ['cancel', [{ Text: 'a' }], false],
-  ])('asks before deleting every line (%s)', async (answer, expected, succeeded) => {
+  ])('asks before deleting every line (%s)', async (answer, expected, shown) => {
     const confirm = vi.spyOn(ElMessageBox, 'confirm').mockImplementation((() => (answer === 'confirm' ? Promise.resolve('confirm') : Promise.reject('cancel'))) as never);
     const wrapper = await showTalkPage({ Talk: { Talk: [{ Text: 'a' }] } });
     await click(wrapper, '.talk-remove-all');
@@ -77,7 +73,7 @@ describe('TalkConfigPage', () => {
     await flushPromises();
     expect(confirm).toHaveBeenCalledWith(expect.objectContaining({ children: '确定要删除所有对话配置吗？\n\n删除后无法恢复。' }), '确认删除所有对话', expect.anything());
     expect(lines()).toEqual(expected);
-    expect(vi.mocked(ElMessage.success).mock.calls.some(([text]) => text === '所有对话已删除')).toBe(succeeded);
+    expect(succeeded('所有对话已删除')).toBe(shown);
   });
 
   it('cleans the items of Hand lines when shown and shows one empty select after them', async () => {

@@ -1,5 +1,5 @@
 import { enableAutoUnmount, flushPromises, type VueWrapper } from '@vue/test-utils';
-import { ElMessage, ElMessageBox } from 'element-plus';
+import { ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument } from '../../document/types';
@@ -9,6 +9,7 @@ import EventDialog from '../../editors/entryList/EventDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import TutorialConfigPage from './TutorialConfigPage.vue';
+import { clickOn as click, silenceMessages, succeeded } from '../../testing/interactions';
 
 const context = contextManager.context;
 const A = { Name: 'A', Data: { x: 1 } };
@@ -16,7 +17,7 @@ const B = { Name: 'B', Data: {} };
 
 enableAutoUnmount(afterEach);
 beforeEach(() => {
-  vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
+  silenceMessages('success');
   vi.spyOn(console, 'log').mockImplementation(() => undefined);
   clipboardOf('trigger').clear();
 });
@@ -28,11 +29,6 @@ function showTutorialPage(level: LevelDocument): Promise<VueWrapper> {
 }
 
 const steps = () => (context.data.Tutorial as { Step: Record<string, unknown>[] }).Step;
-const click = async (wrapper: VueWrapper, selector: string, index = 0) => {
-  await wrapper.findAll(selector)[index].trigger('click');
-  await flushPromises();
-};
-const succeeded = (text: string) => vi.mocked(ElMessage.success).mock.calls.some(([shown]) => shown === text);
 const isDisabled = (wrapper: VueWrapper, selector: string, index = 0) =>
   (wrapper.findAll(selector)[index].element as HTMLButtonElement).disabled;
 

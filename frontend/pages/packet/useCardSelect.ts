@@ -1,0 +1,71 @@
+import { ElMessage } from 'element-plus';
+import { computed, ref } from 'vue';
+import type { PlainObject } from '../../document/plainData';
+import type { CardRef } from '../../document/types';
+import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
+import { useCardOverride } from './useCardOverride';
+
+export interface CardSelectProps {
+  modelValue: CardRef[];
+  unique: boolean;
+}
+
+/** The card row's state: the chosen card, the hover marker and the override editor of one card. */
+export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) => void) {
+  const chosen = ref('');
+  const hover = ref<{ position: number; side: CardSide } | null>(null);
+  const shown = computed(() => shownCards(props.modelValue, props.unique));
+  const override = useCardOverride();
+  let editedIndex = -1;
+
+  function add(): void {
+    if (!canAddCard(props.modelValue, chosen.value, props.unique)) {
+      ElMessage.warning('当前模式下不能添加重复的卡牌');
+      return;
+    }
+    update(withCardAdded(props.modelValue, chosen.value));
+    chosen.value = '';
+  }
+
+  function remove(index: number): void {
+    update(withCardRemoved(props.modelValue, index));
+    hover.value = null;
+  }
+
+  function sideOf(position: number, event: MouseEvent): CardSide | null {
+    const box = (event.currentTarget as HTMLElement).getBoundingClientRect();
+    return sideAt(event.clientX - box.left, box.width, position, shown.value.length);
+  }
+
+  function track(position: number, event: MouseEvent): void {
+    const side = sideOf(position, event);
+    hover.value = side ? { position, side } : null;
+  }
+
+  function click(position: number, event: MouseEvent): void {
+    const side = sideOf(position, event);
+    if (side) {
+      update(withCardMoved(props.modelValue, position, side, props.unique));
+      return;
+    }
+    const { card, index } = shown.value[position];
+    editedIndex = index;
+    void override.start(String(card.PacketName ?? ''), card.Override);
+  }
+
+  function saveOverride(result: PlainObject): void {
+    const card: CardRef = { PacketName: props.modelValue[editedIndex]?.PacketName };
+    objectOverrideMerge(card, result);
+    update(withCardReplaced(props.modelValue, editedIndex, card));
+    override.close();
+    ElMessage.success('卡牌覆盖属性已保存');
+  }
+
+  function closeOverride(): void {
+    editedIndex = -1;
+    override.close();
+  }
+
+  return { chosen, hover, shown, add, remove, track, click, overrideEditor: override.editor, saveOverride, closeOverride };
+}
