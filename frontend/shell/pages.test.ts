@@ -21,8 +21,11 @@ describe('pages', () => {
 
   it('preloads each page chunk when the editor is idle, one at a time', async () => {
     let idles = 0;
-    await preloadPages(async () => {
-      idles++;
+    await preloadPages({
+      drawn: async () => {},
+      idle: async () => {
+        idles++;
+      },
     });
     expect(idles).toBe(pages.filter((page) => page.component).length);
   });

@@ -72,14 +72,21 @@ export const UNKEPT_PAGES = ['JsonPreviewPage'];
 const pageChunks = import.meta.glob('../pages/*/*Page.vue');
 
 /**
- * Loads the chunk of every page, one after another, each when the editor is idle: a first
- * visit then only draws its page. A chunk that fails to load is left to its first visit.
+ * Loads the chunk of every page, one after another, each when the editor is idle, starting once
+ * the layout has been drawn: a first visit then only draws its page. A chunk that fails to load
+ * is left to its first visit.
  */
-export async function preloadPages(idle: () => Promise<void> = whenIdle): Promise<void> {
+export async function preloadPages({ drawn = layoutDrawn, idle = whenIdle } = {}): Promise<void> {
+  await drawn();
   for (const load of Object.values(pageChunks)) {
     await idle();
     await load().catch(() => undefined);
   }
+}
+
+/** Resolves once the frame after the next one has begun: what was rendered is on screen. */
+function layoutDrawn(): Promise<void> {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
 }
 
 function whenIdle(): Promise<void> {
