@@ -27,6 +27,7 @@ const PAGES = [
   { key: 'tutorial', title: '提示配置' },
   { key: 'packet', title: '选卡配置', field: '.conveyor-interval', value: '5' },
   { key: 'prespawn', title: '场景配置' },
+  { key: 'wave', title: '波次配置', field: '.pool-point-input', value: '300' },
   { key: 'event', title: '事件配置' },
   { key: 'json', title: 'JSON预览', ready: `document.querySelector('.json-preview').textContent.length > 2` },
 ];

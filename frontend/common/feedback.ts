@@ -1,4 +1,5 @@
 import { ElMessage } from 'element-plus';
+import { h } from 'vue';
 import { errorMessage, errorMessageOrUnknown } from './errorMessage';
 
 export interface ShowErrorOptions {
@@ -13,6 +14,11 @@ export function showError(prefix: string, error: unknown, options: ShowErrorOpti
   console.error(`${options.log ?? prefix}:`, error);
   const message = options.orUnknown ? errorMessageOrUnknown(error) : errorMessage(error);
   ElMessage.error(`${prefix}: ${message}`);
+}
+
+/** A success message whose line breaks show; the text stays text. */
+export function showSuccessLines(text: string): void {
+  ElMessage.success({ message: h('p', { class: 'el-message__content', style: 'white-space: pre-line' }, text) });
 }
 
 /** Shows a success message, when there is one to show. */

@@ -1,9 +1,9 @@
 import { inject } from 'vue';
 
-/** Provide/inject key: true only when the host reports the platform "android". */
+/** Provide/inject key: true when the host reports the platform "android" or the address asks for `?mobile=1`. */
 export const isMobilePlatform = 'isMobilePlatform';
 
-/** For pages and widgets: whether they run on the Android platform (false when not provided). */
+/** For pages and widgets: whether they show their phone variants (false when not provided). */
 export function useIsMobilePlatform(): boolean {
   return inject<boolean>(isMobilePlatform, false);
 }

@@ -251,6 +251,18 @@ describe('saving', () => {
     expect(callsOf('plugin:dialog|save')).toHaveLength(1);
   });
 
+  it.each([
+    ['a daily level named 沙漠之夜', '沙漠之夜', '沙漠之夜.json'],
+    ['a name holding slashes', 'a/b\\c', 'a_b_c.json'],
+    ['a name ending in .json', 'x.JSON', 'x.JSON'],
+    ['an untitled document', '未命名文件', undefined],
+  ])('proposes a file name in the documents folder for %s', async (_case, fileName, proposed) => {
+    contextManager.updateFileInfo(fileName, null);
+    answer('plugin:dialog|save', null);
+    await manager.saveAsNewFile();
+    expect(callsOf('plugin:dialog|save')).toEqual([proposed ? { filters: FILTERS, defaultPath: proposed } : { filters: FILTERS }]);
+  });
+
   it('returns false when the save dialog is cancelled', async () => {
     answer('plugin:dialog|save', null);
     expect(await manager.saveAsNewFile()).toBe(false);

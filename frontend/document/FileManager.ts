@@ -2,10 +2,10 @@ import { nextTick } from 'vue';
 import { open, save, type DialogFilter } from '../host/dialog';
 import { readTextFile, writeTextFile } from '../host/fs';
 import { invoke } from '../host/invoke';
-import { contextManager } from './ContextManager';
+import { contextManager, type MergeOptions } from './ContextManager';
 import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
-import { lastPathComponent, UNTITLED_FILE_NAME } from './paths';
+import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import type { LevelDocument } from './types';
 
@@ -136,13 +136,22 @@ export class FileManager {
     }
   }
 
+  /**
+   * Replaces the whole document and announces it, so that the shown page fills its defaults as
+   * after opening a file (a fill never marks the document as changed).
+   */
+  async replaceDocument(data: unknown, fileName: string, filePath: string | null, options?: MergeOptions): Promise<LevelDocument> {
+    await contextManager.mergeData(data, true, options);
+    contextManager.updateFileInfo(fileName, filePath);
+    this.emit('dataLoaded', contextManager.context.data);
+    return contextManager.context.data;
+  }
+
   /** Replaces the document with a file's, announces it, and clears the flag after two renders. */
   private async takeOpenedDocument(data: PlainObject, fileName: string, filePath: string | null): Promise<LevelDocument> {
     contextManager.setLoading(true);
     try {
-      await contextManager.mergeData(data, true);
-      contextManager.updateFileInfo(fileName, filePath);
-      this.emit('dataLoaded', contextManager.context.data);
+      await this.replaceDocument(data, fileName, filePath);
       console.log('已触发 dataLoaded 事件（打开文件）');
       await nextTick();
       await nextTick();
@@ -188,7 +197,9 @@ export class FileManager {
   }
 
   async saveAsNewFile(): Promise<boolean> {
-    const path = await save({ filters: JSON_FILTERS, ...startAtOpenFile() });
+    const proposed = proposedFileName(contextManager.context.fileName);
+    const start = contextManager.context.filePath || !proposed ? startAtOpenFile() : { defaultPath: proposed };
+    const path = await save({ filters: JSON_FILTERS, ...start });
     if (!path) return false;
     return this.saveToFile(path);
   }

@@ -1,17 +1,14 @@
 import { flushPromises, mount } from '@vue/test-utils';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { failTestResources, useTestResources } from '../testing/fixtureResources';
+import { afterEach, describe, expect, it } from 'vitest';
 import AttributeDialog from './AttributeDialog.vue';
-import { editorOptions, editorTemplates } from './fixtures/editorTemplates';
+import type { PreviewField } from './overrideFieldCopy';
 
-beforeEach(() => useTestResources(editorOptions(), editorTemplates()));
 afterEach(() => {
   document.body.innerHTML = '';
-  vi.restoreAllMocks();
 });
 
-async function openPreview(overrideData: Record<string, unknown>, classType?: string) {
-  const wrapper = mount(AttributeDialog, { props: { modelValue: true, overrideData, classType }, attachTo: document.body });
+async function openPreview(fields: PreviewField[]) {
+  const wrapper = mount(AttributeDialog, { props: { modelValue: true, fields }, attachTo: document.body });
   await flushPromises();
   return wrapper;
 }
@@ -23,31 +20,26 @@ const click = async (selector: string) => {
 };
 
 describe('AttributeDialog', () => {
-  it('lists the attributes of the class by label and confirms with them only', async () => {
-    const wrapper = await openPreview({ Scale: [1, 2], Cost: 5, $Regen: 1 });
+  it.each([
+    ['attributes and character properties', [{ key: 'Scale', label: '体型' }, { key: '$Regen', label: '回复' }]],
+    ['character properties only', [{ key: '$Regen', label: '回复' }]],
+  ])('lists %s by label and can be confirmed', async (_, fields) => {
+    const wrapper = await openPreview(fields);
     expect(text('.preview-title')).toBe('预览粘贴属性覆盖');
     expect(text('.preview-confirm-text')).toBe('即将粘贴以下属性覆盖配置：');
-    expect([...document.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(['体型']);
+    expect([...document.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(fields.map((field) => field.label));
     expect(text('.preview-warning')).toBe('确定要粘贴这些属性覆盖吗？');
     await click('.preview-confirm');
-    expect(wrapper.emitted('confirm')).toEqual([[{ Scale: [1, 2] }]]);
+    expect(wrapper.emitted('confirm')).toEqual([[]]);
   });
 
   it('shows that nothing fits, without a warning line; confirming does nothing, cancelling is reported', async () => {
-    const wrapper = await openPreview({ $Regen: 1 }, 'zombie');
+    const wrapper = await openPreview([]);
     expect(text('.attribute-preview-empty')).toBe('没有与当前类型兼容的字段');
     expect(text('.preview-warning')).toBeNull();
     await click('.preview-confirm');
     await click('.preview-cancel');
     expect(wrapper.emitted('confirm')).toBeUndefined();
     expect(wrapper.emitted('cancel')).toHaveLength(1);
-  });
-
-  it('logs a failure to read the templates and lists nothing', async () => {
-    failTestResources('坏了');
-    const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    await openPreview({ Health: 1 });
-    expect(error).toHaveBeenCalledWith('Failed to load attribute templates:', '坏了');
-    expect(text('.attribute-preview-empty')).toBe('没有与当前类型兼容的字段');
   });
 });

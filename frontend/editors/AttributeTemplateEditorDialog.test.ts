@@ -99,7 +99,17 @@ describe('AttributeTemplateEditorDialog', () => {
     expect(outer().querySelector('.override-editor-empty')!.textContent).toBe('暂无可用属性配置');
     expect(outer().querySelector('.override-copy')).toBeNull();
     await click('.override-save');
-    expect(wrapper.emitted('save')).toEqual([[{}]]);
+    expect(wrapper.emitted('save')).toBeUndefined();
+  });
+
+  it.each([
+    ['an existing override', { Health: 5 }],
+    ['an empty one', {}],
+  ])('cannot save %s when the class has no fields', async (_, initialData) => {
+    const wrapper = await openEditor({ classType: 'vehicle', initialData });
+    expect(outer().querySelector<HTMLButtonElement>('.override-save')!.disabled).toBe(true);
+    await click('.override-save');
+    expect(wrapper.emitted('save')).toBeUndefined();
   });
 
   it.each<[string, TemplatesData | null]>([
@@ -163,13 +173,13 @@ describe('AttributeTemplateEditorDialog', () => {
     const preview = target.findComponent(AttributeDialog);
     expect(preview.props('modelValue')).toBe(true);
     const previewBox = document.querySelector('.attribute-preview-tags')!;
-    expect([...previewBox.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(['生命值']);
+    // Every field the paste writes is listed, the character property included.
+    expect([...previewBox.querySelectorAll('.el-tag')].map((tag) => tag.textContent)).toEqual(['回复', '生命值']);
     await click('.preview-confirm', document.body);
     await flushPromises();
     expect(preview.props('modelValue')).toBe(false);
     expect(isActive('Health')).toBe(true);
     await click('.override-save');
-    // The character property rides along, although the preview lists attributes only.
     expect(target.emitted('save')).toEqual([[{ Health: 7, PropertyChange: [{ PropertyName: 'Regen', Value: 2 }] }]]);
     expect(clipboards.override.getCount()).toBe(1);
   });

@@ -156,8 +156,30 @@ describe('TemplateObjectEditDialog', () => {
     const wrapper = await openEditor({ templateClass: 'StartEvent', objectData: { EventName: 'Storm', Value: { Duration: [6, 9] } } });
     expect(modeOf()).toBe('预设模式');
     expect(formLabels()).toEqual(['事件类型']);
+    await switchTo('手动编辑');
     await click('.template-editor-save');
     expect(wrapper.emitted('save')).toEqual([[{ EventName: 'Storm', Value: { Duration: [6, 9] } }]]);
+  });
+
+  it.each([
+    ['a new event', undefined, false],
+    ['an event of another list', { EventName: 'Storm', Value: { Duration: [6, 9] } }, false],
+    ['a type chosen, shown in manual mode, then cleared', undefined, true],
+  ])('in preset mode without a type, saving %s asks for the type and keeps no hidden text', async (_, objectData, roundTrip) => {
+    const wrapper = await openEditor({ templateClass: 'StartEvent', objectData });
+    if (roundTrip) {
+      const select = wrapper.findComponent(SmartSelect);
+      const [first] = wrapper.findAllComponents({ name: 'ElOption' });
+      select.vm.$emit('update:modelValue', first.props('value'));
+      await flushPromises();
+      await switchTo('手动编辑');
+      await switchTo('预设模式');
+      wrapper.findComponent(SmartSelect).vm.$emit('update:modelValue', '');
+      await flushPromises();
+    }
+    await click('.template-editor-save');
+    expect(messages()).toContain('请输入事件名称');
+    expect(wrapper.emitted('save')).toBeUndefined();
   });
 
   it('shows a failure to load the templates and lets the user edit by hand', async () => {

@@ -2,9 +2,6 @@
 // classes they apply to and how each one is edited is data, not code.
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 
-export type { AttributeOverride } from '../document/types';
-export type { PropertyChangeEntry, PropertyTemplate } from '../document/resourceModel/propertyTable';
-
 /** One entry of the templates' `attribute` list. */
 export interface AttributeTemplate {
   value: string;

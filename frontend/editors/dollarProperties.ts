@@ -1,7 +1,7 @@
 // Inside the override editor and the override clipboard, each `PropertyChange` entry also
 // stands as the key "$" + its name, so that a property is edited like any other field.
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
-import type { PropertyChangeEntry } from './attributeTypes';
+import type { PropertyChangeEntry } from '../document/resourceModel/propertyTable';
 import { isEmptyValue } from './emptyValue';
 
 function namedEntries(list: unknown): { name: string; value: unknown }[] {

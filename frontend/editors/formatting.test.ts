@@ -3,7 +3,7 @@ import { formatDataText } from './formatDataText';
 import { parseManualData } from './manualData';
 import { optionLabelOf } from './optionLabel';
 import { isPairedNumberField, pairFieldTitle, presetFormRows } from './pairedNumberFields';
-import type { TemplateField } from './templateTypes';
+import type { TemplateField } from '../document/resourceModel/fieldSpec';
 
 describe('formatDataText', () => {
   const circular: Record<string, unknown> = {};

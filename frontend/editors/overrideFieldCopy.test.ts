@@ -1,7 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AttributeField } from './attributeTypes';
-import { editorAttributes } from './fixtures/editorTemplates';
-import { applyPastedFields, compatibleOverrideFields, copyOverrideFields, pasteableFields } from './overrideFieldCopy';
+import { applyPastedFields, copyOverrideFields, pasteableFields, previewFields } from './overrideFieldCopy';
 
 const field = (value: string, property: object): AttributeField => ({ value, label: value, property } as AttributeField);
 
@@ -45,10 +44,13 @@ describe('pasting', () => {
     },
   );
 
-  it('previews only attributes of the class, by label; "$" keys are not listed', () => {
-    const compatible = compatibleOverrideFields(editorAttributes(), { Health: 1, Cost: 2, $Regen: 3, Nope: 4 }, 'zombie');
-    expect(compatible).toEqual([{ key: 'Health', label: '生命值' }]);
-    expect(compatibleOverrideFields(editorAttributes(), { Cost: 2 }, 'zombieCard')).toEqual([{ key: 'Cost', label: '费用' }]);
-    expect(compatibleOverrideFields('broken', { Health: 1 }, 'zombie')).toEqual([]);
+  it.each([
+    ['attributes and character properties', { Scale: [1], $Regen: 3 }, ['Scale', '$Regen']],
+    ['character properties only', { $Regen: 3 }, ['$Regen']],
+    ['nothing of the fields', { Nope: 4 }, []],
+  ])('previews every field about to be pasted: %s', (_, pasted, keys) => {
+    const listed = previewFields([...fields, { ...field('$Shield', { type: 'number' }), label: '护盾' }], pasted);
+    expect(listed.map((entry) => entry.key)).toEqual(keys);
+    expect(listed.length).toBe(applyPastedFields(fields, pasted, {}, {}));
   });
 });

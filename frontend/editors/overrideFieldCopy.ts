@@ -93,21 +93,12 @@ export function applyPastedFields(
   return count;
 }
 
-export interface CompatibleField {
+export interface PreviewField {
   key: string;
   label: string;
 }
 
-/** The keys of `overrideData` that are attributes of the class, with their labels (the paste preview's list). */
-export function compatibleOverrideFields(attributes: unknown, overrideData: PlainObject, classType: string): CompatibleField[] {
-  if (!Array.isArray(attributes)) return [];
-  const compatible: CompatibleField[] = [];
-  for (const key of Object.keys(overrideData)) {
-    const template = attributes.find(
-      (entry) =>
-        isPlainObject(entry) && entry.value === key && Array.isArray(entry.class) && entry.class.includes(classType),
-    ) as PlainObject | undefined;
-    if (template) compatible.push({ key, label: typeof template.label === 'string' && template.label ? template.label : key });
-  }
-  return compatible;
+/** What the paste preview lists: every field about to be pasted, character properties included, by label. */
+export function previewFields(fields: AttributeField[], pasted: PlainObject): PreviewField[] {
+  return fields.filter((field) => hasOwn(pasted, field.value)).map((field) => ({ key: field.value, label: field.label || field.value }));
 }

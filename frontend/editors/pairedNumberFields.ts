@@ -1,6 +1,6 @@
 // Two neighbouring number fields whose labels read as a pair (start and end, x and y, …) are
 // shown side by side under one title.
-import type { TemplateField } from './templateTypes';
+import type { TemplateField } from '../document/resourceModel/fieldSpec';
 
 /** Words of the first and the second label that make a pair. */
 const PAIR_WORDS: [string, string][] = [

@@ -3,7 +3,8 @@
 import type { PlainObject } from '../document/plainData';
 import { ownValue } from './ownValue';
 import { normalizeLayer } from '../document/resourceModel/poolLayers';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type FormField } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type RangeValue, type FormField } from './templateTypes';
+import type { EventTemplate } from '../document/resourceModel/eventTemplate';
 
 export type RequiredKind = 'single' | 'pool' | 'number' | 'range-number';
 export type ErrorTextOf = (label: string, kind: RequiredKind) => string;

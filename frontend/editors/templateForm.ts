@@ -4,7 +4,8 @@ import { deepToRaw } from '../document/deepToRaw';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import { parseIndexedKey } from './indexedKey';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type FormField, type TemplateForm } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type FormField, type TemplateForm } from './templateTypes';
+import type { EventTemplate } from '../document/resourceModel/eventTemplate';
 
 const DEFAULT_REGION = { x: 1, y: 1, z: 1, w: 1 };
 

@@ -1,9 +1,9 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { useTestResources } from '../testing/fixtureResources';
 import { editorEvents, editorOptions, editorTemplates } from './fixtures/editorTemplates';
-import { matchesPrimaryConstant, matchTemplateForObject } from './templateMatching';
+import { matchTemplateForObject } from './templateMatching';
+import { matchesPrimaryConstant, type EventTemplate } from '../document/resourceModel/eventTemplate';
 import { loadTemplateOptions } from './templateOptions';
-import type { EventTemplate } from './templateTypes';
 
 const events = editorEvents() as EventTemplate[];
 const labelOfMatch = (nameValue: string, dataObject?: unknown, hasDataField = dataObject !== undefined) =>

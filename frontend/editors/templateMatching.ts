@@ -1,8 +1,6 @@
 import { isPlainObject } from '../document/plainData';
-import { matchesPrimaryConstant } from '../document/resourceModel/eventTemplate';
-import { fieldsOf, type EventTemplate } from './templateTypes';
-
-export { matchesPrimaryConstant };
+import { matchesPrimaryConstant, type EventTemplate } from '../document/resourceModel/eventTemplate';
+import { fieldsOf } from './templateTypes';
 
 /** The first entry of that name that fits the object: with fields only for objects with parameters. */
 export function matchTemplateForObject(settings: {

@@ -4,7 +4,9 @@ import { editorEvents } from './fixtures/editorTemplates';
 import { checkRequiredNumbers, checkRequiredSelects, type RequiredKind } from './requiredChecks';
 import { buildTemplateObjectData } from './templateObjectData';
 import { initialTemplateForm, resetGroupFields, templateFormFrom } from './templateForm';
-import { fieldsOf, type EventTemplate, type TemplateField, type TemplateForm } from './templateTypes';
+import { fieldsOf, type TemplateForm } from './templateTypes';
+import type { EventTemplate } from '../document/resourceModel/eventTemplate';
+import type { TemplateField } from '../document/resourceModel/fieldSpec';
 
 const templateOf = (label: string) => (editorEvents() as EventTemplate[]).find((entry) => entry.label === label)!;
 const template = (...properties: TemplateField[]): EventTemplate => ({ value: 'T', properties });

@@ -5,7 +5,8 @@ import { isEmptyValue } from './emptyValue';
 import { parseIndexedKey } from './indexedKey';
 import { cleanOverrideCopy } from './overrideMerge';
 import { ownValue } from './ownValue';
-import { fieldsOf, groupKeyOf, subFieldsOf, type EventTemplate, type RangeValue, type FormField } from './templateTypes';
+import { fieldsOf, groupKeyOf, subFieldsOf, type RangeValue, type FormField } from './templateTypes';
+import type { EventTemplate } from '../document/resourceModel/eventTemplate';
 
 function writePlainField(data: PlainObject, field: FormField, form: PlainObject): void {
   const key = field.value ?? '';

@@ -1,8 +1,8 @@
 import { resourceService } from '../document/ResourceService';
 import { hasOwn, isPlainObject } from '../document/plainData';
-import { isOfferedFor } from '../document/resourceModel/eventTemplate';
+import { isOfferedFor, type EventTemplate } from '../document/resourceModel/eventTemplate';
 import type { OptionsData, TemplatesData } from '../document/resourceTypes';
-import type { EventTemplate, TemplateOption } from './templateTypes';
+import type { TemplateOption } from './templateTypes';
 
 export interface LoadedTemplateOptions {
   templates: TemplatesData | null;

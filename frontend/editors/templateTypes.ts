@@ -4,9 +4,6 @@ import { isPlainObject, type PlainObject } from '../document/plainData';
 import type { EventTemplate } from '../document/resourceModel/eventTemplate';
 import type { FieldSpec, TemplateField } from '../document/resourceModel/fieldSpec';
 
-export type { EntryMapping, EventTemplate } from '../document/resourceModel/eventTemplate';
-export type { TemplateField } from '../document/resourceModel/fieldSpec';
-
 /** A template field with its field description; a field without one has an empty description. */
 export type FormField = TemplateField & { property: FieldSpec };
 

@@ -10,7 +10,8 @@ import type { TemplateEditorTexts } from './templateEditorTexts';
 import { initialTemplateForm, resetGroupFields, templateFormFrom } from './templateForm';
 import { matchTemplateForObject } from './templateMatching';
 import { loadTemplateOptions } from './templateOptions';
-import { fieldsOf, groupKeyOf, type EntryMapping, type EventTemplate, type FormField, type TemplateForm, type TemplateOption } from './templateTypes';
+import { fieldsOf, groupKeyOf, type FormField, type TemplateForm, type TemplateOption } from './templateTypes';
+import type { EntryMapping, EventTemplate } from '../document/resourceModel/eventTemplate';
 import { createLoadSequence } from './loadSequence';
 
 export type EditorMode = 'preset' | 'manual';
@@ -160,10 +161,13 @@ export function useTemplateObjectEditor(settings: () => TemplateObjectSettings) 
     return object;
   }
 
-  /** The object to save, or null after showing why it cannot be saved. */
+  /**
+   * The object to save, or null after showing why it cannot be saved. Preset mode saves only
+   * what it shows: without a chosen type it asks for one, never falling back to the manual text.
+   */
   function buildSaved(): PlainObject | null {
-    const template = mode.value === 'preset' ? currentTemplate.value : null;
-    const result = template ? presetObject(template) : manualObject();
+    const template = currentTemplate.value;
+    const result = mode.value === 'manual' ? manualObject() : template ? presetObject(template) : settings().uiText.invalidNameMessage;
     const name = typeof result === 'string' ? null : result[settings().mapping.nameKey];
     const message = typeof result === 'string' ? result : name === '' || name === undefined ? settings().uiText.invalidNameMessage : null;
     if (message) {

@@ -4,7 +4,6 @@
 // imported).
 import { hasOwn, isPlainObject, type PlainObject } from '../document/plainData';
 import { levelsOfDate, todayKey, type LevelDateMap } from './levelDates';
-import { isServicePath } from './servicePath';
 
 /** What a level gives; `value` is the amount as the service writes it. */
 export interface DailyLevelReward {
@@ -24,7 +23,7 @@ export interface DailyLevelCard {
   icon: string;
   difficulty: string;
   reward: DailyLevelReward | null;
-  /** The detail path on the service; empty when the level cannot be imported. */
+  /** The detail path as the service gave it (the import refuses one that leaves the service); empty when none. */
   api: string;
   /** Only on cards of the main answer shape. */
   isToday?: boolean;
@@ -106,7 +105,7 @@ function card(source: CardSource, defaults: ShapeDefaults): DailyLevelCard {
     icon: text(source.icon, defaults.icon),
     difficulty: text(source.difficulty, DEFAULT_DIFFICULTY),
     reward: isPlainObject(source.reward) ? source.reward : defaults.reward(),
-    api: isServicePath(api) ? api : '',
+    api: typeof api === 'string' ? api : '',
     data: source.data,
   };
 }
@@ -121,6 +120,7 @@ function mainShapeCards(answer: PlainObject, now: Date): DailyLevelCard[] {
   const dateMap = levelDateMapOf(answer);
   const today = todayKey(dateMap, now);
   const todaysLevels = levelsOfDate(dateMap, today);
+  const isToday = new Set(todaysLevels);
   console.log('API数据中的今日日期:', today, '今日关卡:', todaysLevels);
   console.log('LevelDateMap:', dateMap);
   return list.map((entry) => {
@@ -137,7 +137,7 @@ function mainShapeCards(answer: PlainObject, now: Date): DailyLevelCard[] {
         api: `/get_daily_level/${String(entry)}`,
       },
     );
-    return { ...cardOfEntry, isToday: todaysLevels.includes(entry) };
+    return { ...cardOfEntry, isToday: isToday.has(entry) };
   });
 }
 

@@ -8,6 +8,7 @@ import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { resetStore } from '../testing/resetStore';
 import DailyChallengeDialog from './DailyChallengeDialog.vue';
 import DialogM from './DialogM.vue';
+import { CARDS_PER_STEP } from './useRevealedCards';
 
 const BASE = 'https://levels.example';
 const LIST = `${BASE}/get_daily_levels`;
@@ -121,6 +122,28 @@ describe.each(dialogs)('%s', (_name, Dialog, look) => {
     expect(listRequests()).toBe(2);
   });
 
+  it('draws a long list a step at a time, the next step when its end comes into view', async () => {
+    const views: IntersectionObserverCallback[] = [];
+    vi.stubGlobal(
+      'IntersectionObserver',
+      class {
+        constructor(callback: IntersectionObserverCallback) {
+          views.push(callback);
+        }
+        observe(): void {}
+        disconnect(): void {}
+      },
+    );
+    const ids = Array.from({ length: 1000 }, (_, i) => String(i + 1));
+    answers[LIST] = JSON.stringify({ LevelList: ids, LevelMeta: {}, LevelDateMap: { '2025-01-01': ids } });
+    await open(mountDialog());
+    expect(document.querySelectorAll(look.card!)).toHaveLength(CARDS_PER_STEP);
+    views.at(-1)!([{ isIntersecting: true } as IntersectionObserverEntry], {} as IntersectionObserver);
+    await settle();
+    expect(document.querySelectorAll(look.card!)).toHaveLength(2 * CARDS_PER_STEP);
+    vi.unstubAllGlobals();
+  });
+
   it('reads each card as text, with its date and today marked', async () => {
     answers[LIST] = ANSWER;
     await open(mountDialog());
@@ -135,7 +158,7 @@ describe.each(dialogs)('%s', (_name, Dialog, look) => {
 
   it('closes after a successful import, stays open after a failed one', async () => {
     answers[LIST] = ANSWER;
-    answers[`${BASE}/get_daily_level/5`] = '{"LevelName": "五"}';
+    answers[`${BASE}/get_daily_level/5`] = '{"LevelName": "五", "Map": "Egypt"}';
     const wrapper = mountDialog();
     await open(wrapper);
     const buttons = () => [...document.querySelectorAll(look.button!)] as HTMLElement[];

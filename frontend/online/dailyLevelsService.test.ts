@@ -70,19 +70,18 @@ describe('fetchDailyLevels', () => {
 
 describe('fetchDailyLevelDetail', () => {
   it('asks the level path on the service and gives the parsed level', async () => {
-    answers[`${BASE}/get_daily_level/12`] = '{"LevelName": "甲", "__proto__": {"x": 1}}';
+    answers[`${BASE}/get_daily_level/12`] = '{"LevelName": "甲", "Map": "Egypt", "__proto__": {"x": 1}}';
     const level = await service.fetchDailyLevelDetail('/get_daily_level/12');
     expect(level.LevelName).toBe('甲');
     expect(Object.getPrototypeOf(level)).toBe(Object.prototype);
-    expect(Object.keys(level)).toEqual(['LevelName', '__proto__']);
+    expect(Object.keys(level)).toEqual(['LevelName', 'Map', '__proto__']);
   });
 
   it.each([
     ['a path that leaves the service', '@evil.example/x', undefined, '关卡地址不在在线服务上: @evil.example/x'],
-    ['a list', '/l', '[]', '无效的 JSON 格式: 根节点必须是一个对象'],
-    ['null', '/l', 'null', '无效的 JSON 格式: 根节点必须是一个对象'],
-    ['a text', '/l', '"x"', '无效的 JSON 格式: 根节点必须是一个对象'],
-    ['no JSON', '/l', 'oops', /^JSON文件格式错误: /],
+    ['a list', '/l', '[]', '服务的回答不是关卡'],
+    ['an error object', '/l', '{"error": "level not found"}', '服务的回答不是关卡: level not found'],
+    ['no JSON', '/l', 'oops', '未找到关卡: 服务的回答不是JSON'],
   ])('fails on %s', async (_what, api, answer, message) => {
     if (answer !== undefined) answers[`${BASE}${api}`] = answer;
     const error = await service.fetchDailyLevelDetail(api).catch((caught: unknown) => caught);

@@ -1,8 +1,8 @@
 // Requests of the daily levels to the online service, through the host's relay. The last list
 // answer is kept for the program's run, so an unforced load asks the service only once.
-import { parseLevel } from '../document/FileManager';
 import type { PlainObject } from '../document/plainData';
 import { invoke } from '../host/invoke';
+import { levelOfAnswer } from './dailyLevelAnswer';
 import { isAbsent } from './dailyLevelCards';
 import { onlineServiceBaseUrl } from './serviceAddress';
 import { servicePathUrl } from './servicePath';
@@ -27,12 +27,12 @@ export async function fetchDailyLevels(force = false): Promise<unknown> {
   }
 }
 
-/** One level in its file form; fails unless the path stays on the service and the answer is a JSON object. */
+/** One level in its file form; fails unless the path stays on the service and the answer is a level. */
 export async function fetchDailyLevelDetail(api: string): Promise<PlainObject> {
   try {
     const url = servicePathUrl(await onlineServiceBaseUrl(), api);
     if (url === null) throw new Error(`关卡地址不在在线服务上: ${api}`);
-    return parseLevel(await get(url));
+    return levelOfAnswer(await get(url));
   } catch (error) {
     console.error('获取关卡详细数据失败:', error);
     throw error;

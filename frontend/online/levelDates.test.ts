@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { levelDateText, todayKey } from './levelDates';
+import { levelDateIndex, levelDateText, todayKey } from './levelDates';
 
 const originalZone = process.env.TZ;
 afterEach(() => {
@@ -52,13 +52,37 @@ describe('levelDateText', () => {
     [{ id: null }, '--/--'],
     [{ id: { toString: () => '12' } }, '--/--'],
   ])('of %j is %s', (card, text) => {
-    expect(levelDateText(card, map)).toBe(text);
+    expect(levelDateText(card, levelDateIndex(map))).toBe(text);
   });
 
   it.each(ZONES)('reads the month and day of the key itself, in %s', (zone) => {
     inZone(zone);
-    expect(levelDateText({ id: 1 }, { '2024-01-01': ['1'] })).toBe('01/01');
-    expect(levelDateText({ id: 1 }, { '2024-12-31': ['1'] })).toBe('12/31');
-    expect(levelDateText({ id: 1 }, { '2024-03-07': ['1'] })).toBe('03/07');
+    expect(levelDateText({ id: 1 }, levelDateIndex({ '2024-01-01': ['1'] }))).toBe('01/01');
+    expect(levelDateText({ id: 1 }, levelDateIndex({ '2024-12-31': ['1'] }))).toBe('12/31');
+    expect(levelDateText({ id: 1 }, levelDateIndex({ '2024-03-07': ['1'] }))).toBe('03/07');
+  });
+});
+
+/** A list whose element reads are counted, as a long answer of the service. */
+function countedList(length: number): { list: string[]; reads: () => number } {
+  let reads = 0;
+  const list = new Proxy(
+    Array.from({ length }, (_, i) => String(i)),
+    {
+      get(target, key, receiver) {
+        if (typeof key === 'string' && /^\d+$/.test(key)) reads++;
+        return Reflect.get(target, key, receiver) as unknown;
+      },
+    },
+  );
+  return { list, reads: () => reads };
+}
+
+describe('dating a long list', () => {
+  it.each([1000, 4000])('reads each date’s list once for %d cards', (count) => {
+    const { list, reads } = countedList(count);
+    const index = levelDateIndex({ '2024-03-06': list, '2024-03-07': ['x'] });
+    for (let id = 0; id < count; id++) expect(levelDateText({ id }, index)).toBe('03/06');
+    expect(reads()).toBe(count);
   });
 });

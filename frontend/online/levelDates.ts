@@ -35,19 +35,24 @@ export interface DatedCard {
   isToday?: boolean;
 }
 
-/**
- * The date chip of a card: "今天" for one of today's levels, else MM/DD of the first date (in
- * the map's order) that lists the card's id as text, else "--/--".
- */
-export function levelDateText(card: DatedCard, map: LevelDateMap): string {
-  if (card.isToday === true) return '今天';
-  if (typeof card.id !== 'number' && typeof card.id !== 'string') return '--/--';
-  const id = String(card.id);
+/** Each id listed as text to the MM/DD of the first date (in the map's order) that lists it. */
+export type LevelDateIndex = ReadonlyMap<string, string>;
+
+/** Reads the map once, so that dating every card of a long list stays linear. */
+export function levelDateIndex(map: LevelDateMap): LevelDateIndex {
+  const index = new Map<string, string>();
   for (const key of dateKeys(map)) {
-    if (levelsOfDate(map, key).includes(id)) {
-      const [, , month, day] = DATE_KEY.exec(key)!;
-      return `${month}/${day}`;
+    const [, , month, day] = DATE_KEY.exec(key)!;
+    for (const id of levelsOfDate(map, key)) {
+      if (typeof id === 'string' && !index.has(id)) index.set(id, `${month}/${day}`);
     }
   }
-  return '--/--';
+  return index;
+}
+
+/** The date chip of a card: "今天" for one of today's levels, else the first date listing its id, else "--/--". */
+export function levelDateText(card: DatedCard, index: LevelDateIndex): string {
+  if (card.isToday === true) return '今天';
+  if (typeof card.id !== 'number' && typeof card.id !== 'string') return '--/--';
+  return index.get(String(card.id)) ?? '--/--';
 }

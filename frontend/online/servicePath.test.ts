@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isServicePath, servicePathUrl } from './servicePath';
+import { servicePathUrl } from './servicePath';
 
 const BASE = 'https://levels.example';
 
@@ -13,7 +13,6 @@ describe('servicePathUrl', () => {
     ['/../../x', `${BASE}/../../x`],
   ])('keeps %j on the service', (path, url) => {
     expect(servicePathUrl(BASE, path)).toBe(url);
-    expect(isServicePath(path)).toBe(true);
   });
 
   it.each([
@@ -28,7 +27,6 @@ describe('servicePathUrl', () => {
     [undefined, 'absent'],
   ])('refuses %j (%s)', (path, _why) => {
     expect(servicePathUrl(BASE, path)).toBeNull();
-    expect(isServicePath(path)).toBe(false);
   });
 
   it('compares with the origin of the base itself, its port and path included', () => {

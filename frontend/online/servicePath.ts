@@ -3,9 +3,6 @@
 // ".other.host" would move the request to another host: only a path that begins with "/" and
 // keeps the request on the service's origin is ever requested.
 
-/** Stands for the service's address where the real one is not at hand (reading a list answer). */
-const PROBE_BASE_URL = 'https://service.invalid';
-
 /** The address of `path` on the service at `baseUrl`, or null when the path would leave it. */
 export function servicePathUrl(baseUrl: string, path: unknown): string | null {
   if (typeof path !== 'string' || !path.startsWith('/')) return null;
@@ -15,9 +12,4 @@ export function servicePathUrl(baseUrl: string, path: unknown): string | null {
   } catch {
     return null;
   }
-}
-
-/** Whether a path from a service answer may name a level on that service. */
-export function isServicePath(path: unknown): path is string {
-  return servicePathUrl(PROBE_BASE_URL, path) !== null;
 }

@@ -150,8 +150,11 @@ describe('importChallenge', () => {
 
   it.each([
     ['the relay fails', '/get_daily_level/99', undefined, '导入挑战失败: HTTP请求失败: 连接被拒绝'],
-    ['the level is a list', '/get_daily_level/list', '[1]', '导入挑战失败: 无效的 JSON 格式: 根节点必须是一个对象'],
-    ['the level is null', '/get_daily_level/null', 'null', '导入挑战失败: 无效的 JSON 格式: 根节点必须是一个对象'],
+    ['the level is a list', '/get_daily_level/list', '[1]', '导入挑战失败: 服务的回答不是关卡'],
+    ['the service answers an error object', '/get_daily_level/gone', '{"error": "level not found"}', '导入挑战失败: 服务的回答不是关卡: level not found'],
+    ['the service answers an HTML page', '/get_daily_level/html', '<html><body>404</body></html>', '导入挑战失败: 未找到关卡: 服务的回答不是JSON'],
+    ['the service answers nothing', '/get_daily_level/empty', '', '导入挑战失败: 未找到关卡: 服务的回答为空'],
+    ['the level’s address leaves the service', '@evil.example/x', undefined, '导入挑战失败: 关卡地址不在在线服务上: @evil.example/x'],
   ])('leaves the document alone when %s', async (_what, api, answer, text) => {
     if (answer !== undefined) answers[BASE + api] = answer;
     const onImported = vi.fn();

@@ -1,5 +1,5 @@
 import { ElMessage } from 'element-plus';
-import { ref, type Ref } from 'vue';
+import { computed, ref, type Ref } from 'vue';
 import { errorMessage } from '../common/errorMessage';
 import { showError } from '../common/feedback';
 import { contextManager } from '../document/ContextManager';
@@ -7,7 +7,7 @@ import { fileManager } from '../document/FileManager';
 import type { LevelDocument } from '../document/types';
 import { levelDateMapOf, normalizeDailyLevels, type DailyLevelCard } from './dailyLevelCards';
 import { fetchDailyLevelDetail, fetchDailyLevels } from './dailyLevelsService';
-import { levelDateText, type LevelDateMap } from './levelDates';
+import { levelDateIndex, levelDateText, type LevelDateMap } from './levelDates';
 
 /** The action the save prompt names when an import would replace unsaved changes. */
 const IMPORT_ACTION = '导入关卡';
@@ -38,8 +38,7 @@ function failureText(error: unknown): string {
  */
 async function replaceDocument(level: LevelDocument, name: string): Promise<boolean> {
   if (!(await fileManager.mayDiscardChanges(IMPORT_ACTION))) return false;
-  await contextManager.mergeData(level, true);
-  contextManager.updateFileInfo(name, null);
+  await fileManager.replaceDocument(level, name, null);
   return true;
 }
 
@@ -65,8 +64,10 @@ export function useDailyLevels(): DailyLevels {
     }
   }
 
+  const dateIndex = computed(() => levelDateIndex(levelDateMapData.value));
+
   function getLevelDate(card: DailyLevelCard): string {
-    return levelDateText(card, levelDateMapData.value);
+    return levelDateText(card, dateIndex.value);
   }
 
   async function importChallenge(card: DailyLevelCard, onImported?: OnImported): Promise<boolean> {

@@ -1,3 +1,4 @@
+import { localeContextKey } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, inject } from 'vue';
 import { contextManager } from '../document/ContextManager';
@@ -8,7 +9,8 @@ import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 function layoutStub(name: string) {
   return {
     default: defineComponent({
-      setup: () => () => h('div', { id: 'layout' }, `${name}:${String(inject('isMobilePlatform'))}`),
+      setup: () => () =>
+        h('div', { id: 'layout', lang: inject(localeContextKey)?.value?.name }, `${name}:${String(inject('isMobilePlatform'))}`),
     }),
   };
 }
@@ -44,7 +46,7 @@ describe('bootstrap', () => {
 
   it.each([
     ['windows', '', 'desktop:false'],
-    ['windows', '?mobile=1', 'mobile:false'],
+    ['windows', '?mobile=1', 'mobile:true'],
     ['windows', '?mobile=true', 'desktop:false'],
     ['android', '?mobile=0', 'mobile:true'],
   ])('platform %s with %j mounts %s', async (platform, search, shown) => {
@@ -52,6 +54,7 @@ describe('bootstrap', () => {
     installFakeHost({ ...resources, get_platform: () => platform });
     await bootstrap();
     expect(document.querySelector('#layout')?.textContent).toBe(shown);
+    expect(document.querySelector('#layout')?.getAttribute('lang')).toBe('zh-cn');
     expect(contextManager.context).toMatchObject({ fileName: '未命名文件', hasChanges: false });
     expect(contextManager.context.data.LevelName).toBe('default');
   });

@@ -1,3 +1,5 @@
+import { provideGlobalConfig } from 'element-plus';
+import zhCn from 'element-plus/es/locale/lang/zh-cn';
 import { createApp, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
@@ -46,10 +48,14 @@ const layoutLoaders: Record<'mobile' | 'desktop', () => Promise<{ default: Compo
  */
 export async function bootstrap(): Promise<void> {
   const platform = probePlatform();
-  const layout = platform.then((name) => layoutLoaders[wantsMobileLayout(name, window.location.search) ? 'mobile' : 'desktop']());
+  // `?mobile=1` stands for the phone platform throughout: its layout and every page's mobile variant.
+  const mobile = platform.then((name) => wantsMobileLayout(name, window.location.search));
+  const layout = mobile.then((phone) => layoutLoaders[phone ? 'mobile' : 'desktop']());
   const initialized = initializeApp().catch((error: unknown) => console.error('App initialization failed:', error));
-  const [shown, isAndroid] = await Promise.all([layout, platform.then((name) => name === 'android'), initialized]);
+  const [shown, phone] = await Promise.all([layout, mobile, initialized]);
   const app = createApp(shown.default);
-  app.provide(isMobilePlatform, isAndroid);
+  app.provide(isMobilePlatform, phone);
+  // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
+  provideGlobalConfig({ locale: zhCn }, app, true);
   app.mount('#app');
 }

@@ -40,6 +40,7 @@ const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConf
 const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));
 const PacketConfigPage = defineAsyncComponent(() => import('../pages/packet/PacketConfigPage.vue'));
 const SceneConfigPage = defineAsyncComponent(() => import('../pages/scene/SceneConfigPage.vue'));
+const WaveConfigPage = defineAsyncComponent(() => import('../pages/wave/WaveConfigPage.vue'));
 const EventConfigPage = defineAsyncComponent(() => import('../pages/event/EventConfigPage.vue'));
 const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
 
@@ -54,7 +55,7 @@ export const pages: readonly PageEntry[] = [
   { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message, component: TutorialConfigPage },
   { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position, component: PacketConfigPage },
   { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid, component: SceneConfigPage },
-  { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine },
+  { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine, component: WaveConfigPage },
   { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: EventConfigPage },
   { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
 ];

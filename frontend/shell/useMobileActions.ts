@@ -16,8 +16,7 @@ function showSuccess(message: string): void {
 
 /** Replaces the document without unsaved changes, as a freshly opened file. */
 async function replaceDocument(data: unknown, fileName: string): Promise<void> {
-  await contextManager.mergeData(data as Record<string, unknown>, true);
-  contextManager.updateFileInfo(fileName, null);
+  await fileManager.replaceDocument(data, fileName, null);
   contextManager.resetChanges();
 }
 
@@ -27,7 +26,7 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
   const exporting = ref(false);
   const resetting = ref(false);
 
-  /** Android: the system file picker, no save prompt and no "dataLoaded". */
+  /** Android: the system file picker and no save prompt. */
   async function importThroughPicker(): Promise<boolean> {
     if (!fileInput.value) return false;
     const file = await pickFile(fileInput.value);

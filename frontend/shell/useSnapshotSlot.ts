@@ -1,6 +1,7 @@
 import { ElMessage } from 'element-plus';
 import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
+import { fileManager } from '../document/FileManager';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
@@ -47,8 +48,7 @@ export function useSnapshotSlot() {
     try {
       // A slot without a document restores nothing: saying "restored" would be false.
       if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
-      await contextManager.mergeData(held.data, true, { skipHook: true });
-      contextManager.updateFileInfo(held.fileName, held.filePath);
+      await fileManager.replaceDocument(held.data, held.fileName, held.filePath, { skipHook: true });
       ElMessage.success('配置快照已恢复');
     } catch (error) {
       showError('读取快照失败', error);

@@ -1,7 +1,7 @@
 // Rules of the armour select: one piece per slot, no duplicates, and pieces some characters may
 // not wear.
 import { isRefusedTo, type CharacterRestricted } from '../document/resourceModel/characterRestriction';
-import type { OptionEntry } from '../document/resourceModel/fieldSpec';
+import type { OptionEntry } from '../document/resourceTypes';
 
 /** An entry of the options' `armor` list. Pieces with equal slots exclude each other. */
 export interface ArmorOption extends OptionEntry, CharacterRestricted {

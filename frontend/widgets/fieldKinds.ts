@@ -3,7 +3,8 @@
 // fields through it; each says which types it offers and how it fills what a spec leaves open.
 import { ElSwitch } from 'element-plus';
 import { markRaw, type Component } from 'vue';
-import type { FieldSpec, OptionEntry } from '../document/resourceModel/fieldSpec';
+import type { FieldSpec } from '../document/resourceModel/fieldSpec';
+import type { OptionEntry } from '../document/resourceTypes';
 import { isPlainObject } from '../document/plainData';
 import { normalizeLayer } from '../document/resourceModel/poolLayers';
 import ArmorField from './ArmorField.vue';

@@ -38,7 +38,10 @@ before(async () => {
   service = await localService({
     '/get_daily_levels': () => listAnswer(),
     '/get_daily_level/12': () => LEVEL,
-    '/levels/three': () => ({ LevelName: '三' }),
+    '/levels/three': () => ({ LevelName: '三', Map: 'Frontlawn' }),
+    '/levels/gone': () => ({ error: 'level not found' }),
+    '/levels/html': () => '<!DOCTYPE html><html><body>Not Found</body></html>',
+    '/levels/empty': () => '',
   });
   app = await launchApp({ service, files: { 'home/Documents/level.json': LEVEL } });
   await waitForLayout(app);
@@ -142,9 +145,10 @@ describe('the desktop daily challenge dialog', () => {
     await click(app, '.calendar-button');
     await waitForShown(`${dialog} .import-button`);
 
-    // A path that would leave the service: the card cannot be imported.
+    // A path that would leave the service: the card cannot be imported, and says why.
     await importCard(`${dialog} .import-button`, 1);
-    assert.equal((await waitForShownMessage(app, '挑战数据不完整，无法导入')).type, 'warning');
+    const away = `导入挑战失败: 关卡地址不在在线服务上: @${new URL(otherHost.url).host}/level`;
+    assert.equal((await waitForShownMessage(app, away)).type, 'error');
     assert.equal(otherHost.requestsTo('/level'), 0);
     assert.equal(await isOpen(dialog), true);
 
@@ -159,7 +163,7 @@ describe('the desktop daily challenge dialog', () => {
     app.answerDialogs(target);
     await click(app, '.save-button');
     await waitForText(app, '.file-title', 'imported.json');
-    assert.equal(app.record().at(-1).kind, 'save');
+    assert.deepEqual([app.record().at(-1).kind, app.record().at(-1).options.defaultPath], ['save', '<b>沙漠<_b>之夜.json']);
     assert.equal(readFileSync(target, 'utf8'), SAVED);
     assert.equal(readFileSync(join(app.documents, 'level.json'), 'utf8'), LEVEL);
   });
@@ -185,6 +189,49 @@ describe('the desktop daily challenge dialog', () => {
     await importCard(`${dialog} .import-button`, 2);
     await waitForClosing(dialog);
     await waitForText(app, '.file-title', '今日关卡 *');
+  });
+
+  test('imports only a level: an error object, an HTML page or an empty answer leaves the document', async () => {
+    listAnswer = () => ({
+      LevelList: ['g', 'h', 'e'],
+      LevelMeta: { g: { api: '/levels/gone' }, h: { api: '/levels/html' }, e: { api: '/levels/empty' } },
+    });
+    await click(app, '.calendar-button');
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length === 3`);
+    const messages = [
+      '导入挑战失败: 服务的回答不是关卡: level not found',
+      '导入挑战失败: 未找到关卡: 服务的回答不是JSON',
+      '导入挑战失败: 未找到关卡: 服务的回答为空',
+    ];
+    for (const [index, message] of messages.entries()) {
+      await importCard(`${dialog} .import-button`, index);
+      assert.equal((await waitForShownMessage(app, message)).type, 'error');
+    }
+    assert.equal(await isOpen(dialog), true);
+    await waitForText(app, '.file-title', '今日关卡 *');
+    await close();
+  });
+});
+
+describe('a long list of daily levels', () => {
+  const dialog = '.daily-challenge-dialog';
+  const cards = () => app.session.executeSync(`return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length`);
+
+  test('is drawn a step at a time as the user scrolls', async () => {
+    const ids = Array.from({ length: 10000 }, (_, i) => String(i + 1));
+    listAnswer = () => ({ LevelList: ids, LevelMeta: {}, LevelDateMap: { '2025-06-01': ids } });
+    await click(app, '.calendar-button');
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length > 0`);
+    const first = await cards();
+    assert.ok(first < 200, `${first} cards drawn at once`);
+    assert.deepEqual(await texts(`${dialog} .challenge-date`), Array(first).fill('今天'));
+    await app.session.executeSync(`const content = document.querySelector('.daily-challenge-dialog .dialog-content');
+      content.scrollTop = content.scrollHeight;`);
+    await waitFor(app, `return document.querySelectorAll('.daily-challenge-dialog .challenge-card').length > arguments[0]`, [first], {
+      what: 'more cards after scrolling to the end',
+    });
+    await click(app, `${dialog} .el-dialog__headerbtn`);
+    await waitForClosing(dialog);
   });
 });
 

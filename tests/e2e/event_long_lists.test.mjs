@@ -1,6 +1,6 @@
 // Event lists of 10,000 and 100,000 entries on the real program: the event page shows one page
-// of them at once, so it opens, turns pages and takes an edit while the window stays answering;
-// the saved file holds every event.
+// of them at once, so it opens, turns pages and takes an edit while the window stays answering,
+// with as many elements on the page as a short list; the saved file holds every event.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
@@ -27,6 +27,9 @@ for (const count of [10_000, 100_000]) {
     await openPage(app, 'event');
     await waitFor(app, "return document.querySelectorAll('.event-list .entry-item').length === 50", [], { what: 'the first page of events' });
     assert.deepEqual((await shownTitles()).slice(0, 2), ['E0', 'E1']);
+    // What the page holds does not grow with the list: one page of entries, not all of them.
+    const elements = await app.session.executeSync("return document.getElementsByTagName('*').length");
+    assert.ok(elements < 5000, `${elements} elements on the page`);
 
     await click(app, '.event-list .el-pager li:last-child');
     await waitFor(app, "return [...document.querySelectorAll('.event-list .entry-title')].at(-1)?.textContent === arguments[0]", [`E${count - 1}`], {

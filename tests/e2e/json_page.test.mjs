@@ -72,6 +72,9 @@ test('"审查结构" reviews the preview', async () => {
   assert.equal(await waitForMessage(app, '审查无问题'), 'success');
 });
 
+// Nine JSON names: two levels written, the link and four non-levels skipped, two failures.
+const COUNTS = '批量字段排序整理完成：JSON 9 个，关卡 3 个，写入 2 个，跳过 5 个，失败 2 个';
+
 test('the folder tidy rewrites the level files of the chosen folder and nothing else', async () => {
   const folder = join(app.documents, 'tidy');
   const untouched = {
@@ -85,6 +88,9 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   };
   for (const [name, text] of Object.entries(untouched)) app.write(join('home/Documents/tidy', name), text);
   app.write('home/Documents/tidy/level.json', LEVEL);
+  // Numbers a double cannot hold: rewriting the file would change them.
+  const big = '{"Map":"Frontlawn","Seed":12345678901234567890,"Scale":1e400}';
+  app.write('home/Documents/tidy/big.json', big);
   app.write('home/Documents/tidy/BOM.JSON', '\uFEFF{"Map":"Frontlawn","FinishMethod":"vase","FogManager":{"Open":false,"BeginColumn":5}}');
   chmodSync(join(folder, 'BOM.JSON'), 0o640);
   const latin1 = Buffer.concat([Buffer.from('{"Map":"Frontlawn","LevelName":"caf'), Buffer.from([0xe9]), Buffer.from('"}')]);
@@ -98,10 +104,10 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   app.answerDialogs(folder);
   await click(app, '[data-page="json"] .tidy-button');
   const summary = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('批量字段排序整理完成'))`);
-  assert.deepEqual(
-    { type: summary.type, text: summary.text },
-    { type: 'warning', text: '批量字段排序整理完成：JSON 7 个，关卡 2 个，写入 2 个，跳过 4 个，失败 1 个' },
-  );
+  assert.equal(summary.type, 'warning');
+  assert.ok(summary.text.startsWith(`${COUNTS}。失败的文件：`), summary.text);
+  assert.ok(summary.text.includes('big.json（数字 12345678901234567890 无法无损写回）'), summary.text);
+  assert.ok(summary.text.includes('latin1.json（'), summary.text);
   const request = (await waitForRecord(app, requests + 1))[requests];
   assert.equal(request.kind, 'open');
   assert.equal(request.options.directory, true);
@@ -113,6 +119,7 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   assert.notEqual(after.ino, before.ino, 'replaced by a new file, not written in place');
   assert.equal(after.mode & 0o777, 0o640);
   assert.deepEqual(readFileSync(join(folder, 'latin1.json')), latin1);
+  assert.equal(readFileSync(join(folder, 'big.json'), 'utf8'), big);
   for (const [name, text] of Object.entries(untouched)) assert.equal(readFileSync(join(folder, name), 'utf8'), text, name);
   assert.equal(readFileSync(join(folder, 'link.json'), 'utf8'), LEVEL);
   assert.equal((await shownMessages(app)).filter((message) => message.type === 'error').length, 0);
@@ -121,7 +128,29 @@ test('the folder tidy rewrites the level files of the chosen folder and nothing 
   await app.session.executeSync('window.__shownMessages = []');
   app.answerDialogs(folder);
   await click(app, '[data-page="json"] .tidy-button');
-  await waitForMessage(app, '批量字段排序整理完成：JSON 7 个，关卡 2 个，写入 2 个，跳过 4 个，失败 1 个');
+  await waitFor(app, `return (window.__shownMessages ?? []).some((m) => m.text.startsWith(arguments[0]))`, [COUNTS]);
   assert.equal(readFileSync(join(folder, 'level.json'), 'utf8'), SAVED);
   assert.notEqual(statSync(join(folder, 'BOM.JSON')).ino, after.ino);
+});
+
+test('a long run of blanks is laid out at once: the preview’s width never comes from its text', async () => {
+  const blanks = ' '.repeat(60000);
+  await openLevel(app, { Map: 'Frontlawn', LevelName: `a${blanks}b` }, { name: 'blanks.json' });
+  await openPage(app, 'json');
+  await waitFor(app, `return document.querySelector('.json-preview')?.textContent.includes(arguments[0])`, [`"a${blanks}b"`], {
+    what: 'the preview of the long run of blanks',
+  });
+  assert.match(await app.session.executeSync(`return getComputedStyle(document.querySelector('.json-preview')).contain`), /inline-size/);
+});
+
+test('at ?mobile=1 the page shows its tiles in place of the header, and "复制" copies the preview', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, 'shell-level.json', { name: 'level.json' });
+  await openPage(app, 'json');
+  assert.equal(await app.session.executeSync(`return document.querySelector('[data-page="json"] .page-header')`), null, 'no desktop page header');
+  await waitFor(app, `return document.querySelector('.json-preview').textContent === arguments[0]`, [pretty(SAVED)], { what: 'the preview' });
+  await clickAsUser('[data-page="json"] .action-tile--primary');
+  assert.equal(await waitForMessage(app, 'JSON已复制到剪贴板'), 'success');
+  assert.equal(await clipboardText(), pretty(SAVED));
 });

@@ -4,8 +4,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, textOf, waitFor, waitForLayout, waitForMessage, waitForText } from './harness/page.mjs';
-import { pickOption, typeText } from './harness/widgets.mjs';
+import { click, clickWithMouse, textOf, waitFor, waitForLayout, waitForMessage, waitForText } from './harness/page.mjs';
+import { pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 // What a level file `{}` holds once both pages have been shown: every default of the two pages,
 // the emptied dialogue and tutorial of the save conversion, and no fog while fog is off.
@@ -114,4 +114,46 @@ test('a complete level shown on both pages is saved with every value it had', as
   await openPage(app, 'special');
   assert.equal(await textOf(app, '.file-title'), `level-${files}.json`);
   assert.deepEqual(await saveAsNext(), JSON.parse(level));
+});
+
+test('an emptied number field gets its default back when it loses focus, never null', async () => {
+  await openLevelText(
+    '{"SunManager":{"Open":true,"Begin":150,"SpawnInterval":3,"SpawnNum":20},"LevelNumber":4,"Reward":{"RewardType":"Coin","RewardFirst":700}}',
+  );
+  await openPage(app, 'basic');
+  for (const selector of ['.sun-begin', '.sun-interval', '.sun-count']) await typeNumber(app, selector, '');
+  await openPage(app, 'special');
+  for (const selector of ['.level-number', '.reward-amount']) await typeNumber(app, selector, '');
+  const saved = await saveAsNext();
+  assert.deepEqual(saved.SunManager, DEFAULTS.SunManager);
+  assert.equal(saved.LevelNumber, -1);
+  assert.deepEqual(saved.Reward, { RewardType: 'Coin', RewardFirst: 100 });
+});
+
+test('a value finer than its precision or below its minimum is shown as stored, and "−" never raises it', async () => {
+  await openLevelText('{"SunManager":{"Open":true,"Begin":300,"SpawnInterval":0.05,"SpawnNum":0}}');
+  await openPage(app, 'basic');
+  assert.equal(await inputValue('.sun-interval'), '0.05');
+  for (const selector of ['.sun-interval', '.sun-count']) {
+    await clickWithMouse(app, `${selector} .el-input-number__decrease`);
+  }
+  const saved = await saveAsNext();
+  assert.equal(saved.SunManager.SpawnInterval, 0.05);
+  assert.equal(saved.SunManager.SpawnNum, 0);
+});
+
+// The special page has no tile of its own in the drawer: the phone platform shows the basic page only.
+test('at ?mobile=1 the basic page shows its phone variant and its edits reach the exported file', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevelText('{"SunManager":{"Open":true,"Begin":150}}');
+  await openPage(app, 'basic');
+  assert.equal(await app.session.executeSync(`return document.querySelector('[data-page="basic"] .page-header')`), null, 'no desktop page header');
+  await typeText(app, '.level-name', '手机关卡');
+  await pickOption(app, '.finish-method', '收集阳光');
+  await typeNumber(app, '.sun-begin', '');
+  const saved = await saveAsNext();
+  assert.equal(saved.LevelName, '手机关卡');
+  assert.equal(saved.FinishMethod, 'CollectSun');
+  assert.equal(saved.SunManager.Begin, 300);
 });

@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;
@@ -17,16 +17,6 @@ after(() => app?.close());
 
 const EDITOR = '.template-object-edit-dialog';
 const ZOMBIE = '普通僵尸';
-
-/** Waits until `count` elements match `selector` on screen. */
-function waitForCount(selector, count) {
-  return waitFor(
-    app,
-    'return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length === arguments[1]',
-    [selector, count],
-    { what: `${count} × ${selector}` },
-  );
-}
 
 /** The n-th item select of the second dialogue line. */
 const handItem = (n) => `.talk-item:nth-child(2) .talk-item__hand > :nth-child(${n})`;
@@ -53,16 +43,16 @@ test('dialogue lines, a tutorial step with a condition and events on two tabs ar
   await openPage(app, 'npc');
   await click(app, '.talk-add');
   await click(app, '.talk-add');
-  await waitForCount('.talk-item', 2);
+  await waitForCount(app, '.talk-item', 2);
   await typeText(app, '.talk-item:nth-child(1) .talk-text', '你好');
   await pickOption(app, '.talk-item:nth-child(2) .talk-mode', '展示物品');
   await pickOption(app, handItem(1), '向日花');
   await pickOption(app, handItem(2), '墓碑');
   await pickOption(app, handItem(3), '弹坑');
-  await waitForCount('.talk-item:nth-child(2) .talk-hand-item', 4);
+  await waitForCount(app, '.talk-item:nth-child(2) .talk-hand-item', 4);
   // "未选择" removes the item: the select then shows the next one.
   await pickOption(app, handItem(2), '未选择', { shows: '弹坑' });
-  await waitForCount('.talk-item:nth-child(2) .talk-hand-item', 3);
+  await waitForCount(app, '.talk-item:nth-child(2) .talk-hand-item', 3);
 
   await openPage(app, 'tutorial');
   await click(app, '.tutorial-add');
@@ -149,4 +139,69 @@ test('a complete level shown on the three pages saves with every value it had', 
   assert.doesNotMatch(await app.session.executeSync("return document.querySelector('.file-title').textContent"), /\*/);
   const saved = await saveAs(app, { name: 'complete-saved.json' });
   assert.deepEqual(saved, JSON.parse(fixture('talk-tutorial-event-level.json')));
+});
+
+/** The WebDriver reference of the first element matching `selector`. */
+async function elementRef(selector) {
+  const element = await app.session.command('POST', '/element', { using: 'css selector', value: selector });
+  return { 'element-6066-11e4-a52e-4f735466cecf': Object.values(element)[0] };
+}
+
+test('a drag across the region grid selects cells, never text; an override without fields cannot be saved', async () => {
+  await openLevel(app, {}, { name: 'region.json' });
+  await openPage(app, 'event');
+  await click(app, '.event-tab', '开始事件');
+  await click(app, '.event-add');
+  await pickOption(app, `${EDITOR} .template-editor-type`, '生成植物');
+  const [from, to] = [await elementRef(`${EDITOR} [data-col="1"][data-row="1"]`), await elementRef(`${EDITOR} [data-col="3"][data-row="4"]`)];
+  await app.session.command('POST', '/actions', {
+    actions: [
+      {
+        type: 'pointer',
+        id: 'mouse',
+        parameters: { pointerType: 'mouse' },
+        actions: [
+          { type: 'pointerMove', origin: from, x: 0, y: 0 },
+          { type: 'pointerDown', button: 0 },
+          { type: 'pointerMove', origin: to, x: 0, y: 0, duration: 200 },
+          { type: 'pointerUp', button: 0 },
+        ],
+      },
+    ],
+  });
+  await app.session.command('DELETE', '/actions');
+  assert.equal(await app.session.executeSync('return window.getSelection().toString()'), '');
+
+  // No plant chosen: the override editor has no fields, and "保存" would empty the override.
+  await click(app, `${EDITOR} .attributes-field`);
+  await waitFor(app, "return document.querySelector('.override-editor .override-editor-empty')?.textContent === '暂无可用属性配置'");
+  assert.equal(await app.session.executeSync("return document.querySelector('.override-editor .override-save').disabled"), true);
+  await click(app, '.override-editor .override-cancel');
+});
+
+test('at ?mobile=1 the three pages show their phone variants and their edits reach the exported file', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, {}, { name: 'mobile.json' });
+
+  await openPage(app, 'npc');
+  await click(app, '.talk-add');
+  await typeText(app, '.talk-item:nth-child(1) .talk-text', '手机上的对话');
+
+  await openPage(app, 'tutorial');
+  await click(app, '.tutorial-add');
+  await typeText(app, '.tutorial-text', '手机上的提示');
+  // An emptied display time gets its default back.
+  await typeNumber(app, '.tutorial-time', '');
+
+  await openPage(app, 'event');
+  await click(app, '.event-add');
+  await createFromTemplate('锁定卡槽');
+  await waitForMessage(app, '事件已添加');
+  assert.equal(await app.session.executeSync(`return document.querySelector('.page-header')`), null, 'no desktop page header');
+
+  const saved = await saveAs(app, { name: 'mobile-saved.json' });
+  assert.equal(saved.Talk.Talk[0].Text, '手机上的对话');
+  assert.deepEqual(saved.Tutorial.Step, [{ BroadCast: { Text: '手机上的提示', Time: 3 }, Condition: [] }]);
+  assert.deepEqual(saved.Event.EventInit, [{ EventName: 'LockCards', Value: { Time: 10 } }]);
 });

@@ -17,7 +17,8 @@ after(() => app?.close());
 test('a level opened and saved unchanged comes back in its file form', async () => {
   await openLevel(app, 'shell-level.json');
   await waitForText(app, desktop.fileTitle, 'shell-level.json');
-  await openPage(app, 'wave');
+  // The JSON page fills no defaults: what is saved is the level as it was opened.
+  await openPage(app, 'json');
   assert.deepEqual(await saveAs(app), JSON.parse(fixture('shell-level.saved.json')));
   await waitForText(app, desktop.fileTitle, 'saved.json');
 });

@@ -37,11 +37,11 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   await click(app, '.edge-button');
   const labels = await app.session.executeSync(`return [...document.querySelectorAll('.tile-label')].map((e) => e.textContent)`);
   assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
-  await click(app, '.tile', '波次');
+  await click(app, '.tile', 'JSON');
   await drawerClosed();
-  // The placeholder is a chunk of its own: it shows once loaded.
-  await waitFor(app, `return [...document.querySelectorAll('.page-placeholder')].some((e) => e.getClientRects().length > 0)`, [], {
-    what: 'the placeholder page',
+  // The page is a chunk of its own: it shows once loaded.
+  await waitFor(app, `return [...document.querySelectorAll('[data-page="json"]')].some((e) => e.getClientRects().length > 0)`, [], {
+    what: 'the JSON page',
   });
 });
 
@@ -97,4 +97,32 @@ test('the version pill runs a manual check; outside Android no cache is kept', a
   assert.equal(failure.type, 'error');
   assert.equal(await isShown(app, '.loading-dot'), false);
   assert.equal(existsSync(join(app.dataDir, 'cache.json')), false);
+});
+
+test('every page shows its phone variant, and the drawer button covers nothing of it', async () => {
+  for (const [label, key] of [['基础', 'basic'], ['对话', 'npc'], ['提示', 'tutorial'], ['事件', 'event'], ['JSON', 'json']]) {
+    await tile(label);
+    await drawerClosed();
+    await waitFor(app, `return document.querySelector('[data-page="${key}"]') !== null`, [], { what: `the page ${key}` });
+    const view = await app.session.executeSync(`
+      const button = document.querySelector('.edge-button').getBoundingClientRect();
+      const overlaps = (rect) => rect.width > 0 && rect.left < button.right && rect.right > button.left
+        && rect.top < button.bottom && rect.bottom > button.top;
+      const page = document.querySelector('[data-page="${key}"]');
+      return {
+        header: page.querySelector('.page-header') !== null,
+        covered: [...page.querySelectorAll('*')].filter((e) => e.children.length === 0 && overlaps(e.getBoundingClientRect()))
+          .map((e) => e.className || e.tagName),
+      };`);
+    assert.deepEqual(view, { header: false, covered: [] }, `the page ${key}`);
+  }
+  assert.equal(await isShown(app, '.json-page--mobile .action-tiles'), true);
+});
+
+test('"重置关卡" fills the shown page’s defaults', async () => {
+  await tile('基础');
+  await drawerClosed();
+  await tile('重置关卡');
+  await drawerClosed();
+  await waitFor(app, `return document.querySelector('[data-page="basic"] .fog-switch') !== null`, [], { what: '"启用迷雾"' });
 });

@@ -2,8 +2,6 @@
 // event template carries a `FieldSpec`, and the editor places the widget its `type` names.
 import type { OptionEntry } from '../resourceTypes';
 
-export type { OptionEntry };
-
 /** Every field type an editor may place; templates may still hold others, which are shown as unsupported. */
 export type FieldType =
   | 'number'

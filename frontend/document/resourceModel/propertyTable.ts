@@ -3,7 +3,7 @@
 import { deepToRaw } from '../deepToRaw';
 import { isPlainObject } from '../plainData';
 import { isRefusedTo, type CharacterRestricted } from './characterRestriction';
-import type { OptionEntry } from './fieldSpec';
+import type { OptionEntry } from '../resourceTypes';
 
 /** One entry of the templates' `property` list: a character property. */
 export interface PropertyTemplate extends CharacterRestricted {

@@ -69,6 +69,10 @@ export interface EntryListTexts {
   /** Asked before all entries are removed; they go at once when absent. */
   removeAllQuestion?: (count: number) => Question;
   removedAll: (count: number) => string;
+  /** Shown after copy all, in place of "已复制 <n> 个<label>". */
+  copied?: (count: number) => string;
+  /** Shown after a paste, in place of "已粘贴 <n> 个<label>"; '' shows nothing. */
+  pasted?: (count: number) => string;
 }
 
 /** Where a list is read and how a change reaches it. */
@@ -216,7 +220,8 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
 
   function copyAll(): void {
     clipboard.copy(deepToRaw(entries.value));
-    notifySuccess(`已复制 ${entries.value.length} 个${text().label}`);
+    const count = entries.value.length;
+    notifySuccess(text().copied?.(count) ?? `已复制 ${count} 个${text().label}`);
   }
 
   function previewPaste(): void {
@@ -232,7 +237,7 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
     });
     pages.showLast();
     closePaste();
-    notifySuccess(`已粘贴 ${items.length} 个${text().label}`);
+    notifySuccess(text().pasted?.(items.length) ?? `已粘贴 ${items.length} 个${text().label}`);
   }
 
   function closePaste(): void {

@@ -7,15 +7,18 @@ export function fillLevelDefaults(level: LevelDocument): void {
   fillAbsent(level, { LevelName: '示例关卡 - 1', Description: '这是一个示例关卡', FinishMethod: 'Wave' });
 }
 
+export const FOG_DEFAULTS = { Open: false, BeginColumn: 0 } as const;
+export const SUN_DEFAULTS = { Open: true, Begin: 300, SpawnInterval: 6, SpawnNum: 50, MovingMethod: 'Land' } as const;
+
 export function fillMapDefaults(level: LevelDocument): void {
   fillAbsent(level, { FogManager: {} });
-  if (isPlainObject(level.FogManager)) fillAbsent(level.FogManager, { Open: false, BeginColumn: 0 });
+  if (isPlainObject(level.FogManager)) fillAbsent(level.FogManager, FOG_DEFAULTS);
   fillAbsent(level, { StormOpen: false, MowerUse: true, Map: 'Frontlawn', BGM: 'Frontlawn' });
 }
 
 export function fillSunDefaults(level: LevelDocument): void {
   fillAbsent(level, { SunManager: {} });
   if (isPlainObject(level.SunManager)) {
-    fillAbsent(level.SunManager, { Open: true, Begin: 300, SpawnInterval: 6, SpawnNum: 50, MovingMethod: 'Land' });
+    fillAbsent(level.SunManager, SUN_DEFAULTS);
   }
 }

@@ -164,7 +164,7 @@ describe('JsonPreviewPage folder tidy', () => {
     wrapper = await mountPage(JsonPreviewPage);
     await wrapper.find('.tidy-button').trigger('click');
     await flushPromises();
-    expect(shownMessages()).toEqual([{ type: 'warning', text: '批量字段排序整理完成：JSON 1 个，关卡 0 个，写入 0 个，跳过 0 个，失败 1 个' }]);
+    expect(shownMessages()).toEqual([{ type: 'warning', text: '批量字段排序整理完成：JSON 1 个，关卡 0 个，写入 0 个，跳过 0 个，失败 1 个。失败的文件：a.json（failed to open file）' }]);
   });
 
   it.each([

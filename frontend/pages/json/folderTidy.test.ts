@@ -2,7 +2,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { DirEntry } from '../../host/fs';
 import { callsOf, installFakeHost } from '../../testing/fakeHost';
 import { useTestResources } from '../../testing/fixtureResources';
-import { tidyFolder, tidySummary, type TidyCounts } from './folderTidy';
+import { tidyFolder, tidySummary, type TidyCounts, type TidyFailure } from './folderTidy';
 
 const FOLDER = '/levels';
 
@@ -39,8 +39,8 @@ function installFolder(disk: FakeFolder) {
   });
 }
 
-function counts(jsonFiles: number, levels: number, written: number, skipped: number, failed: number): TidyCounts {
-  return { jsonFiles, levels, written, skipped, failed };
+function counts(jsonFiles: number, levels: number, written: number, skipped: number, failures: TidyFailure[] = []): TidyCounts {
+  return { jsonFiles, levels, written, skipped, failed: failures.length, failures };
 }
 
 const EDITOR_FORM_LEVEL = JSON.stringify({
@@ -78,7 +78,7 @@ describe('tidyFolder', () => {
       ]),
     };
     const host = installFolder(disk);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(3, 1, 1, 2, 0));
+    expect(await tidyFolder(FOLDER)).toEqual(counts(3, 1, 1, 2));
     expect(disk.texts.get('A.JSON')).toBe(FILE_FORM_LEVEL);
     expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([{ path: '/levels/A.JSON', contents: FILE_FORM_LEVEL }]);
     expect(callsOf(host, 'plugin:fs|read_text_file')).toHaveLength(3);
@@ -87,7 +87,7 @@ describe('tidyFolder', () => {
   it('reads a level without its byte-order mark and writes it without one', async () => {
     const disk: FakeFolder = { entries: [file('a.json')], texts: new Map([['a.json', '\uFEFF{"Map":"M"}']]) };
     installFolder(disk);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 1, 1, 0, 0));
+    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 1, 1, 0));
     expect(disk.texts.get('a.json')).toBe('{"Map":"M","Talk":"","Tutorial":""}');
   });
 
@@ -95,21 +95,21 @@ describe('tidyFolder', () => {
     const disk: FakeFolder = { entries: [file('a.json')], texts: new Map([['a.json', EDITOR_FORM_LEVEL]]) };
     const host = installFolder(disk);
     await tidyFolder(FOLDER);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 1, 1, 0, 0));
+    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 1, 1, 0));
     expect(callsOf(host, 'plugin:fs|write_text_file').map((call) => (call as { contents: string }).contents)).toEqual([
       FILE_FORM_LEVEL,
       FILE_FORM_LEVEL,
     ]);
   });
 
-  it('never reads or writes through a symbolic link, whatever the listing says it points at', async () => {
+  it('never reads or writes through a symbolic link, whatever the listing says it points at, and counts it as skipped', async () => {
     const linkToFile = { ...file('outside.json'), isSymlink: true };
     const disk: FakeFolder = {
       entries: [linkToFile, link('dangling.json'), file('a.json')],
       texts: new Map([['outside.json', '{"Map":"M"}'], ['dangling.json', '{"Map":"M"}'], ['a.json', '{"Map":"M"}']]),
     };
     const host = installFolder(disk);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(1, 1, 1, 0, 0));
+    expect(await tidyFolder(FOLDER)).toEqual(counts(3, 1, 1, 2));
     expect(callsOf(host, 'plugin:fs|read_text_file')).toEqual([{ path: '/levels/a.json' }]);
     expect(disk.texts.get('outside.json')).toBe('{"Map":"M"}');
   });
@@ -124,7 +124,12 @@ describe('tidyFolder', () => {
       },
     };
     const host = installFolder(disk);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(3, 1, 1, 0, 2));
+    expect(await tidyFolder(FOLDER)).toEqual(
+      counts(3, 1, 1, 0, [
+        { name: 'latin1.json', reason: disk.unreadable!['latin1.json'] },
+        { name: 'forbidden.json', reason: disk.unreadable!['forbidden.json'] },
+      ]),
+    );
     expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([{ path: '/levels/b.json', contents: '{"Map":"M","Talk":"","Tutorial":""}' }]);
     expect(warn).toHaveBeenCalledWith('整理关卡文件失败:', '/levels/latin1.json', disk.unreadable!['latin1.json']);
   });
@@ -136,7 +141,7 @@ describe('tidyFolder', () => {
       unwritable: { 'locked.json': 'failed to write file at path: /levels/locked.json with error: Permission denied' },
     };
     installFolder(disk);
-    expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, 1));
+    expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, [{ name: 'locked.json', reason: disk.unwritable!['locked.json'] }]));
     expect(disk.texts.get('locked.json')).toBe('{"Map":"M"}');
   });
 
@@ -148,9 +153,19 @@ describe('tidyFolder', () => {
     const disk: FakeFolder = { entries: [file('c.json'), file('b.json')], texts: new Map([['c.json', conveyor], ['b.json', '{"Map":"M"}']]) };
     const host = installFolder(disk);
     vi.spyOn(console, 'error').mockImplementation(() => {});
-    expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, 1));
+    expect(await tidyFolder(FOLDER)).toMatchObject({ ...counts(2, 2, 1, 0), failed: 1, failures: [{ name: 'c.json' }] });
     expect(disk.texts.get('c.json')).toBe(conveyor);
     expect(callsOf(host, 'plugin:fs|write_text_file').map((call) => (call as { path: string }).path)).toEqual(['/levels/b.json']);
+  });
+
+  it.each([
+    ['a whole number beyond a double', '{"Map":"M","Seed":12345678901234567890}', '12345678901234567890'],
+    ['a number beyond the largest double', '{"Map":"M","Scale":1e400}', '1e400'],
+  ])('leaves a level holding %s as it was, counted as failed', async (_, text, literal) => {
+    const disk: FakeFolder = { entries: [file('big.json'), file('b.json')], texts: new Map([['big.json', text], ['b.json', '{"Map":"M"}']]) };
+    installFolder(disk);
+    expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, [{ name: 'big.json', reason: `数字 ${literal} 无法无损写回` }]));
+    expect(disk.texts.get('big.json')).toBe(text);
   });
 
   it('joins the names as the host joins the folder and a name, asking it once', async () => {
@@ -174,7 +189,16 @@ describe('tidyFolder', () => {
 });
 
 describe('tidySummary', () => {
-  it('names every count', () => {
-    expect(tidySummary(counts(5, 4, 3, 1, 1))).toBe('批量字段排序整理完成：JSON 5 个，关卡 4 个，写入 3 个，跳过 1 个，失败 1 个');
+  it.each([
+    [counts(5, 4, 4, 1), '批量字段排序整理完成：JSON 5 个，关卡 4 个，写入 4 个，跳过 1 个，失败 0 个'],
+    [
+      counts(5, 4, 2, 1, [
+        { name: 'a.json', reason: 'Permission denied' },
+        { name: 'b.json', reason: '数字 1e400 无法无损写回' },
+      ]),
+      '批量字段排序整理完成：JSON 5 个，关卡 4 个，写入 2 个，跳过 1 个，失败 2 个。失败的文件：a.json（Permission denied）；b.json（数字 1e400 无法无损写回）',
+    ],
+  ])('names every count and every failed file with its reason', (given, summary) => {
+    expect(tidySummary(given)).toBe(summary);
   });
 });

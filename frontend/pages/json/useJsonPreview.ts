@@ -1,5 +1,6 @@
 import { computed, shallowRef, watch } from 'vue';
 import { contextManager } from '../../document/ContextManager';
+import { shortenLongTexts } from '../../document/longText';
 import type { LevelFile } from '../../document/types';
 
 /**
@@ -25,6 +26,7 @@ export function useJsonPreview() {
   }
 
   watch(() => contextManager.context.data, refresh, { immediate: true });
-  const previewText = computed(() => JSON.stringify(preview.value, null, 2));
+  // What the page shows; the copies and the review work on the whole of `preview`.
+  const previewText = computed(() => JSON.stringify(preview.value, shortenLongTexts, 2));
   return { preview, previewText };
 }

@@ -33,8 +33,11 @@ export function rewardChoices(template: RewardTemplate | undefined): SelectOptio
   return selectOptions(template?.choose);
 }
 
+/** The amount of a reward type that holds one, when none is given. */
+export const DEFAULT_REWARD_AMOUNT = 100;
+
 /** `RewardFirst` after the reward type changed to `template`'s: an amount is kept, else reset. */
 export function adjustedRewardFirst(template: RewardTemplate | undefined, rewardFirst: unknown): number | string {
   if (template?.choose !== 'number') return '';
-  return typeof rewardFirst === 'number' ? rewardFirst : 100;
+  return typeof rewardFirst === 'number' ? rewardFirst : DEFAULT_REWARD_AMOUNT;
 }

@@ -4,8 +4,10 @@ import { fillAbsent } from '../../document/defaultsFill';
 import { isPlainObject } from '../../document/plainData';
 import type { LevelDocument } from '../../document/types';
 
+export const NAVIGATION_DEFAULTS = { HomeWorld: 'Noone', Name: '', LevelNumber: -1, NextLevel: '' } as const;
+
 export function fillNavigationDefaults(level: LevelDocument): void {
-  fillAbsent(level, { HomeWorld: 'Noone', Name: '', LevelNumber: -1, NextLevel: '' });
+  fillAbsent(level, NAVIGATION_DEFAULTS);
 }
 
 export function fillRewardDefaults(level: LevelDocument): void {

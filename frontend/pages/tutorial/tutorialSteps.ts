@@ -13,8 +13,11 @@ export function fillTutorialDefaults(document: LevelDocument): void {
   }
 }
 
+/** A step's display time in seconds, when none is given. */
+export const DEFAULT_STEP_TIME = 3;
+
 export function newTutorialStep(): TutorialStep {
-  return { BroadCast: { Text: '', Time: 3 }, Condition: [] };
+  return { BroadCast: { Text: '', Time: DEFAULT_STEP_TIME }, Condition: [] };
 }
 
 /** Whether a step has conditions, which make its display time void. */

@@ -1,0 +1,64 @@
+import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
+import { ElSelect } from 'element-plus';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { nextTick } from 'vue';
+import { recordFeedback } from '../../../testing/feedbackRecord';
+import { installFakeHost } from '../../../testing/fakeHost';
+import { testOptions, useTestResources } from '../../../testing/fixtureResources';
+import DistributionToolDialog from './DistributionToolDialog.vue';
+
+enableAutoUnmount(afterEach);
+beforeEach(() => {
+  recordFeedback();
+  useTestResources({ ...testOptions(), zombie: [{ value: 'Basic', label: '普通', wavePointCost: 50 }] });
+  installFakeHost({
+    load_zombie_distribution_templates: () => [
+      { id: '1', name: '<i>斜</i>', zombiePool: [], intensityCurve: [], createdAt: 'c' },
+    ],
+  });
+});
+afterEach(() => vi.restoreAllMocks());
+
+async function show() {
+  const wrapper = mount(DistributionToolDialog, {
+    props: { modelValue: true, waveData: [{}, {}], flagWaveInterval: 1 },
+    attachTo: document.body,
+  });
+  await flushPromises();
+  return wrapper;
+}
+
+const inBody = (selector: string) => document.body.querySelector(selector);
+
+describe('DistributionToolDialog', () => {
+  it('shows its panels, the empty pool and the template names as text', async () => {
+    const wrapper = await show();
+    expect(inBody('.distribution-tool .el-dialog__title')?.textContent).toBe('固定出怪散布工具');
+    expect(inBody('.dist-pool-empty')?.textContent?.trim()).toBe('暂无僵尸，请先添加僵尸到池中');
+    expect(inBody('.distribution-start')?.hasAttribute('disabled')).toBe(true);
+    expect(inBody('.operations-heading')?.textContent).toBe('散布操作');
+    const select = wrapper.findAllComponents(ElSelect).find((each) => each.props('placeholder') === '选择模板');
+    select?.vm.toggleMenu();
+    await flushPromises();
+    const name = inBody('.distribution-template-options .dist-template-name');
+    expect(name?.textContent).toBe('<i>斜</i>');
+    expect(name?.querySelector('i')).toBeNull();
+  });
+
+  it('previews the pool and the curve in the save dialog, saving only with a name', async () => {
+    const wrapper = await show();
+    wrapper.findComponent({ name: 'PoolPanel' }).vm.$emit('update:zombie', 'Basic');
+    wrapper.findComponent({ name: 'PoolPanel' }).vm.$emit('update:count', 3);
+    await nextTick();
+    (inBody('.dist-pool-add-button') as HTMLElement).click();
+    await nextTick();
+    expect(inBody('.dist-pool-entry-label')?.textContent).toBe('普通');
+    (inBody('.dist-template-save-open') as HTMLElement).click();
+    await flushPromises();
+    expect(inBody('.dist-template-preview-pool')?.textContent).toBe('1种僵尸，共3个');
+    expect(inBody('.dist-template-preview-curve')?.textContent).toBe('2个控制点');
+    expect(inBody('.dist-template-save-confirm')?.hasAttribute('disabled')).toBe(true);
+    const input = inBody('.dist-template-save-name input') as HTMLInputElement;
+    expect([input.placeholder, input.maxLength]).toEqual(['请输入模板名称', 20]);
+  });
+});

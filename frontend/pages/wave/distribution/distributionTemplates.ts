@@ -1,0 +1,75 @@
+// The saved distribution templates: making, overwriting and renaming them in the list.
+import { isPlainObject } from '../../../document/plainData';
+import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve } from './distributionTypes';
+
+export const NAME_LIMIT = 20;
+
+function deepCopy<T>(value: T): T {
+  return JSON.parse(JSON.stringify(value)) as T;
+}
+
+/** The creation time in milliseconds, moved on past any id already in the list. */
+export function newTemplateId(templates: DistributionTemplate[], now = Date.now()): string {
+  const taken = new Set(templates.map((template) => template.id));
+  let id = now;
+  while (taken.has(String(id))) id += 1;
+  return String(id);
+}
+
+export function localTime(date = new Date()): string {
+  return date.toLocaleString();
+}
+
+export function findByName(templates: DistributionTemplate[], name: string): DistributionTemplate | undefined {
+  return templates.find((template) => template.name === name);
+}
+
+export function createTemplate(
+  templates: DistributionTemplate[],
+  name: string,
+  pool: DistributionPoolEntry[],
+  curve: IntensityCurve,
+): DistributionTemplate {
+  return {
+    id: newTemplateId(templates),
+    name,
+    zombiePool: deepCopy(pool),
+    intensityCurve: deepCopy(curve),
+    createdAt: localTime(),
+  };
+}
+
+/** Replaces the template's pool and curve; its id, name and creation time stay. */
+export function overwriteTemplate(template: DistributionTemplate, pool: DistributionPoolEntry[], curve: IntensityCurve): void {
+  template.zombiePool = deepCopy(pool);
+  template.intensityCurve = deepCopy(curve);
+  template.updatedAt = localTime();
+}
+
+/** Deep copies of what a template holds; a part of another shape loads as empty. */
+export function templateContents(template: DistributionTemplate): { pool: DistributionPoolEntry[]; curve: IntensityCurve } {
+  return {
+    pool: Array.isArray(template.zombiePool) ? deepCopy(template.zombiePool) : [],
+    curve: Array.isArray(template.intensityCurve) ? deepCopy(template.intensityCurve) : [],
+  };
+}
+
+/** Why a rename cannot be made, 'unchanged' when it changes nothing, or undefined when it can. */
+export function renameProblem(templates: DistributionTemplate[], template: DistributionTemplate, typed: string): string | undefined {
+  const name = typed.trim();
+  if (name === '') return '模板名称不能为空';
+  if (name === template.name) return 'unchanged';
+  if (templates.some((other) => other !== template && other.name === name)) return '模板名称已存在';
+  return undefined;
+}
+
+/** "<entries>种僵尸，共<total>个" of the save dialog's preview. */
+export function poolSummary(pool: DistributionPoolEntry[]): string {
+  const total = pool.reduce((sum, entry) => sum + (Number(entry.count) || 0), 0);
+  return `${pool.length}种僵尸，共${total}个`;
+}
+
+/** The stored list as it came; an answer that is not a list counts as none. */
+export function templateList(answer: unknown): DistributionTemplate[] {
+  return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as DistributionTemplate[]) : [];
+}

@@ -1,0 +1,47 @@
+import { describe, expect, it, vi } from 'vitest';
+import { createTemplateStore, type HostCall } from './templateStore';
+
+function host(load: () => Promise<unknown>) {
+  const saved: unknown[] = [];
+  const call = vi.fn<HostCall>((cmd, args) => {
+    if (cmd === 'load_zombie_distribution_templates') return load();
+    saved.push(args?.templates);
+    return Promise.resolve(null);
+  });
+  return { call, saved };
+}
+
+describe('template store', () => {
+  it('reads and writes the list', async () => {
+    const { call, saved } = host(() => Promise.resolve([{ id: '1' }]));
+    const store = createTemplateStore(call);
+    expect(await store.load()).toEqual([{ id: '1' }]);
+    await store.save([{ id: '2' }]);
+    expect(saved).toEqual([[{ id: '2' }]]);
+  });
+
+  it('refuses to write over a file it could not read, with the reason, until it reads again', async () => {
+    let answer: () => Promise<unknown> = () => Promise.reject('解析模板文件失败: bad');
+    const { call, saved } = host(() => answer());
+    const store = createTemplateStore(call);
+    await expect(store.load()).rejects.toBe('解析模板文件失败: bad');
+    await expect(store.save([])).rejects.toBe('解析模板文件失败: bad');
+    expect(saved).toEqual([]);
+    answer = () => Promise.resolve([]);
+    await store.load();
+    await store.save([{ id: '3' }]);
+    expect(saved).toEqual([[{ id: '3' }]]);
+  });
+
+  it('a write waits for the read in progress', async () => {
+    let fail: (reason: unknown) => void = () => undefined;
+    const { call, saved } = host(() => new Promise((_, reject) => (fail = reject)));
+    const store = createTemplateStore(call);
+    const reading = store.load().catch(() => undefined);
+    const writing = store.save([{ id: '4' }]);
+    fail('读取模板文件失败: busy');
+    await reading;
+    await expect(writing).rejects.toBe('读取模板文件失败: busy');
+    expect(saved).toEqual([]);
+  });
+});

@@ -1,0 +1,29 @@
+// Reading and writing the template file through the host. A file that could not be read is
+// never replaced: until it reads again, writing is refused with the reason it could not be read.
+
+export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+
+export interface TemplateStore {
+  load(): Promise<unknown>;
+  save(templates: unknown[]): Promise<void>;
+}
+
+export function createTemplateStore(call: HostCall): TemplateStore {
+  // The last read; a write waits for it, so a slow read is never overtaken by a write.
+  let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
+  return {
+    load() {
+      const answer = call('load_zombie_distribution_templates');
+      lastRead = answer.then(
+        () => ({}),
+        (failure: unknown) => ({ failure: failure ?? '' }),
+      );
+      return answer;
+    },
+    async save(templates) {
+      const read = await lastRead;
+      if ('failure' in read) throw read.failure;
+      await call('save_zombie_distribution_templates', { templates });
+    },
+  };
+}

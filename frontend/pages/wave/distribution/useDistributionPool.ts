@@ -1,0 +1,100 @@
+// The pool and the curve of the distribution tool, with the mark that says whether they changed
+// since a template was loaded, and the override editor of one pool entry.
+import { ElMessage } from 'element-plus';
+import { reactive, ref } from 'vue';
+import { deepToRaw } from '../../../document/deepToRaw';
+import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { initialCurve, presetCurve, type PresetKey } from './curveEditing';
+import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
+
+export function useDistributionPool() {
+  const pool = ref<DistributionPoolEntry[]>([]);
+  const curve = ref<IntensityCurve>(initialCurve());
+  // Set at first, so loading a template over a pool never goes unasked.
+  const modified = ref(true);
+  const newZombie = ref('');
+  const newCount = ref<number | undefined>(1);
+
+  function markModified(): void {
+    modified.value = true;
+  }
+
+  function addToPool(): void {
+    if (!newZombie.value) {
+      ElMessage.error('请选择要添加的僵尸');
+      return;
+    }
+    const count = newCount.value;
+    if (typeof count !== 'number' || !(count > 0)) {
+      ElMessage.error('僵尸数量必须大于0');
+      return;
+    }
+    pool.value.push({ zombie: newZombie.value, count });
+    newZombie.value = '';
+    newCount.value = 1;
+    markModified();
+    ElMessage.success('僵尸已添加到散布池');
+  }
+
+  function removeFromPool(index: number): void {
+    pool.value.splice(index, 1);
+    markModified();
+    ElMessage.success('僵尸已从散布池移除');
+  }
+
+  /** A count below 1 (or an emptied field) is not taken. */
+  function setCount(index: number, value: unknown): void {
+    const entry = pool.value[index];
+    if (!entry || typeof value !== 'number' || !(value >= 1)) return;
+    entry.count = value;
+    markModified();
+  }
+
+  function applyPreset(key: PresetKey): void {
+    curve.value = presetCurve(key);
+    markModified();
+  }
+
+  function replaceAll(nextPool: DistributionPoolEntry[], nextCurve: IntensityCurve): void {
+    pool.value = nextPool;
+    curve.value = nextCurve;
+    modified.value = false;
+  }
+
+  const overrideEditor = reactive({ open: false, index: -1, data: {} as PlainObject, zombie: '' });
+
+  function editOverride(index: number): void {
+    const entry = pool.value[index];
+    if (!entry) return;
+    const override = isPlainObject(entry.override) ? deepToRaw(entry.override) : {};
+    Object.assign(overrideEditor, { open: true, index, data: override, zombie: entry.zombie });
+  }
+
+  function saveOverride(override: PlainObject): void {
+    const entry = pool.value[overrideEditor.index];
+    overrideEditor.open = false;
+    if (!entry) return;
+    entry.override = override;
+    markModified();
+    ElMessage.success('属性覆盖已更新');
+  }
+
+  return {
+    pool,
+    curve,
+    modified,
+    newZombie,
+    newCount,
+    markModified,
+    addToPool,
+    removeFromPool,
+    setCount,
+    applyPreset,
+    replaceAll,
+    overrideEditor,
+    editOverride,
+    saveOverride,
+  };
+}
+
+export type DistributionPool = ReturnType<typeof useDistributionPool>;

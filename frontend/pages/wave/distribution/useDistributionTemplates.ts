@@ -1,0 +1,146 @@
+// The distribution templates: the list kept in the application-data folder, saving the pool and
+// curve under a name (asking before overwriting), loading, renaming and deleting.
+import { ElMessage } from 'element-plus';
+import { ref } from 'vue';
+import { confirmWarning } from '../../../common/confirm';
+import { showError } from '../../../common/feedback';
+import { deepToRaw } from '../../../document/deepToRaw';
+import { invoke } from '../../../host/invoke';
+import {
+  createTemplate,
+  findByName,
+  overwriteTemplate,
+  renameProblem,
+  templateContents,
+  templateList,
+} from './distributionTemplates';
+import type { DistributionTemplate } from './distributionTypes';
+import { createTemplateStore, type TemplateStore } from './templateStore';
+import type { DistributionPool } from './useDistributionPool';
+
+export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke)) {
+  const templates = ref<DistributionTemplate[]>([]);
+  const selectedId = ref<string | undefined>();
+  const saveDialogOpen = ref(false);
+  const saveName = ref('');
+  const editingId = ref<string | undefined>();
+  const editingName = ref('');
+
+  async function loadTemplates(): Promise<void> {
+    try {
+      templates.value = templateList(await store.load());
+    } catch (error) {
+      templates.value = [];
+      showError('加载模板失败', error, { log: '从本地存储加载模板失败' });
+    }
+  }
+
+  /** Writes the whole list; a failure is shown and the list stays as edited. */
+  async function writeTemplates(): Promise<boolean> {
+    try {
+      await store.save(deepToRaw(templates.value));
+      return true;
+    } catch (error) {
+      showError('保存模板失败', error, { log: '保存模板到本地存储失败' });
+      return false;
+    }
+  }
+
+  function openSaveDialog(): void {
+    if (state.pool.value.length === 0) {
+      ElMessage.error('僵尸池为空，无法保存模板');
+      return;
+    }
+    saveName.value = '';
+    saveDialogOpen.value = true;
+  }
+
+  async function saveTemplate(): Promise<void> {
+    const name = saveName.value.trim();
+    if (!name) {
+      ElMessage.error('请输入模板名称');
+      return;
+    }
+    const existing = findByName(templates.value, name);
+    if (existing) {
+      const question = `模板名称"${name}"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。`;
+      if (!(await confirmWarning(question, '确认覆盖模板', { confirm: '覆盖' }))) return;
+      overwriteTemplate(existing, state.pool.value, state.curve.value);
+    } else {
+      templates.value.push(createTemplate(templates.value, name, state.pool.value, state.curve.value));
+    }
+    const written = await writeTemplates();
+    saveDialogOpen.value = false;
+    if (written) ElMessage.success(`模板"${name}"保存成功`);
+  }
+
+  async function chooseTemplate(id: string): Promise<void> {
+    selectedId.value = id;
+    const template = templates.value.find((each) => each.id === id);
+    if (!template) {
+      selectedId.value = undefined;
+      ElMessage.error('模板不存在');
+      return;
+    }
+    if (state.pool.value.length > 0 && state.modified.value) {
+      const question = '当前配置可能有未保存的修改，加载模板将覆盖当前配置。\n\n确定要继续吗？';
+      if (!(await confirmWarning(question, '确认加载模板'))) {
+        selectedId.value = undefined;
+        return;
+      }
+    }
+    const { pool, curve } = templateContents(template);
+    state.replaceAll(pool, curve);
+    selectedId.value = undefined;
+    ElMessage.success(`已加载模板"${template.name}"`);
+  }
+
+  function startRename(template: DistributionTemplate): void {
+    editingId.value = template.id;
+    editingName.value = template.name;
+  }
+
+  function cancelRename(): void {
+    editingId.value = undefined;
+  }
+
+  /** Enter and leaving the field both commit; the first one closes the field. */
+  async function commitRename(): Promise<void> {
+    const template = templates.value.find((each) => each.id === editingId.value);
+    editingId.value = undefined;
+    if (!template) return;
+    const problem = renameProblem(templates.value, template, editingName.value);
+    if (problem === 'unchanged') return;
+    if (problem) {
+      ElMessage.error(problem);
+      return;
+    }
+    template.name = editingName.value.trim();
+    if (await writeTemplates()) ElMessage.success('模板名称已更新');
+  }
+
+  async function deleteTemplate(template: DistributionTemplate): Promise<void> {
+    const question = `确定要删除模板"${template.name}"吗？\n\n删除后无法恢复。`;
+    if (!(await confirmWarning(question, '确认删除'))) return;
+    templates.value = templates.value.filter((each) => each !== template);
+    if (selectedId.value === template.id) selectedId.value = undefined;
+    if (await writeTemplates()) ElMessage.success(`模板"${template.name}"已删除`);
+  }
+
+  return {
+    templates,
+    selectedId,
+    saveDialogOpen,
+    saveName,
+    editingId,
+    editingName,
+    loadTemplates,
+    openSaveDialog,
+    saveTemplate,
+    chooseTemplate,
+    startRename,
+    cancelRename,
+    commitRename,
+    deleteTemplate,
+  };
+}

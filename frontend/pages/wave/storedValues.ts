@@ -1,0 +1,23 @@
+// Creating the lists and records the wave page writes into, where they are missing. A value of
+// another shape is the file's own: it is left as it was, and the edit does not happen.
+import { isPlainObject, type PlainObject } from '../../document/plainData';
+
+const isMissing = (value: unknown) => value === undefined || value === null;
+
+/** The list under `key`, created when missing; null when the key holds something else. */
+export function ensureList<T = unknown>(holder: PlainObject, key: string): T[] | null {
+  if (isMissing(holder[key])) holder[key] = [];
+  return Array.isArray(holder[key]) ? (holder[key] as T[]) : null;
+}
+
+/** The record under `key`, created by `create` when missing; null when the key holds something else. */
+export function ensureRecord<T extends PlainObject = PlainObject>(holder: PlainObject, key: string, create: () => T = () => ({}) as T): T | null {
+  if (isMissing(holder[key])) holder[key] = create();
+  return isPlainObject(holder[key]) ? (holder[key] as T) : null;
+}
+
+/** A value is editable as a list when it is a list or missing. */
+export const editableList = (value: unknown) => isMissing(value) || Array.isArray(value);
+
+/** A value is editable as a record when it is a record or missing. */
+export const editableRecord = (value: unknown) => isMissing(value) || isPlainObject(value);

@@ -1,0 +1,29 @@
+// Records what a composable tells the user: its messages as "<kind>: <text>" and its warning
+// boxes, which answer from a queue (none left = cancelled). Tests only; spies end with
+// vi.restoreAllMocks().
+import { ElMessage } from 'element-plus';
+import type { VNode } from 'vue';
+import { vi } from 'vitest';
+import * as confirm from '../common/confirm';
+
+export interface FeedbackRecord {
+  messages: string[];
+  /** Answers of the coming warning boxes, in order. */
+  answers: boolean[];
+}
+
+/** A message's text: the string itself, or the text of a message given as a node. */
+function textOf(message: unknown): string {
+  if (typeof message === 'string') return message;
+  const node = (message as { message?: unknown }).message;
+  return typeof node === 'string' ? node : String((node as VNode).children);
+}
+
+export function recordFeedback(): FeedbackRecord {
+  const record: FeedbackRecord = { messages: [], answers: [] };
+  vi.spyOn(confirm, 'confirmWarning').mockImplementation(async () => record.answers.shift() ?? false);
+  for (const kind of ['success', 'error', 'warning', 'info'] as const) {
+    vi.spyOn(ElMessage, kind).mockImplementation(((message: unknown) => void record.messages.push(`${kind}: ${textOf(message)}`)) as never);
+  }
+  return record;
+}

@@ -1,0 +1,257 @@
+// The wave page's two tools on the real program: a pool distributed into a round (the saved
+// spawns are the computed allocation), distribution templates saved, renamed, loaded and deleted
+// (the application-data file holds what is expected after each), spawns found by type over a
+// round, batch-edited and deleted. A complete level shown in both tools comes back unchanged,
+// and the same road works in the mobile layout.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { launchApp } from './harness/app.mjs';
+import { openLevel, openPage, saveAs } from './harness/editor.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { click, sleep, waitFor, waitForLayout, waitForMessage, waitForShownCount } from './harness/page.mjs';
+import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp();
+  await waitForLayout(app);
+});
+after(() => app?.close());
+
+const TOOL = '.distribution-tool';
+const FIND = '.advanced-find';
+const TEMPLATE_OPTIONS = '.distribution-template-options';
+const normal = (Line = -1, Num = 1) => ({ Zombie: 'ZombieNormal', Line, Num });
+const cone = { Zombie: 'ZombieCone', Line: -1, Num: 1 };
+
+const waitForCount = (selector, count) => waitForShownCount(app, selector, count);
+const waitGone = (selector) => waitForCount(selector, 0);
+
+const waitForMessageStarting = (start) =>
+  waitFor(app, 'return (window.__shownMessages ?? []).some((m) => m.type === "error" && m.text.startsWith(arguments[0]))', [start], {
+    what: `an error message starting "${start}"`,
+  });
+
+async function openTool(button, dialog) {
+  await click(app, button);
+  await waitForCount(dialog, 1);
+}
+
+async function closeDialog(dialog) {
+  await click(app, `${dialog} .el-dialog__headerbtn`);
+  await waitGone(dialog);
+}
+
+function templatesFile() {
+  const path = join(app.dataDir, 'templates', 'zombie_distribution_templates.json');
+  return existsSync(path) ? JSON.parse(readFileSync(path, 'utf8')) : undefined;
+}
+
+/** Waits until the template file holds what `check` accepts; answers it. */
+async function waitForTemplates(check, what) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  for (;;) {
+    const templates = templatesFile();
+    if (templates && check(templates)) return templates;
+    if (Date.now() > deadline) throw new Error(`template file: ${what}; holds ${JSON.stringify(templates)}`);
+    await sleep(50);
+  }
+}
+
+async function openTemplateSelect() {
+  await waitFor(
+    app,
+    `const select = document.querySelector('${TOOL} .dist-template-select');
+     if (!select) return false;
+     if (select.querySelector('input').getAttribute('aria-expanded') !== 'true') select.querySelector('.el-select__wrapper').click();
+     return true;`,
+  );
+  await waitForCount(`${TEMPLATE_OPTIONS} .el-select-dropdown__item`, templatesFile()?.length ?? 0);
+}
+
+async function addToPool(label, count) {
+  await pickOption(app, '.dist-pool-zombie', label);
+  await typeNumber(app, '.dist-pool-count', count);
+  await click(app, '.dist-pool-add-button');
+}
+
+/** Presses the main button on the canvas at a place given in curve units, and lets go. */
+function pressCanvas(x, y, { button = 0, type = 'pointerdown' } = {}) {
+  return app.session.executeSync(
+    `const [x, y, button, type] = arguments;
+     const canvas = document.querySelector('${TOOL} .curve-canvas');
+     const box = canvas.getBoundingClientRect();
+     const at = { clientX: box.left + x * box.width, clientY: box.top + (1 - y) * box.height, button, bubbles: true, cancelable: true };
+     canvas.dispatchEvent(type === 'contextmenu' ? new MouseEvent(type, at) : new PointerEvent(type, at));
+     if (type === 'pointerdown') canvas.dispatchEvent(new PointerEvent('pointerup', at));
+     return true;`,
+    [x, y, button, type],
+  );
+}
+
+const spawnsOf = (level) => level.WaveManager.Wave.map((wave) => wave.Spawn);
+
+const ROUND_LEVEL = {
+  WaveManager: {
+    FlagWaveInterval: 2,
+    Wave: [{ Spawn: [] }, { Spawn: [] }, { Spawn: [normal(2)] }, { Spawn: [] }],
+  },
+};
+
+test('a complete level shown in both tools comes back unchanged; a name shows as text', async () => {
+  await openLevel(app, 'wave-tools-level.json');
+  await openPage(app, 'wave');
+  const before = await saveAs(app, { name: 'complete-before.json' });
+  await openTool('.wave-find-open', FIND);
+  await waitForCount(`${FIND} .find-result`, 3);
+  const labels = await app.session.executeSync(`return [...document.querySelectorAll('${FIND} .find-result-label')].map((e) => [e.textContent, e.children.length])`);
+  assert.deepEqual(labels.at(-1), ['<b>NoSuchZombie</b>', 0]);
+  await closeDialog(FIND);
+  await openTool('.wave-distribution-open', TOOL);
+  await closeDialog(TOOL);
+  assert.doesNotMatch(await app.session.executeSync("return document.querySelector('.file-title')?.textContent ?? ''"), /\*/);
+  assert.deepEqual(await saveAs(app, { name: 'complete-after.json' }), before);
+});
+
+test('a pool distributed into round 2 appends the computed allocation to its waves', async () => {
+  await openLevel(app, ROUND_LEVEL, { name: 'rounds.json' });
+  await openPage(app, 'wave');
+  await openTool('.wave-distribution-open', TOOL);
+  await waitFor(app, `return document.querySelector('${TOOL} .dist-pool-empty')?.textContent.trim() === '暂无僵尸，请先添加僵尸到池中'`);
+  await addToPool('普通僵尸', 3);
+  await waitForMessage(app, '僵尸已添加到散布池');
+  await addToPool('路障僵尸', 1);
+  await waitForCount('.dist-pool-entry', 2);
+  // The second entry's zombies get an override.
+  await click(app, '.dist-pool-entry:nth-child(2) .dist-pool-entry-override');
+  await click(app, '.override-editor [data-field="Health"] .el-checkbox');
+  await typeNumber(app, '.override-editor [data-field="Health"]', 500);
+  await click(app, '.override-editor .override-save');
+  await waitForMessage(app, '属性覆盖已更新');
+  await waitFor(app, `return document.querySelectorAll('${TOOL} .dist-pool-entry-label.has-override').length === 1`);
+  await typeNumber(app, '.distribution-round', 2);
+  await click(app, '.distribution-start');
+  // Flat curve: two units each; weakest first, the same type kept apart where another is left.
+  await waitForMessage(app, '成功散布了 4 个僵尸到第 2 轮中\n\n第3波: 2个僵尸(平均强度50)\n第4波: 2个僵尸(平均强度75)');
+  await closeDialog(TOOL);
+  const saved = await saveAs(app, { name: 'distributed.json' });
+  assert.deepEqual(spawnsOf(saved), [[], [], [normal(2), normal(), normal()], [normal(), { ...cone, Override: { Health: 500 } }]]);
+});
+
+test('templates are saved, renamed, loaded over a changed curve and deleted; the file follows each step', async () => {
+  await openTool('.wave-distribution-open', TOOL);
+  // The tool kept its pool while it was closed.
+  await waitForCount('.dist-pool-entry', 2);
+  await pressCanvas(0.5, 0.75);
+  await click(app, '.dist-template-save-open');
+  await typeText(app, '.dist-template-save-name', ' 甲 ');
+  await click(app, '.dist-template-save-confirm');
+  await waitForMessage(app, '模板"甲"保存成功');
+  const [saved] = await waitForTemplates((list) => list.length === 1, 'one template');
+  assert.equal(saved.name, '甲');
+  assert.match(saved.id, /^\d+$/);
+  assert.deepEqual(saved.zombiePool, [{ zombie: 'ZombieNormal', count: 3 }, { zombie: 'ZombieCone', count: 1, override: { Health: 500 } }]);
+  // The pointer lands on whole pixels: the new point is within a hundredth of where it was aimed.
+  const hundredths = (value) => Math.round(value * 100) / 100;
+  assert.deepEqual(saved.intensityCurve.map(({ x, y }) => [hundredths(x), hundredths(y)]), [[0, 0.5], [0.5, 0.75], [1, 0.5]]);
+
+  await openTemplateSelect();
+  await click(app, `${TEMPLATE_OPTIONS} .dist-template-rename`);
+  await typeText(app, `${TEMPLATE_OPTIONS} .dist-template-name-input`, '乙');
+  await waitForMessage(app, '模板名称已更新');
+  await waitForTemplates((list) => list[0].name === '乙' && list[0].id === saved.id, 'renamed to 乙');
+
+  // A preset and a removed entry change the pool and curve; loading asks first.
+  await click(app, '.curve-preset-increasing');
+  await click(app, '.dist-pool-entry-remove');
+  await waitForCount('.dist-pool-entry', 1);
+  await openTemplateSelect();
+  await click(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item`, '乙');
+  await answerConfirm(app, '确定');
+  await waitForMessage(app, '已加载模板"乙"');
+  await waitForCount('.dist-pool-entry', 2);
+
+  // Saved again under its name: the question, then the loaded curve replaces the stored one.
+  await click(app, '.dist-template-save-open');
+  await typeText(app, '.dist-template-save-name', '乙');
+  await click(app, '.dist-template-save-confirm');
+  await answerConfirm(app, '覆盖');
+  await waitForMessage(app, '模板"乙"保存成功');
+  const [overwritten] = await waitForTemplates((list) => list[0].updatedAt !== undefined, 'overwritten');
+  assert.deepEqual({ ...overwritten, updatedAt: undefined }, { ...saved, name: '乙', updatedAt: undefined });
+
+  await openTemplateSelect();
+  await click(app, `${TEMPLATE_OPTIONS} .dist-template-delete`);
+  await answerConfirm(app, '确定');
+  await waitForMessage(app, '模板"乙"已删除');
+  await waitForTemplates((list) => list.length === 0, 'empty');
+  await closeDialog(TOOL);
+});
+
+test('found by type over a round, batch-edited, then the inverted hits deleted', async () => {
+  await openTool('.wave-find-open', FIND);
+  await waitFor(app, `return document.querySelector('${FIND} .find-count')?.textContent === '5 个结果'`);
+  await pickOption(app, '.find-types', '普通僵尸');
+  await click(app, '.find-scope-flag');
+  await pickOption(app, '.find-range', '第 2 轮');
+  await waitForCount(`${FIND} .find-result`, 4);
+  // The chosen number stays with the scope: wave 2 holds nothing.
+  await click(app, '.find-scope-wave');
+  await waitFor(app, `return document.querySelector('${FIND} .find-empty')?.textContent === '未找到匹配的僵尸'`);
+  await click(app, '.find-scope-flag');
+  await waitForCount(`${FIND} .find-result`, 4);
+
+  await click(app, '.find-batch');
+  await waitFor(app, "return document.querySelector('.find-batch-info')?.textContent === '将对 4 个僵尸进行批量编辑'");
+  await typeNumber(app, '.find-batch-num', 3);
+  await pickOption(app, '.find-batch-line', '第1行');
+  await click(app, '.find-batch-confirm');
+  await waitForMessage(app, '成功批量编辑了 4 个僵尸');
+
+  await click(app, '.find-invert');
+  await waitForMessage(app, '已开启反选模式');
+  await waitForCount(`${FIND} .find-result`, 1);
+  await click(app, '.find-delete-all');
+  await answerConfirm(app, '确定删除');
+  await waitForMessage(app, '成功删除 1 个僵尸');
+  await closeDialog(FIND);
+  const saved = await saveAs(app, { name: 'found.json' });
+  assert.deepEqual(spawnsOf(saved), [[], [], [normal(1, 3), normal(1, 3), normal(1, 3)], [normal(1, 3)]]);
+});
+
+test('the mobile layout clears a round, distributes and deletes a found spawn the same way', async () => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
+  await waitForLayout(app);
+  await openLevel(app, ROUND_LEVEL, { name: 'rounds-mobile.json' });
+  await openPage(app, 'wave');
+  // A template file that cannot be read is reported and never written over.
+  const unreadable = join(app.dataDir, 'templates', 'zombie_distribution_templates.json');
+  writeFileSync(unreadable, '[{"name": ');
+  await openTool('.wave-distribution-open', TOOL);
+  await waitForMessageStarting('加载模板失败: 解析模板文件失败: ');
+  await addToPool('普通僵尸', 2);
+  await click(app, '.dist-template-save-open');
+  await typeText(app, '.dist-template-save-name', '丙');
+  await click(app, '.dist-template-save-confirm');
+  await waitForMessageStarting('保存模板失败: 解析模板文件失败: ');
+  assert.equal(readFileSync(unreadable, 'utf8'), '[{"name": ');
+  // Round 2 emptied first; then the pool goes into round 1.
+  await typeNumber(app, '.distribution-round', 2);
+  await click(app, '.distribution-clear');
+  await answerConfirm(app, '确定');
+  await waitForMessage(app, '已清空第2轮的所有波次僵尸配置，共清空1个僵尸配置');
+  await typeNumber(app, '.distribution-round', 1);
+  await click(app, '.distribution-start');
+  await waitForMessage(app, '成功散布了 2 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度50)\n第2波: 1个僵尸(平均强度50)');
+  await closeDialog(TOOL);
+  await openTool('.wave-find-open', FIND);
+  await waitForCount(`${FIND} .find-result`, 2);
+  await click(app, `${FIND} .find-result-delete`);
+  await answerConfirm(app, '确定');
+  await waitForMessage(app, '固定出怪已删除');
+  await closeDialog(FIND);
+  const saved = await saveAs(app, { name: 'mobile.json' });
+  assert.deepEqual(spawnsOf(saved), [[], [normal()], [], []]);
+});
