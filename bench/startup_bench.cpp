@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: " << argv[0] << " editor|blank\n";
     return 2;
   }
-  // The editor paints as the program does; the blank window as WebKit does by default.
-  if (mode == "editor") vorla::prefer_cpu_rendering_without_gpu();
+  // Both windows paint as the program does (the CPU painter where there is no GPU): like with like.
+  vorla::prefer_cpu_rendering_without_gpu();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "no display\n";
     return 1;

@@ -42,19 +42,19 @@ const layoutLoaders: Record<'mobile' | 'desktop', () => Promise<{ default: Compo
   desktop: () => import('./App.vue'),
 };
 
-/** Starts the front-end: platform, resources and default level, then one of the two layouts. */
+/**
+ * Starts the front-end: asks the platform, and meanwhile loads the resources and the default
+ * level; the layout's chunk loads as soon as the platform tells which one; mounts once all are in.
+ */
 export async function bootstrap(): Promise<void> {
-  const platform = await probePlatform();
-  try {
-    await initializeApp();
-  } catch (error) {
-    console.error('App initialization failed:', error);
-  }
+  const platform = probePlatform();
   // `?mobile=1` stands for the phone platform throughout: its layout and every page's mobile variant.
-  const mobile = wantsMobileLayout(platform, window.location.search);
-  const layout = await layoutLoaders[mobile ? 'mobile' : 'desktop']();
-  const app = createApp(layout.default);
-  app.provide(isMobilePlatform, mobile);
+  const mobile = platform.then((name) => wantsMobileLayout(name, window.location.search));
+  const layout = mobile.then((phone) => layoutLoaders[phone ? 'mobile' : 'desktop']());
+  const initialized = initializeApp().catch((error: unknown) => console.error('App initialization failed:', error));
+  const [shown, phone] = await Promise.all([layout, mobile, initialized]);
+  const app = createApp(shown.default);
+  app.provide(isMobilePlatform, phone);
   // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
   provideGlobalConfig({ locale: zhCn }, app, true);
   app.mount('#app');

@@ -33,7 +33,7 @@ export interface PageEntry {
   component?: Component;
 }
 
-/** Each page is a chunk of its own, loaded when first shown. */
+/** Each page is a chunk of its own, loaded when first shown or, before that, when the editor is idle. */
 const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicConfigPage.vue'));
 const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
 const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
@@ -59,6 +59,43 @@ export const pages: readonly PageEntry[] = [
   { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: EventConfigPage },
   { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
 ];
+
+/**
+ * Visited pages stay alive while hidden, so that coming back to one only draws it again; every
+ * page fits, which bounds what they hold to one instance each.
+ */
+export const KEPT_PAGES = pages.length;
+
+/** Pages drawn afresh at each visit: the JSON preview would redo its whole text at every edit elsewhere. */
+export const UNKEPT_PAGES = ['JsonPreviewPage'];
+
+/** The chunks of the pages (the same that the components above load). */
+const pageChunks = import.meta.glob('../pages/*/*Page.vue');
+
+/**
+ * Loads the chunk of every page, one after another, each when the editor is idle, starting once
+ * the layout has been drawn: a first visit then only draws its page. A chunk that fails to load
+ * is left to its first visit.
+ */
+export async function preloadPages({ drawn = layoutDrawn, idle = whenIdle } = {}): Promise<void> {
+  await drawn();
+  for (const load of Object.values(pageChunks)) {
+    await idle();
+    await load().catch(() => undefined);
+  }
+}
+
+/** Resolves once the frame after the next one has begun: what was rendered is on screen. */
+function layoutDrawn(): Promise<void> {
+  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
+}
+
+function whenIdle(): Promise<void> {
+  return new Promise((resolve) => {
+    if (typeof requestIdleCallback === 'function') requestIdleCallback(() => resolve());
+    else setTimeout(resolve, 0);
+  });
+}
 
 export function findPage(key: string): PageEntry | undefined {
   return pages.find((page) => page.key === key);

@@ -39,7 +39,10 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
   await click(app, '.tile', 'JSON');
   await drawerClosed();
-  assert.equal(await isShown(app, '[data-page="json"]'), true);
+  // The page is a chunk of its own: it shows once loaded.
+  await waitFor(app, `return [...document.querySelectorAll('[data-page="json"]')].some((e) => e.getClientRects().length > 0)`, [], {
+    what: 'the JSON page',
+  });
 });
 
 test('the layout fills the window without a margin, the page never scrolls, and the closed drawer casts no shadow in', async () => {

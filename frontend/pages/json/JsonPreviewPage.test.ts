@@ -56,11 +56,8 @@ describe('JsonPreviewPage preview', () => {
     expect(contextManager.context.hasChanges).toBe(false);
   });
 
-  it('follows edits and replaced documents', async () => {
+  it('follows replaced documents', async () => {
     wrapper = await mountPage(JsonPreviewPage, { document: { LevelName: 'a' } });
-    contextManager.context.data.LevelName = 'b';
-    await flushPromises();
-    expect(previewOf(wrapper)).toEqual({ LevelName: 'b' });
     contextManager.context.data = { Map: 'Frontlawn', Talk: { SaveKey: '', Talk: [] } };
     await flushPromises();
     expect(previewOf(wrapper)).toEqual({ Map: 'Frontlawn', Talk: '' });
@@ -75,7 +72,7 @@ describe('JsonPreviewPage preview', () => {
       return result;
     });
     wrapper = await mountPage(JsonPreviewPage, { document: { LevelName: 'old' } });
-    contextManager.context.data.LevelName = 'new';
+    contextManager.context.data = { LevelName: 'new' };
     await flushPromises();
     expect(releases).toHaveLength(2);
     releases[1]();
@@ -89,7 +86,7 @@ describe('JsonPreviewPage preview', () => {
     wrapper = await mountPage(JsonPreviewPage, { document: { LevelName: 'a' } });
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
     vi.spyOn(contextManager, 'fetchData').mockRejectedValue(new Error('copy failed'));
-    contextManager.context.data.LevelName = 'b';
+    contextManager.context.data = { LevelName: 'b' };
     await flushPromises();
     expect(previewOf(wrapper)).toEqual({ LevelName: 'a' });
     expect(error).toHaveBeenCalledWith('刷新JSON预览失败:', new Error('copy failed'));

@@ -4,9 +4,12 @@ import { shortenLongTexts } from '../../document/longText';
 import type { LevelFile } from '../../document/types';
 
 /**
- * The open document in its file form, as saving would write it, kept current while the user
- * edits. Conversions may overlap and finish out of order: only the latest one may set the
- * preview, so an older, slower one never overwrites a newer result.
+ * The open document in its file form, as saving would write it: converted when the page is
+ * shown, and again whenever the document is replaced (a file opened or imported, a snapshot
+ * restored, a reset). While the page is shown nothing else edits the document, so it does not
+ * watch the document's every value: on a large level, merely reading them all to watch them
+ * took longer than the conversion. Conversions may overlap and finish out of order: only the
+ * latest one may set the preview, so an older, slower one never overwrites a newer result.
  */
 export function useJsonPreview() {
   const preview = shallowRef<LevelFile>({});
@@ -22,7 +25,7 @@ export function useJsonPreview() {
     }
   }
 
-  watch(() => contextManager.context.data, refresh, { deep: true, immediate: true });
+  watch(() => contextManager.context.data, refresh, { immediate: true });
   // What the page shows; the copies and the review work on the whole of `preview`.
   const previewText = computed(() => JSON.stringify(preview.value, shortenLongTexts, 2));
   return { preview, previewText };

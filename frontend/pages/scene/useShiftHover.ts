@@ -1,9 +1,11 @@
-import { onMounted, onUnmounted, reactive, toValue, type MaybeRefOrGetter } from 'vue';
+import { reactive, toValue, type MaybeRefOrGetter } from 'vue';
+import { whileShown } from '../../document/whileShown';
 
 /**
  * Whether Shift is held over each item under the pointer. Entering an item records the state
  * of that moment; any key press or release in the document updates every recorded item; a
- * window that loses focus never sees Shift's release, so it counts as released.
+ * window that loses focus never sees Shift's release, so it counts as released. A page hidden
+ * (kept alive) sees no pointer leave its items: it forgets them all.
  */
 export function useShiftHover(disabled: MaybeRefOrGetter<boolean>) {
   const states = reactive(new Map<object, boolean>());
@@ -14,16 +16,19 @@ export function useShiftHover(disabled: MaybeRefOrGetter<boolean>) {
   const onKey = (event: KeyboardEvent) => setAll(event.shiftKey);
   const onBlur = () => setAll(false);
 
-  onMounted(() => {
-    document.addEventListener('keydown', onKey);
-    document.addEventListener('keyup', onKey);
-    window.addEventListener('blur', onBlur);
-  });
-  onUnmounted(() => {
-    document.removeEventListener('keydown', onKey);
-    document.removeEventListener('keyup', onKey);
-    window.removeEventListener('blur', onBlur);
-  });
+  whileShown(
+    () => {
+      document.addEventListener('keydown', onKey);
+      document.addEventListener('keyup', onKey);
+      window.addEventListener('blur', onBlur);
+    },
+    () => {
+      document.removeEventListener('keydown', onKey);
+      document.removeEventListener('keyup', onKey);
+      window.removeEventListener('blur', onBlur);
+      states.clear();
+    },
+  );
 
   return {
     enter(item: object, event: MouseEvent): void {

@@ -88,7 +88,8 @@ function childrenOf(pid) {
   return children;
 }
 
-function descendantsOf(pid) {
+/** Every process started by `pid`, at any depth. */
+export function descendantsOf(pid) {
   return childrenOf(pid).flatMap((child) => [child, ...descendantsOf(child)]);
 }
 

@@ -1,0 +1,27 @@
+import { mount } from '@vue/test-utils';
+import { describe, expect, it } from 'vitest';
+import LongText from './LongText.vue';
+import { OVERSCAN_LINES, UNMEASURED_LINES } from './lineWindow';
+
+const numbered = (count: number) => Array.from({ length: count }, (_, index) => `line ${index}`);
+
+describe('LongText', () => {
+  it('shows a short text whole, exactly', () => {
+    const text = '{\n  "a": 1\n}';
+    expect(mount(LongText, { props: { text } }).text()).toBe(text);
+  });
+
+  it('draws a long text around the scroll position, in an extent as tall as the whole', async () => {
+    const wrapper = mount(LongText, { props: { text: numbered(10_000).join('\n') } });
+    expect(wrapper.find('.long-text__extent').attributes('style')).toContain('height: 210000px');
+    expect(wrapper.text().split('\n')).toEqual(numbered(UNMEASURED_LINES + OVERSCAN_LINES));
+
+    // No layout here: the element reports the scroll position a real one would.
+    Object.defineProperty(wrapper.element, 'scrollTop', { value: 21 * 5000 });
+    await wrapper.trigger('scroll');
+    const shown = wrapper.text().split('\n');
+    expect(shown[0]).toBe(`line ${5000 - OVERSCAN_LINES}`);
+    expect(shown).toContain('line 5100');
+    expect(wrapper.find('.long-text__lines').attributes('style')).toContain(`translateY(${21 * (5000 - OVERSCAN_LINES)}px)`);
+  });
+});

@@ -1,0 +1,16 @@
+import { describe, expect, it } from 'vitest';
+import { ref } from 'vue';
+import { openedOnce } from './openedOnce';
+
+describe('openedOnce', () => {
+  it.each([
+    { what: 'never opened', start: false, changes: [false], expected: false },
+    { what: 'open from the start', start: true, changes: [], expected: true },
+    { what: 'opened, then closed again', start: false, changes: [true, false], expected: true },
+  ])('$what', ({ start, changes, expected }) => {
+    const visible = ref(start);
+    const opened = openedOnce(visible);
+    for (const change of changes) visible.value = change;
+    expect(opened.value).toBe(expected);
+  });
+});
