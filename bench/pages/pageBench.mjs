@@ -2,17 +2,8 @@
 // benchmark: from a click on the page's menu entry until the page is interactive, and from one
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
-import { readFileSync } from 'node:fs';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import './testBuild.mjs';
 
-// The test build of the program and its version come from the build folder (build/ beside
-// bench/ unless VORLA_TESTKIT names the program), as CTest hands them to the end-to-end tests.
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-process.env.VORLA_TESTKIT ??= resolve(root, 'build/vorla-level-builder-testkit');
-process.env.VORLA_VERSION ??= /VORLA_VERSION_TEXT "([^"]+)"/.exec(
-  readFileSync(resolve(dirname(process.env.VORLA_TESTKIT), 'generated/app_version.h'), 'utf8'),
-)[1];
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { click, waitForLayout, waitForText } = await import('../../tests/e2e/harness/page.mjs');
 const { largeLevel } = await import('../document/largeLevel.mjs');

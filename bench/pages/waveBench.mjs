@@ -2,12 +2,14 @@
 // and a random pool: the switch to the page, moving to another wave (a strip click, "下一行"),
 // adding a spawn and editing one field until the document holds it, and the strip expanded
 // over every wave. Each figure is printed beside its budget.
-//   VORLA_TESTKIT=build/vorla-level-builder-testkit VORLA_VERSION=0.14.0+3 node bench/pages/waveBench.mjs [waves] [rounds]
-import { launchApp } from '../../tests/e2e/harness/app.mjs';
-import { openLevel } from '../../tests/e2e/harness/editor.mjs';
-import { click, waitFor, waitForLayout } from '../../tests/e2e/harness/page.mjs';
-import { pickOption } from '../../tests/e2e/harness/widgets.mjs';
-import { largeLevel } from '../document/largeLevel.mjs';
+//   node bench/pages/waveBench.mjs [waves] [rounds]
+import './testBuild.mjs';
+
+const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
+const { openLevel } = await import('../../tests/e2e/harness/editor.mjs');
+const { click, waitFor, waitForLayout } = await import('../../tests/e2e/harness/page.mjs');
+const { pickOption } = await import('../../tests/e2e/harness/widgets.mjs');
+const { largeLevel } = await import('../document/largeLevel.mjs');
 
 const WAVES = Number(process.argv[2] ?? 2000);
 const ROUNDS = Number(process.argv[3] ?? 9);
