@@ -15,9 +15,11 @@ export function killOnExit(child) {
 process.on('exit', () => cleanups.forEach((kill) => kill()));
 for (const signal of ['SIGINT', 'SIGTERM', 'SIGHUP']) process.once(signal, () => process.exit(128));
 
+// -noreset: by default the server resets when its last client leaves, and a program started
+// during that reset cannot open the display (a test that ends the program, then starts another).
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten', 'tcp'], {
+    const server = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x900x24', '-nolisten', 'tcp', '-noreset'], {
       stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
     });
     let output = '';
