@@ -1,7 +1,7 @@
 // Pre-placed cards: placing, picking one up with Shift, and the override preset that every card
 // placed from now on receives.
 import { deepToRaw } from '../../document/deepToRaw';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { hasEntries, isPlainObject, type PlainObject } from '../../document/plainData';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { listToFill, recordList, type GridCell } from './sceneCells';
 
@@ -25,7 +25,7 @@ export function placePacket(level: LevelDocument, [column, row]: GridCell, name:
   const packets = listToFill(level, 'PreSpawn', 'Packet', () => ({}));
   if (!packets) return false;
   const packet: PreSpawnPacket = { GridPos: [column, row], Name: name };
-  if (Object.keys(preset).length > 0) packet.CharacterOverride = deepToRaw(preset);
+  if (hasEntries(preset)) packet.CharacterOverride = deepToRaw(preset);
   packets.push(packet);
   return true;
 }
