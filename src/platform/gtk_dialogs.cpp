@@ -64,6 +64,16 @@ DialogPtr file_chooser(const std::optional<std::string>& title, GtkFileChooserAc
                                                GTK_RESPONSE_CANCEL, accept_label, GTK_RESPONSE_ACCEPT, nullptr));
 }
 
+// A warning box with no buttons yet. No owner window: the editor's window stays usable while
+// the box shows.
+DialogPtr warning_box(const std::string& title, const std::string& text) {
+  DialogPtr box(
+      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", text.c_str()));
+  gtk_window_set_title(GTK_WINDOW(box.get()), title.c_str());
+  gtk_window_set_position(GTK_WINDOW(box.get()), GTK_WIN_POS_CENTER);
+  return box;
+}
+
 }  // namespace
 
 // Without a folder GTK starts in "Recent" or the program's working folder.
@@ -105,14 +115,10 @@ std::optional<fs::path> GtkDialogs::pick_to_save(const SaveDialogRequest& reques
   return fs::path(name.get());
 }
 
-// No owner window: the editor's window stays usable while the box shows.
 SaveChoice GtkDialogs::ask_to_save(const std::string& title, const std::string& text) {
-  DialogPtr box(
-      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", text.c_str()));
+  DialogPtr box = warning_box(title, text);
   gtk_dialog_add_buttons(GTK_DIALOG(box.get()), "_Yes", GTK_RESPONSE_YES, "_No", GTK_RESPONSE_NO, "_Cancel",
                          GTK_RESPONSE_CANCEL, nullptr);
-  gtk_window_set_title(GTK_WINDOW(box.get()), title.c_str());
-  gtk_window_set_position(GTK_WINDOW(box.get()), GTK_WIN_POS_CENTER);
   switch (gtk_dialog_run(GTK_DIALOG(box.get()))) {
     case GTK_RESPONSE_YES:
       return SaveChoice::Save;
@@ -124,12 +130,9 @@ SaveChoice GtkDialogs::ask_to_save(const std::string& title, const std::string& 
 }
 
 bool GtkDialogs::ask_to_reload(const std::string& title, const std::string& text) {
-  DialogPtr box(
-      gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_WARNING, GTK_BUTTONS_NONE, "%s", text.c_str()));
+  DialogPtr box = warning_box(title, text);
   gtk_dialog_add_buttons(GTK_DIALOG(box.get()), "重新加载", GTK_RESPONSE_ACCEPT, "取消", GTK_RESPONSE_CANCEL, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(box.get()), GTK_RESPONSE_ACCEPT);
-  gtk_window_set_title(GTK_WINDOW(box.get()), title.c_str());
-  gtk_window_set_position(GTK_WINDOW(box.get()), GTK_WIN_POS_CENTER);
   return gtk_dialog_run(GTK_DIALOG(box.get())) == GTK_RESPONSE_ACCEPT;
 }
 

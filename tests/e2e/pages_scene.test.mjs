@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, shiftClick, textOf, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, shiftClick, textOf, waitFor, waitForCount as waitForShownCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { pickOption, setSwitch, switchTab, typeNumber } from './harness/widgets.mjs';
 
 const PATIO = { value: 'Patio', label: '露台', size: '7x4' };
@@ -22,9 +22,7 @@ const SHOWN = (selector) => `[...document.querySelectorAll(${JSON.stringify(sele
 const cell = (column, row) => `[data-cell="${column},${row}"]`;
 const item = (column, row, n = 1) => `${cell(column, row)} .scene-item:nth-child(${n})`;
 
-function waitForCount(selector, count) {
-  return waitFor(app, `return ${SHOWN(selector)}.length === arguments[0]`, [count], { what: `${count} × ${selector}` });
-}
+const waitForCount = (selector, count) => waitForShownCount(app, selector, count);
 
 /** Clicks a cell of the shown tab's lawn and waits until it holds `count` items. */
 async function place(column, row, count) {

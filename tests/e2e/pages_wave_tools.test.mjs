@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
-import { click, sleep, waitFor, waitForLayout, waitForMessage, waitForShownCount } from './harness/page.mjs';
+import { click, sleep, waitFor, waitForLayout, waitForMessage, waitForCount as waitForShownCount } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;

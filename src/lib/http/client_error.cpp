@@ -27,7 +27,9 @@ std::string ClientError::text() const {
   return out;
 }
 
-std::string send_failure_text(const ClientError& error) { return "HTTP请求失败: " + error.text(); }
+std::string request_failure_text(std::string_view cause) { return "HTTP请求失败: " + std::string(cause); }
+
+std::string send_failure_text(const ClientError& error) { return request_failure_text(error.text()); }
 
 std::string body_failure_text(const ClientError& error) { return "读取响应内容失败: " + error.text(); }
 

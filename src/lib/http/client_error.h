@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vorla::http {
 
@@ -20,5 +21,7 @@ struct ClientError {
 // What the command answers when sending, or reading the body, fails.
 std::string send_failure_text(const ClientError& error);
 std::string body_failure_text(const ClientError& error);
+// What the command answers when the call fails for a cause of its own, before or beside sending.
+std::string request_failure_text(std::string_view cause);
 
 }  // namespace vorla::http

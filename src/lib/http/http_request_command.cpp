@@ -62,7 +62,7 @@ void start_http_request(const nlohmann::json& args, const http::HttpOptions& opt
   try {
     fetch = std::make_unique<http::TextFetch>(std::get<http::HttpRequest>(std::move(request)), options, made_at);
   } catch (const std::exception& error) {
-    return done(CommandResult::error("HTTP请求失败: " + std::string(error.what())));
+    return done(CommandResult::error(http::request_failure_text(error.what())));
   }
   loop.submit(std::move(fetch), std::move(done));
 }

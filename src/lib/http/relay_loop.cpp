@@ -12,11 +12,12 @@
 #include <thread>
 #include <utility>
 
+#include "client_error.h"
+
 namespace vorla::http {
 
 namespace {
 
-constexpr char kFailurePrefix[] = "HTTP请求失败: ";
 // How long the loop sleeps at most without a socket or timer of libcurl's waking it.
 constexpr int kIdlePollMs = 1000;
 
@@ -31,9 +32,9 @@ std::optional<CommandResult> guarded(Step&& step) {
   try {
     return step();
   } catch (const std::exception& error) {
-    return CommandResult::error(kFailurePrefix + std::string(error.what()));
+    return CommandResult::error(request_failure_text(error.what()));
   } catch (...) {
-    return CommandResult::error(kFailurePrefix + std::string("unknown error"));
+    return CommandResult::error(request_failure_text("unknown error"));
   }
 }
 
@@ -77,8 +78,9 @@ void RelayLoop::submit(std::unique_ptr<TextFetch> fetch, Done done) {
   std::unique_lock lock(state_->mutex);
   if (state_->calls >= state_->bounds.max_calls) {
     lock.unlock();
-    return answer(done, CommandResult::error(kFailurePrefix + std::string("too many requests in progress: at most ") +
-                                             std::to_string(state_->bounds.max_calls) + " at once"));
+    return answer(done,
+                  CommandResult::error(request_failure_text("too many requests in progress: at most " +
+                                                            std::to_string(state_->bounds.max_calls) + " at once")));
   }
   state_->waiting.push_back({std::move(fetch), std::move(done)});
   ++state_->calls;
@@ -94,7 +96,7 @@ void RelayLoop::submit(std::unique_ptr<TextFetch> fetch, Done done) {
     state_->waiting.pop_back();
     --state_->calls;
     lock.unlock();
-    answer(refused.done, CommandResult::error(kFailurePrefix + std::string(error.what())));
+    answer(refused.done, CommandResult::error(request_failure_text(error.what())));
   }
 }
 

@@ -71,7 +71,7 @@ export async function click(app, selector, text) {
   );
 }
 
-/** Waits until exactly `count` elements matching `selector` are on screen. */
+/** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */
 export function waitForCount(app, selector, count) {
   return waitFor(
     app,
@@ -182,15 +182,5 @@ export function isShown(app, selector) {
   return app.session.executeSync(
     'return [...document.querySelectorAll(arguments[0])].some((e) => e.getClientRects().length > 0)',
     [selector],
-  );
-}
-
-/** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */
-export function waitForShownCount(app, selector, count) {
-  return waitFor(
-    app,
-    'return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).length === arguments[1]',
-    [selector, count],
-    { what: `${count} shown × ${selector}` },
   );
 }
