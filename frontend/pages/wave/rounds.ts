@@ -30,9 +30,12 @@ export function pennantOf(position: number, interval: unknown): number | null {
   return isFlagWave(position, interval) ? roundOf(position, interval) : null;
 }
 
+/** The random pool's point budget where a wave has none. */
+export const DEFAULT_POINT = 200;
+
 /** A wave as every add, reset and regrouping creates it; a fresh object each time. */
 export function emptyWave(): WaveEntry {
-  return { Spawn: [], Event: [], Dynamic: { Point: 200, ZombiePool: [] } };
+  return { Spawn: [], Event: [], Dynamic: { Point: DEFAULT_POINT, ZombiePool: [] } };
 }
 
 const isFilledList = (value: unknown) => Array.isArray(value) && value.length > 0;

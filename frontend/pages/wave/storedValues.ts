@@ -2,7 +2,8 @@
 // another shape is the file's own: it is left as it was, and the edit does not happen.
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 
-const isMissing = (value: unknown) => value === undefined || value === null;
+/** Absent or null: where the page fills in its own value. */
+export const isMissing = (value: unknown) => value === undefined || value === null;
 
 /** The list under `key`, created when missing; null when the key holds something else. */
 export function ensureList<T = unknown>(holder: PlainObject, key: string): T[] | null {

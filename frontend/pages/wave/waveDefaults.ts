@@ -1,6 +1,6 @@
 // What the wave page fills in where `WaveManager` lacks a value (absent or null).
-import { isPlainObject } from '../../document/plainData';
 import type { LevelDocument } from '../../document/types';
+import { ensureRecord, isMissing } from './storedValues';
 
 export const DEFAULT_SETTINGS = {
   BeginCol: 6,
@@ -11,13 +11,8 @@ export const DEFAULT_SETTINGS = {
   MaxNextWaveHealthPercentage: 0.15,
 } as const;
 
-const isMissing = (value: unknown) => value === undefined || value === null;
-
 /** `WaveManager` becomes {} when missing; a present value of another shape is left alone. */
-function waveManagerOf(level: LevelDocument): Record<string, unknown> | null {
-  if (isMissing(level.WaveManager)) level.WaveManager = {};
-  return isPlainObject(level.WaveManager) ? level.WaveManager : null;
-}
+const waveManagerOf = (level: LevelDocument) => ensureRecord(level, 'WaveManager');
 
 /** The list's own defaults: an empty list and one round per wave (a stored 0 stays). */
 export function fillWaveListDefaults(level: LevelDocument): void {

@@ -1,4 +1,5 @@
 // The fields of "基础设置".
+import { isMissing } from './storedValues';
 export const TIMING_FIELDS = [
   { key: 'BeginCol', label: '起始等待时间' },
   { key: 'SpawnColStart', label: '标准刷新时间' },
@@ -22,6 +23,6 @@ export const HEALTH_FIELDS = [
 
 /** A stored fraction as the whole percentage shown; `missing` while there is none. */
 export function percentOf(stored: unknown, missing: number): unknown {
-  if (stored === undefined || stored === null) return missing;
+  if (isMissing(stored)) return missing;
   return typeof stored === 'number' ? Math.round(stored * 100) : stored;
 }

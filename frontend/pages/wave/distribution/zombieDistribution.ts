@@ -5,6 +5,7 @@ import { isPlainObject, type PlainObject } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
+import { ensureList } from '../storedValues';
 import { zombieLookup } from '../spawns/zombieLookup';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 import { randomIndex, shuffleInPlace } from './random';
@@ -140,13 +141,12 @@ function checkOptions(options: DistributionOptions<unknown>): string | [number, 
 
 /** Appends the wave's units as fixed spawns; answers how many were appended. */
 function writeSpawns(wave: unknown, units: DistributionUnit[], merge: DistributionOptions['objectOverrideMerge']): number {
-  if (!isPlainObject(wave)) return 0;
-  if (wave.Spawn === undefined || wave.Spawn === null) wave.Spawn = [];
-  if (!Array.isArray(wave.Spawn)) return 0;
+  const list = isPlainObject(wave) ? ensureList<PlainObject>(wave, 'Spawn') : null;
+  if (!list) return 0;
   for (const unit of units) {
     const spawn: PlainObject = { Zombie: unit.type, Line: -1, Num: 1 };
     if (unit.override) merge(spawn, unit.override, 'Override');
-    wave.Spawn.push(spawn);
+    list.push(spawn);
   }
   return units.length;
 }

@@ -5,9 +5,8 @@ import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
+import { DEFAULT_POINT } from '../rounds';
 import { ensureList, ensureRecord } from '../storedValues';
-
-const DEFAULT_POINT = 200;
 
 const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
 
