@@ -2,6 +2,7 @@
 // benchmark: from a click on the page's menu entry until the page is interactive, and from one
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
+import { readFileSync } from 'node:fs';
 import './testBuild.mjs';
 
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
