@@ -1,0 +1,46 @@
+// Element Plus's inputs and selects in the real program: drawn on the page's own layer (a layer
+// per field, composited in software, held a page's first paint), with the text of a select
+// still drawn above the field it sits in.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp } from './harness/app.mjs';
+import { openPage } from './harness/editor.mjs';
+import { page } from './harness/layout.mjs';
+import { click, waitForCount, waitForLayout } from './harness/page.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp();
+  await waitForLayout(app);
+});
+after(() => app?.close());
+
+/** For each field of the page: its transform, and whether its text is what a click at its middle meets. */
+const FIELDS = `
+  const fields = [...document.querySelectorAll(arguments[0] + ' :is(.el-input__wrapper, .el-select__wrapper)')];
+  return fields.map((field) => {
+    const text = field.querySelector('.el-select__placeholder') ?? field.querySelector('input');
+    text.scrollIntoView({ block: 'center' });
+    const box = text.getBoundingClientRect();
+    const met = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { transform: getComputedStyle(field).transform, textOnTop: text.contains(met) };
+  });`;
+
+async function fieldsOf(key) {
+  return app.session.executeSync(FIELDS, [page(key)]);
+}
+
+test('the fields of the start page have no layer of their own and show their text', async () => {
+  const fields = await fieldsOf('basic');
+  assert.ok(fields.length > 5);
+  assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
+
+test('so do the selects of a dialogue line, inside its card', async () => {
+  await openPage(app, 'npc');
+  await click(app, '.talk-add');
+  await waitForCount(app, '.talk-item', 1);
+  const fields = await fieldsOf('npc');
+  assert.equal(fields.length, 4);
+  assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
