@@ -1,11 +1,12 @@
-// Element Plus's inputs and selects in the real program: drawn on the page's own layer (a layer
-// per field, composited in software, held a page's first paint), with the text of a select
-// still drawn above the field it sits in.
+// The editor's own styles over Element Plus's in the real program: one font list for the layout,
+// the fields and what shows outside the layout; inputs and selects drawn on the page's own layer
+// (a layer per field, composited in software, held a page's first paint), with the text of a
+// select still drawn above the field it sits in.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
-import { openPage } from './harness/editor.mjs';
-import { page } from './harness/layout.mjs';
+import { openLevel, openPage } from './harness/editor.mjs';
+import { elementPlus, page } from './harness/layout.mjs';
 import { click, waitForCount, waitForLayout } from './harness/page.mjs';
 
 let app;
@@ -25,6 +26,22 @@ const FIELDS = `
     const met = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
     return { transform: getComputedStyle(field).transform, textOnTop: text.contains(met) };
   });`;
+
+test('the layout, its fields and a message outside it share one font list, Element Plus\'s', async () => {
+  await openLevel(app, { LevelName: '字体' });
+  const fonts = await app.session.executeSync(`
+    const font = (selector) => getComputedStyle(document.querySelector(selector)).fontFamily;
+    return {
+      variable: getComputedStyle(document.documentElement).getPropertyValue('--el-font-family'),
+      layout: font('.app-root'), field: font('.level-name input'), message: font(arguments[0]),
+    };`, [elementPlus.message]);
+  const list = (fonts) => fonts.replace(/['"\s]/g, '');
+  assert.match(list(fonts.layout), /,sans-serif,PingFangSC,/);
+  assert.deepEqual(
+    [list(fonts.variable), list(fonts.field), list(fonts.message)],
+    [list(fonts.layout), list(fonts.layout), list(fonts.layout)],
+  );
+});
 
 async function fieldsOf(key) {
   return app.session.executeSync(FIELDS, [page(key)]);
