@@ -36,7 +36,7 @@ test('the layout, its fields and a message outside it share one font list, Eleme
       layout: font('.app-root'), field: font('.level-name input'), message: font(arguments[0]),
     };`, [elementPlus.message]);
   const list = (fonts) => fonts.replace(/['"\s]/g, '');
-  assert.match(list(fonts.layout), /,sans-serif,PingFangSC,/);
+  assert.match(list(fonts.layout), /,sans-serif$/);
   assert.deepEqual(
     [list(fonts.variable), list(fonts.field), list(fonts.message)],
     [list(fonts.layout), list(fonts.layout), list(fonts.layout)],
