@@ -62,19 +62,24 @@ export function observeWrites(onWrite: () => void): WriteObserver {
 
   function observe<T>(value: T): T {
     if (typeof value !== 'object' || value === null) return value;
-    const known = proxies.get(value);
-    if (known) return known as T;
+    return (proxies.get(value) ?? firstProxy(value)) as T;
+  }
+
+  function firstProxy(value: object): object {
     // Frozen data is never written, and a proxy must return a frozen object's own members as they are.
     if (!isJsonContainer(value) || !Object.isExtensible(value)) return value;
     const proxy = new Proxy(value, handler);
     proxies.set(value, proxy);
     plainUnder.set(proxy, value);
-    return proxy as T;
+    return proxy;
   }
 
   const handler: ProxyHandler<object> = {
+    // Vue reads through here at every access of the document: kept to the fewest steps.
     get(target, key) {
-      return observe(Reflect.get(target, key));
+      const value = (target as Record<PropertyKey, unknown>)[key];
+      if (typeof value !== 'object' || value === null) return value;
+      return proxies.get(value) ?? firstProxy(value);
     },
     set(target, key, value) {
       // The receiver (Vue's proxy) is left out: the write goes to the plain object itself.
