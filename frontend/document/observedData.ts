@@ -30,25 +30,20 @@ function isJsonContainer(value: object): boolean {
  * Only fresh containers are walked: a proxy's plain object never holds one.
  */
 export function storable<T>(value: T): T {
-  return unwrapped(value, undefined) as T;
-}
-
-function unwrapped(value: unknown, seen: Set<object> | undefined): unknown {
   if (typeof value !== 'object' || value === null) return value;
   const raw = toRaw(value) as object;
   const plain = plainUnder.get(raw);
-  if (plain) return plain;
-  if (!isJsonContainer(raw) || seen?.has(raw)) return raw;
-  const walked = seen ?? new Set<object>();
-  walked.add(raw);
+  if (plain) return plain as T;
+  if (!isJsonContainer(raw)) return raw as T;
+  // JSON data holds no cycles; a value that does fails here, before it is written.
   const container = raw as Record<string, unknown>;
-  // for…in sees own keys and list indexes only here: the prototype is Object's, Array's or null.
-  for (const key in container) {
+  for (const key of Array.isArray(raw) ? raw.keys() : Object.keys(raw)) {
     const item = container[key];
-    const stored = unwrapped(item, walked);
+    if (typeof item !== 'object' || item === null) continue;
+    const stored = storable(item);
     if (stored !== item) container[key] = stored;
   }
-  return raw;
+  return raw as T;
 }
 
 export interface WriteObserver {
