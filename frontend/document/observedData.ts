@@ -6,6 +6,7 @@
 // The plain data never holds a proxy, Vue's or ours: copies and saves read it directly.
 
 import { toRaw } from 'vue';
+import { hasOwn } from './plainData';
 
 /** Each of our proxies, mapped to the plain object under it. */
 const plainUnder = new WeakMap<object, object>();
@@ -19,6 +20,8 @@ export function plainOf<T>(value: T): T {
 
 /** Objects and lists that are JSON data, and so ours to observe; Maps, Dates and the like are not. */
 function isJsonContainer(value: object): boolean {
+  // The prototypes themselves are met only where "__proto__" is read without an own member.
+  if (value === Object.prototype || value === Array.prototype) return false;
   if (Array.isArray(value)) return true;
   const prototype = Object.getPrototypeOf(value);
   return prototype === Object.prototype || prototype === null;
@@ -77,21 +80,24 @@ export function observeWrites(onWrite: () => void): WriteObserver {
       return proxies.get(value) ?? firstProxy(value);
     },
     set(target, key, value) {
+      const stored = storable(value);
+      // A value written over itself (a field left unchanged) is no change, as Vue sees it too.
+      if (hasOwn(target, key) && Object.is((target as Record<PropertyKey, unknown>)[key], stored)) return true;
       // The receiver (Vue's proxy) is left out: the write goes to the plain object itself.
-      const done = Reflect.set(target, key, storable(value));
-      onWrite();
+      const done = Reflect.set(target, key, stored);
+      if (done) onWrite();
       return done;
     },
     deleteProperty(target, key) {
-      const held = Object.prototype.hasOwnProperty.call(target, key);
+      const held = hasOwn(target, key);
       const done = Reflect.deleteProperty(target, key);
-      if (held) onWrite();
+      if (held && done) onWrite();
       return done;
     },
     defineProperty(target, key, descriptor) {
       const stored = 'value' in descriptor ? { ...descriptor, value: storable(descriptor.value) } : descriptor;
       const done = Reflect.defineProperty(target, key, stored);
-      onWrite();
+      if (done) onWrite();
       return done;
     },
   };
