@@ -1,13 +1,13 @@
 // The editor's own styles over Element Plus's in the real program: one font list for the layout,
-// the fields and what shows outside the layout; inputs and selects drawn on the page's own layer
-// (a layer per field, composited in software, held a page's first paint), with the text of a
-// select still drawn above the field it sits in.
+// the fields and what shows outside the layout; inputs, selects and tabs drawn on the page's own
+// layer (a layer of their own, composited in software, held a page's first paint), with the text
+// of a select still drawn above the field it sits in.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
-import { elementPlus, page } from './harness/layout.mjs';
-import { click, waitForCount, waitForLayout } from './harness/page.mjs';
+import { elementPlus, page, pageLink } from './harness/layout.mjs';
+import { click, isShown, waitForCount, waitForLayout } from './harness/page.mjs';
 
 let app;
 before(async () => {
@@ -60,4 +60,23 @@ test('so do the selects of a dialogue line, inside its card', async () => {
   const fields = await fieldsOf('npc');
   assert.equal(fields.length, 4);
   assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
+
+test('showing the tabs of the scene page slides nothing', async () => {
+  const slides = await app.session.executeAsync(`
+    const [link, shown, done] = arguments;
+    document.querySelector(link).click();
+    const seen = new Set();
+    let frames = 0;
+    const look = () => {
+      for (const animation of document.getAnimations()) {
+        const { target } = animation.effect;
+        if (animation.transitionProperty === 'transform' && target.closest(shown)) seen.add(target.className);
+      }
+      if (++frames < 30) requestAnimationFrame(look);
+      else done([...seen]);
+    };
+    look();`, [pageLink('prespawn'), page('prespawn')]);
+  assert.deepEqual(slides, []);
+  assert.ok(await isShown(app, `${page('prespawn')} .el-tabs__active-bar`));
 });
