@@ -1,18 +1,22 @@
-import { enableAutoUnmount, mount } from '@vue/test-utils';
+import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { ElOption, ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import OptionSelect from './OptionSelect.vue';
 
 enableAutoUnmount(afterEach);
+afterEach(() => document.body.replaceChildren());
+
+const OPTIONS = [{ value: 'Land', label: '<i>从天而降</i>' }, { value: 'Rise' }];
+
+function mountSelect(props: Record<string, unknown>, attrs: Record<string, unknown> = {}) {
+  return mount(OptionSelect, { props: { options: OPTIONS, ...props } as never, attrs, attachTo: document.body });
+}
 
 describe('OptionSelect', () => {
-  it('offers each option by its label, stores its value and passes attributes on', () => {
+  it('offers each option by its label, stores its value and passes attributes on', async () => {
     const update = vi.fn();
-    const wrapper = mount(OptionSelect, {
-      props: { options: [{ value: 'Land', label: '<i>从天而降</i>' }, { value: 'Rise' }], modelValue: 'Land' } as never,
-      attrs: { placeholder: '选择', disabled: true, 'onUpdate:modelValue': update },
-      attachTo: document.body,
-    });
+    const wrapper = mountSelect({ modelValue: 'Land' }, { placeholder: '选择', disabled: true, 'onUpdate:modelValue': update });
+    await wrapper.trigger('pointerover');
     const options = wrapper.findAllComponents(ElOption);
     expect(options.map((option) => [option.props('value'), option.text()])).toEqual([
       ['Land', '<i>从天而降</i>'],
@@ -23,5 +27,47 @@ describe('OptionSelect', () => {
     expect(select.props('placeholder')).toBe('选择');
     select.vm.$emit('update:modelValue', 'Rise');
     expect(update).toHaveBeenCalledWith('Rise');
+  });
+
+  it.each([
+    [{ modelValue: 'Land' }, {}],
+    [{ modelValue: 'Gone' }, { placeholder: '选择', class: 'kind', size: 'small' }],
+    [{ modelValue: '' }, { placeholder: '选择', disabled: '' }],
+    [{}, {}],
+  ])('draws %j %j as the real select shows it closed', async (props, attrs) => {
+    const drawn = mountSelect(props, attrs);
+    expect(drawn.findComponent(ElSelect).exists()).toBe(false);
+    const drawing = drawn.html();
+    drawn.unmount();
+    const real = mountSelect(props, attrs);
+    await real.trigger('pointerover');
+    expect(real.findComponent(ElSelect).exists()).toBe(true);
+    const shown = (html: string) =>
+      html
+        .replace(/<!--.*?-->|\s(id|aria-controls|aria-activedescendant|data-v-\w+)="[^"]*"/g, '')
+        .replace(/el-tooltip__trigger el-tooltip__trigger/, 'el-tooltip__trigger')
+        .replace(/>\s+</g, '><');
+    expect(shown(drawing)).toBe(shown(real.html()));
+  });
+
+  it('mounts the real select at once where it cannot be drawn', () => {
+    const wrapper = mountSelect({ modelValue: ['Land'] }, { multiple: true });
+    expect(wrapper.findComponent(ElSelect).exists()).toBe(true);
+  });
+
+  it('opens the real list on a click on the drawing', async () => {
+    const wrapper = mountSelect({ modelValue: 'Land' });
+    (wrapper.find('.el-select__wrapper').element as HTMLElement).click();
+    await flushPromises();
+    expect(wrapper.find('input').attributes('aria-expanded')).toBe('true');
+    expect([...document.querySelectorAll('.el-select-dropdown__item')].map((item) => item.textContent)).toEqual(['<i>从天而降</i>', 'Rise']);
+  });
+
+  it('moves focus into the real select when the drawing takes it', async () => {
+    const wrapper = mountSelect({ modelValue: 'Land' });
+    (wrapper.find('input').element as HTMLInputElement).focus();
+    await flushPromises();
+    expect(wrapper.findComponent(ElSelect).exists()).toBe(true);
+    expect(document.activeElement).toBe(wrapper.find('input').element);
   });
 });

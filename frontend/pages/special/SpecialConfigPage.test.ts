@@ -25,6 +25,8 @@ function showSpecialPage(document: LevelDocument): Promise<VueWrapper> {
 }
 
 async function chooseRewardType(wrapper: VueWrapper, type: string): Promise<void> {
+  // The select is only drawn until the pointer first reaches it.
+  await wrapper.find('.reward-type').trigger('pointerover');
   wrapper.find('.reward-type').findComponent(ElSelect).vm.$emit('update:modelValue', type);
   await nextTick();
 }

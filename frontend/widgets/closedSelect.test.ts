@@ -1,0 +1,44 @@
+import { describe, expect, it } from 'vitest';
+import { closedSelectLabel, drawsClosed } from './closedSelect';
+
+describe('drawsClosed', () => {
+  it.each([
+    [{}, false, true],
+    [{ modelValue: 'Land', placeholder: '选择', class: 'x', 'onUpdate:modelValue': () => {} }, false, true],
+    [{ 'model-value': 3, disabled: '', size: 'small', clearable: true }, false, true],
+    [{ modelValue: null, filterable: '' }, false, true],
+    [{ modelValue: null, filterable: '' }, true, false],
+    [{ modelValue: null, filterable: false }, true, true],
+    [{ modelValue: { value: 1 } }, false, false],
+    [{ modelValue: ['a'] }, false, false],
+    [{ multiple: '' }, false, false],
+    [{ 'value-key': 'id' }, false, false],
+    [{ 'aria-label': '类型' }, false, false],
+  ])('%j on mobile %s: %s', (attrs, mobile, drawn) => {
+    expect(drawsClosed(attrs, mobile)).toBe(drawn);
+  });
+});
+
+describe('closedSelectLabel', () => {
+  const options = [
+    { value: 'Land', label: '<i>从天而降</i>' },
+    { value: 'Rise' },
+    { value: 3, label: '' },
+    { value: false, label: '否' },
+    { value: 'Land', label: '落地' },
+  ];
+  it.each([
+    ['Rise', 'Rise'],
+    ['Land', '落地'],
+    [3, '3'],
+    ['3', '3'],
+    [false, '否'],
+    [true, 'true'],
+    ['Gone', 'Gone'],
+    ['', undefined],
+    [null, undefined],
+    [undefined, undefined],
+  ])('%j shows %j', (value, label) => {
+    expect(closedSelectLabel(options, value)).toBe(label);
+  });
+});

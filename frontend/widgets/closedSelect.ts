@@ -1,0 +1,51 @@
+// Rules for drawing a single select in its closed state without Element Plus's component.
+import { camelize } from 'vue';
+import type { SelectOption } from '../document/useOptionList';
+
+// Attributes the closed drawing shows, or that only shape the open list.
+const DRAWN = new Set([
+  'modelValue',
+  'placeholder',
+  'disabled',
+  'size',
+  'filterable',
+  'clearable',
+  'class',
+  'style',
+  'popperClass',
+  'teleported',
+  'placement',
+  'noDataText',
+  'noMatchText',
+  'fitInputWidth',
+]);
+
+const isListener = (key: string) => /^on[A-Z]/.test(key);
+const isOn = (flag: unknown) => flag !== undefined && flag !== false;
+const isEmpty = (value: unknown) => value === '' || value === undefined || value === null;
+const isScalar = (value: unknown) => ['string', 'number', 'boolean'].includes(typeof value);
+
+/**
+ * Whether a select given `attrs` can be drawn closed as it would look: a single value of a plain
+ * kind and nothing else on show. On the mobile platform a filterable select reacts to its first
+ * long press, so it is the real one from the start.
+ */
+export function drawsClosed(attrs: Readonly<Record<string, unknown>>, mobile: boolean): boolean {
+  const named = new Map(Object.entries(attrs).map(([key, value]) => [camelize(key), value]));
+  const value = named.get('modelValue');
+  return (
+    [...named.keys()].every((key) => DRAWN.has(key) || isListener(key)) &&
+    (isEmpty(value) || isScalar(value)) &&
+    !(mobile && isOn(named.get('filterable')))
+  );
+}
+
+/**
+ * The text a closed select shows for `value`: the label of its option (the last one holding it),
+ * the value itself when no option holds it or the label is empty, undefined when nothing is chosen.
+ */
+export function closedSelectLabel(options: readonly SelectOption[], value: unknown): string | undefined {
+  if (isEmpty(value)) return undefined;
+  const option = options.filter((each) => each.value === value).at(-1);
+  return option?.label || String(value);
+}
