@@ -42,8 +42,8 @@ function showScenePage(level: LevelDocument, mobile = false): Promise<VueWrapper
   return mountPage(SceneConfigPage, { document: level, mobile });
 }
 
-const cell = (wrapper: VueWrapper, column: number, row: number) => wrapper.find(`.fixed-tabs__pane:not([style*="none"]) [data-cell="${column},${row}"]`);
-const shownCells = (wrapper: VueWrapper) => wrapper.findAll('.fixed-tabs__pane:not([style*="none"]) .scene-cell');
+const cell = (wrapper: VueWrapper, column: number, row: number) => wrapper.find(`.el-tab-pane:not([style*="none"]) [data-cell="${column},${row}"]`);
+const shownCells = (wrapper: VueWrapper) => wrapper.findAll('.el-tab-pane:not([style*="none"]) .scene-cell');
 
 async function choose(wrapper: VueWrapper, selector: string, label: string): Promise<void> {
   await wrapper.find(`${selector} .el-select__wrapper`).trigger('click');
@@ -56,7 +56,7 @@ async function choose(wrapper: VueWrapper, selector: string, label: string): Pro
 }
 
 async function switchTab(wrapper: VueWrapper, label: string): Promise<void> {
-  const tab = wrapper.findAll('.fixed-tabs__item').find((item) => item.text() === label);
+  const tab = wrapper.findAll('.el-tabs__item').find((item) => item.text() === label);
   await tab!.trigger('click');
   await flushPromises();
 }
@@ -72,7 +72,7 @@ describe('SceneConfigPage', () => {
     });
     expect(context.hasChanges).toBe(false);
     expect(wrapper.find('.section-title-text').text()).toBe('预放置编辑');
-    expect(wrapper.findAll('.fixed-tabs__item').map((tab) => tab.text())).toEqual(['预放置编辑', '砸罐子编辑', '观星编辑']);
+    expect(wrapper.findAll('.el-tabs__item').map((tab) => tab.text())).toEqual(['预放置编辑', '砸罐子编辑', '观星编辑']);
     expect(wrapper.find('.scene-map').text()).toBe('当前地图：前院 (列1-9，行1-5)');
     expect(shownCells(wrapper)).toHaveLength(45);
   });
@@ -189,7 +189,7 @@ describe('SceneConfigPage', () => {
   it('keeps the vase and look-star grids inert while their modes are off', async () => {
     const wrapper = await showScenePage({});
     await switchTab(wrapper, '观星编辑');
-    expect(wrapper.find('.fixed-tabs__pane:not([style*="none"]) .scene-table').classes()).toContain('is-disabled');
+    expect(wrapper.find('.el-tab-pane:not([style*="none"]) .scene-table').classes()).toContain('is-disabled');
     await wrapper.find('.lookstar-switch .el-switch').trigger('click');
     await flushPromises();
     expect(context.data.LookStarManager?.Open).toBe(true);

@@ -106,12 +106,12 @@ export async function typeNumber(app, selector, value) {
   );
 }
 
-/** Shows the tab labelled `label` (of Element Plus tabs or FixedTabs, in the tabs at `within` when given) and waits until it is active. */
+/** Shows the tab labelled `label` (in the tabs at `within`, when given) and waits until it is active. */
 export async function switchTab(app, label, { within = 'body' } = {}) {
   const script = (act) => `
     const [within, label] = arguments;
     const tab = [...document.querySelectorAll(within)]
-      .flatMap((root) => [...root.querySelectorAll('.el-tabs__item, .fixed-tabs__item')])
+      .flatMap((root) => [...root.querySelectorAll('.el-tabs__item')])
       .find((item) => item.getClientRects().length > 0 && item.textContent.trim() === label);
     if (!tab) return false;
     ${act ? 'if (!tab.classList.contains("is-active")) tab.click(); return true;' : 'return tab.classList.contains("is-active");'}`;
