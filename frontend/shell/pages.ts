@@ -10,6 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
+import { loadStartPage } from './startPage';
 
 export type PageKey =
   | 'basic'
@@ -33,9 +34,12 @@ export interface PageEntry {
   component?: Component;
 }
 
-/** Each page's chunk, loaded when the page is first shown or, before that, when the editor is idle. */
+/**
+ * Each page's chunk, loaded when the page is first shown or, before that, when the editor is idle;
+ * the start page's is fetched by start-up.
+ */
 const pageChunks: Partial<Record<PageKey, () => Promise<{ default: Component }>>> = {
-  basic: () => import('../pages/basic/BasicConfigPage.vue'),
+  basic: loadStartPage,
   special: () => import('../pages/special/SpecialConfigPage.vue'),
   npc: () => import('../pages/talk/TalkConfigPage.vue'),
   tutorial: () => import('../pages/tutorial/TutorialConfigPage.vue'),
