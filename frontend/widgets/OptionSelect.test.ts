@@ -1,6 +1,7 @@
 import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
-import { ElOption, ElSelect } from 'element-plus';
+import { ElForm, ElFormItem, ElOption, ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { defineComponent, h } from 'vue';
 import OptionSelect from './OptionSelect.vue';
 
 enableAutoUnmount(afterEach);
@@ -66,6 +67,19 @@ describe('OptionSelect', () => {
   it('moves focus into the real select when the drawing takes it', async () => {
     const wrapper = mountSelect({ modelValue: 'Land' });
     (wrapper.find('input').element as HTMLInputElement).focus();
+    await flushPromises();
+    expect(wrapper.findComponent(ElSelect).exists()).toBe(true);
+    expect(document.activeElement).toBe(wrapper.find('input').element);
+  });
+
+  it('is named by its form item label, which moves focus into the real select', async () => {
+    const Form = defineComponent({
+      render: () => h(ElForm, null, () => h(ElFormItem, { label: '地图' }, () => h(OptionSelect, { options: OPTIONS, modelValue: 'Land' }))),
+    });
+    const wrapper = mount(Form, { attachTo: document.body });
+    await flushPromises();
+    expect(wrapper.find('label').attributes('for')).toBe(wrapper.find('input').attributes('id'));
+    (wrapper.find('label').element as HTMLElement).click();
     await flushPromises();
     expect(wrapper.findComponent(ElSelect).exists()).toBe(true);
     expect(document.activeElement).toBe(wrapper.find('input').element);
