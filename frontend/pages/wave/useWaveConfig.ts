@@ -11,7 +11,7 @@
 //   (useWaveEvents).
 // Call it once per page, inside a page that called useConfigPage; nothing of it is saved.
 import { computed, reactive } from 'vue';
-import { openedOnce } from './openedOnce';
+import { openedOnce } from '../../common/openedOnce';
 import { calculateRowOffset } from './spawns/rowOffset';
 import { useFixedSpawns } from './spawns/useFixedSpawns';
 import { useRandomPool } from './spawns/useRandomPool';
