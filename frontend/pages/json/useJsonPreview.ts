@@ -1,7 +1,7 @@
 import { computed, shallowRef, watch } from 'vue';
 import { contextManager } from '../../document/ContextManager';
-import { shortenLongTexts } from '../../document/longText';
 import type { LevelFile } from '../../document/types';
+import { previewLines } from './previewLines';
 
 /**
  * The open document in its file form, as saving would write it: converted when the page is
@@ -27,6 +27,6 @@ export function useJsonPreview() {
 
   watch(() => contextManager.context.data, refresh, { immediate: true });
   // What the page shows; the copies and the review work on the whole of `preview`.
-  const previewText = computed(() => JSON.stringify(preview.value, shortenLongTexts, 2));
-  return { preview, previewText };
+  const lines = computed(() => previewLines(preview.value));
+  return { preview, lines };
 }

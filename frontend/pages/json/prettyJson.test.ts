@@ -1,0 +1,46 @@
+import { describe, expect, it } from 'vitest';
+import { indexPretty, lineCount, prettyLines } from './prettyJson';
+
+const VALUES: { what: string; value: unknown }[] = [
+  { what: 'an empty object', value: {} },
+  { what: 'an empty list', value: [] },
+  { what: 'a number alone', value: 1.5 },
+  { what: 'a text alone', value: 'a,b:{c}' },
+  { what: 'a flat object', value: { a: 1, b: 'x', c: true, d: null } },
+  { what: 'nested objects and lists', value: { a: [1, [2, []], { b: {} }], c: { d: [{ e: -1e-7 }] } } },
+  { what: 'empty ones side by side', value: [{}, [], {}, [[]]] },
+  { what: 'closers in a row', value: { a: { b: [{ c: [1] }] } } },
+  { what: 'brackets, commas and colons inside texts', value: { 'k:{,}': '[1,2]', 'v": "w': '{"a":1}' } },
+  { what: 'escaped quotes and backslashes', value: { 'a\\': 'b\\"', '\\\\"': ['\\', '"', '\\\\'] } },
+  { what: 'line breaks and other escapes in texts', value: { 'a\nb': 'c\td\u0001\u2028' } },
+  { what: 'texts that are not keys in a list', value: ['a', 'b:c', ''] },
+  { what: 'an empty key', value: { '': { '': [] } } },
+  { what: 'non-Latin text', value: { 关卡: '压力测试', emoji: '😀' } },
+];
+
+describe('indexPretty and prettyLines', () => {
+  it.each(VALUES)('$what: every line as JSON.stringify indents it', ({ value }) => {
+    const json = indexPretty(JSON.stringify(value));
+    const expected = JSON.stringify(value, null, 2);
+    expect(prettyLines(json, 0, lineCount(json))).toBe(expected);
+    expect(lineCount(json)).toBe(expected.split('\n').length);
+  });
+
+  it.each([
+    { first: 0, end: 1 },
+    { first: 2, end: 5 },
+    { first: 7, end: 9 },
+    { first: 4, end: 4 },
+  ])('lines $first to $end', ({ first, end }) => {
+    const value = { a: [1, { b: 'x', c: [] }], d: { e: null }, f: 2 };
+    const json = indexPretty(JSON.stringify(value));
+    expect(prettyLines(json, first, end)).toBe(JSON.stringify(value, null, 2).split('\n').slice(first, end).join('\n'));
+  });
+
+  it.each([
+    { what: 'no texts', value: [1, 2], longest: 0 },
+    { what: 'the longest text or key, quotes and escapes included', value: { ab: 'c"d', e: '' }, longest: 6 },
+  ])('longestString: $what', ({ value, longest }) => {
+    expect(indexPretty(JSON.stringify(value)).longestString).toBe(longest);
+  });
+});
