@@ -1,5 +1,8 @@
-import { reactive, toRaw } from 'vue';
+import { reactive } from 'vue';
 import { deepToRaw } from './deepToRaw';
+import { isFillingDefaults } from './defaultsFill';
+import { noteRevision } from './documentRevision';
+import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
 import { knownKeyRank, scriptRunner } from './documentHooks';
 import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
@@ -11,15 +14,38 @@ export interface MergeOptions {
   skipHook?: boolean;
 }
 
-/** The one document store: the level in its editor form, the open file and the two flags. */
+/**
+ * The one document store: the level in its editor form, the open file and the two flags. Every
+ * write into the document, from anywhere, marks it as changed unless the store is loading or a
+ * defaults fill is running, and raises the document's revision; so does replacing it.
+ */
 export class ContextManager {
-  readonly context: DocumentContext = reactive<DocumentContext>({
-    data: {},
-    fileName: UNTITLED_FILE_NAME,
-    filePath: null,
-    hasChanges: false,
-    loading: false,
-  });
+  readonly context: DocumentContext;
+
+  constructor() {
+    const observer = observeWrites(() => this.noteWrite(state));
+    let document: LevelDocument = {};
+    const state: DocumentContext = {
+      get data() {
+        return observer.observe(document);
+      },
+      set data(value: LevelDocument) {
+        document = storable(value);
+        noteRevision();
+      },
+      fileName: UNTITLED_FILE_NAME,
+      filePath: null,
+      hasChanges: false,
+      loading: false,
+    };
+    this.context = reactive(state);
+  }
+
+  // Reads the plain state, so that a write made inside an effect does not make it depend on the flags.
+  private noteWrite(state: DocumentContext): void {
+    noteRevision();
+    if (!state.hasChanges && !state.loading && !isFillingDefaults()) this.context.hasChanges = true;
+  }
 
   /**
    * Puts data into the store through the load hooks. A full merge replaces the document; a
@@ -33,7 +59,7 @@ export class ContextManager {
     if (full) {
       this.context.data = copy as LevelDocument;
     } else {
-      const merged = copyOwn(toRaw(this.context.data) as PlainObject);
+      const merged = copyOwn(plainOf(this.context.data) as PlainObject);
       for (const key of givenKeys) {
         if (hasOwn(copy, key)) setOwn(merged, key, copy[key]);
         else delete merged[key];

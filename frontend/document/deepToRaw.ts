@@ -1,8 +1,9 @@
-import { isRef, toRaw } from 'vue';
+import { isRef } from 'vue';
+import { plainOf } from './observedData';
 import { setOwn } from './plainData';
 
 /**
- * A plain copy of reactive state: refs are unwrapped, proxies replaced by their raw objects,
+ * A plain copy of reactive state: refs are unwrapped, proxies replaced by their plain objects,
  * and lists, Maps, Sets and plain objects copied all the way down. Anything else is kept as it
  * is. For plain JSON data the result is an independent deep copy.
  */
@@ -12,8 +13,8 @@ export function deepToRaw<T>(value: T): T {
 
 function copy(value: unknown): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  // `toRaw` gives the object itself for anything that is not a proxy.
-  const raw: object = toRaw(value);
+  // `plainOf` gives the object itself for anything that is not a proxy.
+  const raw: object = plainOf(value);
   if (Array.isArray(raw)) {
     const list = new Array<unknown>(raw.length);
     for (let i = 0; i < raw.length; i++) list[i] = copy(raw[i]);

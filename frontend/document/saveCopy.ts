@@ -4,9 +4,10 @@
 // straight into its file form, keys in order and editor-only keys left out, and recorded so that
 // the key order and the removal of editor-only keys need not walk it again.
 
-import { isRef, toRaw } from 'vue';
+import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
+import { plainOf } from './observedData';
 import { setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
 
@@ -36,7 +37,7 @@ let unsettled = 0;
 
 function copyValue(value: unknown, looseLevels: number): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  const raw: object = toRaw(value);
+  const raw: object = plainOf(value);
   if (Array.isArray(raw)) return copyList(raw, looseLevels);
   const prototype = Object.getPrototypeOf(raw);
   if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);

@@ -70,15 +70,6 @@ describe('useConfigPage', () => {
     wrapper.unmount();
   });
 
-  it('does not watch keys that the page does not list', async () => {
-    const wrapper = await showPage({ LevelName: 'a', Talk: { Talk: [] } });
-    (context.data.Talk as { Talk: unknown[] }).Talk.push({ Text: 'x' });
-    context.data.Map = 'Rooftop';
-    await nextTick();
-    expect(context.hasChanges).toBe(false);
-    wrapper.unmount();
-  });
-
   it('ignores edits while the file manager is loading, and fills after "dataLoaded"', async () => {
     const wrapper = await showPage({ LevelName: 'a', SunManager: { Begin: 1 } });
     context.loading = true;
@@ -106,14 +97,11 @@ describe('useConfigPage', () => {
     wrapper.unmount();
   });
 
-  it('stops marking and listening when the page is unmounted', async () => {
+  it('stops listening when the page is unmounted', async () => {
     const wrapper = await showPage({ LevelName: 'a' });
     const listeners = fileManager.eventListeners.get('dataLoaded')?.size ?? 0;
     wrapper.unmount();
     expect(fileManager.eventListeners.get('dataLoaded')?.size ?? 0).toBe(listeners - 1);
-    context.data.LevelName = 'b';
-    await nextTick();
-    expect(context.hasChanges).toBe(false);
   });
 
   it('offers no page state outside a page', () => {

@@ -1,5 +1,4 @@
-import { computed, effectScope, inject, nextTick, onMounted, onUnmounted, provide, reactive, type InjectionKey } from 'vue';
-import { installChangeMarking } from './changeMarking';
+import { computed, inject, provide, reactive, type InjectionKey } from 'vue';
 import { contextManager } from './ContextManager';
 import { setOwn } from './plainData';
 import type { LevelDocument } from './types';
@@ -10,9 +9,8 @@ export const ConfigState: InjectionKey<LevelDocument> = Symbol('ConfigState');
 /**
  * Binds a page to its top-level keys of the document: each member of the page state reads and
  * writes that key of the store's current document, so a document replaced by opening a file or
- * importing is followed at once, before any "dataLoaded" listener runs. Every later change
- * inside these keys marks the document as changed (see installChangeMarking); the marking
- * starts one render tick after mounting, after the sections have filled their defaults.
+ * importing is followed at once, before any "dataLoaded" listener runs. The store itself marks
+ * the document as changed on every write that is not a defaults fill.
  */
 export function useConfigPage<const Keys extends readonly string[]>(keys: Keys) {
   const context = contextManager.context;
@@ -25,15 +23,6 @@ export function useConfigPage<const Keys extends readonly string[]>(keys: Keys) 
   ]);
   const pageData = reactive(Object.fromEntries(members)) as LevelDocument;
   provide(ConfigState, pageData);
-
-  const marking = effectScope(true);
-  onMounted(() => {
-    void nextTick(() => {
-      // A page left within its first tick never starts marking.
-      if (marking.active) marking.run(() => installChangeMarking(() => pageData, context));
-    });
-  });
-  onUnmounted(() => marking.stop());
 
   return { pageData, templateFilter: [...keys] as string[] };
 }

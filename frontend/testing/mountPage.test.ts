@@ -2,15 +2,14 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { defineComponent, h, inject, onMounted } from 'vue';
 import { isMobilePlatform } from '../common/mobile';
 import { contextManager } from '../document/ContextManager';
+import { fillingDefaults } from '../document/defaultsFill';
 import { useTestResources } from './fixtureResources';
 import { mountPage } from './mountPage';
 
 // A page in miniature: fills a default on mount and shows what it reads.
 const SamplePage = defineComponent(() => {
   const mobile = inject<boolean>(isMobilePlatform, false);
-  onMounted(() => {
-    contextManager.context.data.LevelName ??= '默认';
-  });
+  onMounted(() => fillingDefaults(() => (contextManager.context.data.LevelName ??= '默认')));
   return () => h('div', { 'data-page': 'sample' }, `${contextManager.context.data.LevelName} ${mobile ? 'mobile' : 'desktop'}`);
 });
 

@@ -14,7 +14,7 @@ export interface MountPageOptions extends ResetStoreOptions {
 
 /**
  * Mounts `page` over a fresh store holding `document` and resolves once its defaults are filled
- * and its change watch is installed (both wait for the ticks after mounting).
+ * (some wait for the ticks after mounting).
  */
 export async function mountPage(page: Component, { document = {}, mobile = false, fromFile }: MountPageOptions = {}): Promise<VueWrapper> {
   await resetStore(document, { fromFile });
