@@ -6,8 +6,8 @@
 /** Compact JSON text and, for each line of its indented form, where it begins and its depth. */
 export interface PrettyJson {
   readonly compact: string;
-  readonly starts: readonly number[];
-  readonly depths: readonly number[];
+  readonly starts: Int32Array;
+  readonly depths: Int32Array;
   /** The longest string literal, quotes included. */
   readonly longestString: number;
 }
@@ -24,8 +24,8 @@ const CLOSE_BRACKET = 93;
 /** The offset just after the string literal that begins at `start`. */
 function afterString(text: string, start: number): number {
   let end = text.indexOf('"', start + 1);
-  while (escaped(text, end)) end = text.indexOf('"', end + 1);
-  return end + 1;
+  while (end !== -1 && text.charCodeAt(end - 1) === BACKSLASH && escaped(text, end)) end = text.indexOf('"', end + 1);
+  return end === -1 ? text.length : end + 1;
 }
 
 /** Whether the quote at `at` follows an odd run of backslashes. */
@@ -35,10 +35,32 @@ function escaped(text: string, at: number): boolean {
   return (at - 1 - before) % 2 === 1;
 }
 
+/** Line starts and depths, in typed arrays that double as they fill: a large level has 200,000 lines. */
+class LineIndex {
+  starts = new Int32Array(4096);
+  depths = new Int32Array(4096);
+  count = 1;
+
+  add(start: number, depth: number): void {
+    if (this.count === this.starts.length) {
+      this.starts = grown(this.starts);
+      this.depths = grown(this.depths);
+    }
+    this.starts[this.count] = start;
+    this.depths[this.count] = depth;
+    this.count++;
+  }
+}
+
+function grown(array: Int32Array): Int32Array<ArrayBuffer> {
+  const larger = new Int32Array(array.length * 2);
+  larger.set(array);
+  return larger;
+}
+
 /** Indexes the lines of a compact JSON text, as JSON.stringify without a space argument prints it. */
 export function indexPretty(compact: string): PrettyJson {
-  const starts = [0];
-  const depths = [0];
+  const index = new LineIndex();
   let depth = 0;
   let longestString = 0;
   const length = compact.length;
@@ -52,25 +74,26 @@ export function indexPretty(compact: string): PrettyJson {
       continue;
     }
     at++;
-    if (code === OPEN_BRACE || code === OPEN_BRACKET) {
-      const next = compact.charCodeAt(at);
-      // An empty object or list stays on its line.
-      if (next === CLOSE_BRACE || next === CLOSE_BRACKET) at++;
-      else {
-        depth++;
-        starts.push(at);
-        depths.push(depth);
+    switch (code) {
+      case COMMA:
+        index.add(at, depth);
+        break;
+      case OPEN_BRACE:
+      case OPEN_BRACKET: {
+        const next = compact.charCodeAt(at);
+        // An empty object or list stays on its line.
+        if (next === CLOSE_BRACE || next === CLOSE_BRACKET) at++;
+        else index.add(at, ++depth);
+        break;
       }
-    } else if (code === CLOSE_BRACE || code === CLOSE_BRACKET) {
-      depth--;
-      starts.push(at - 1);
-      depths.push(depth);
-    } else if (code === COMMA) {
-      starts.push(at);
-      depths.push(depth);
+      case CLOSE_BRACE:
+      case CLOSE_BRACKET:
+        index.add(at - 1, --depth);
+        break;
     }
   }
-  return { compact, starts, depths, longestString };
+  const { starts, depths, count } = index;
+  return { compact, starts: starts.subarray(0, count), depths: depths.subarray(0, count), longestString };
 }
 
 export function lineCount(json: PrettyJson): number {

@@ -1,0 +1,51 @@
+import { contextManager } from '../../document/ContextManager';
+import { knownKeyRank } from '../../document/documentHooks';
+import { documentRevision } from '../../document/documentRevision';
+import { resourceService } from '../../document/ResourceService';
+import type { LevelFile } from '../../document/types';
+import type { Lines } from './lineWindow';
+import { previewLines } from './previewLines';
+
+/** The open document as saving would write it, and the lines the page shows of it. */
+export interface FilePreview {
+  readonly fileForm: LevelFile;
+  readonly lines: Lines;
+}
+
+// On a large level a conversion costs more than the rest of a visit: the last one is kept for
+// as long as nothing it derives from has changed.
+let kept: { inputs: unknown[]; preview: FilePreview } | null = null;
+
+/**
+ * What the file form derives from: the document, by its revision, and what the save hooks read
+ * besides. The key order is learnt by the first conversion of the run, so it is read after one.
+ */
+function conversionInputs(): unknown[] {
+  return [documentRevision(), resourceService.options, resourceService.templates];
+}
+
+const withKeyOrder = (inputs: unknown[]) => [...inputs, knownKeyRank()];
+
+function sameInputs(a: unknown[], b: unknown[]): boolean {
+  return a.length === b.length && a.every((input, index) => input === b[index]);
+}
+
+/** The kept preview, if it is still that of the open document. */
+export function keptPreview(): FilePreview | null {
+  return kept && sameInputs(kept.inputs, withKeyOrder(conversionInputs())) ? kept.preview : null;
+}
+
+/**
+ * The preview of the open document, converted only when something it derives from changed. The
+ * inputs are read as the conversion copies the document: a change while the save hooks run
+ * leaves the result kept under the older inputs, so that the next call converts again.
+ */
+export async function filePreview(): Promise<FilePreview> {
+  const known = keptPreview();
+  if (known) return known;
+  const inputs = conversionInputs();
+  const fileForm = await contextManager.fetchData();
+  const preview = { fileForm, lines: previewLines(fileForm) };
+  kept = { inputs: withKeyOrder(inputs), preview };
+  return preview;
+}
