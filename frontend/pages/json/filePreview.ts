@@ -1,5 +1,5 @@
 import { contextManager } from '../../document/ContextManager';
-import { knownKeyRank } from '../../document/documentHooks';
+import { keyRank, knownKeyRank } from '../../document/documentHooks';
 import { documentRevision } from '../../document/documentRevision';
 import { resourceService } from '../../document/ResourceService';
 import type { LevelFile } from '../../document/types';
@@ -16,15 +16,10 @@ export interface FilePreview {
 // as long as nothing it derives from has changed.
 let kept: { inputs: unknown[]; preview: FilePreview } | null = null;
 
-/**
- * What the file form derives from: the document, by its revision, and what the save hooks read
- * besides. The key order is learnt by the first conversion of the run, so it is read after one.
- */
+/** What the file form derives from: the document, by its revision, and what the save hooks read besides. */
 function conversionInputs(): unknown[] {
-  return [documentRevision(), resourceService.options, resourceService.templates];
+  return [documentRevision(), knownKeyRank(), resourceService.options, resourceService.templates];
 }
-
-const withKeyOrder = (inputs: unknown[]) => [...inputs, knownKeyRank()];
 
 function sameInputs(a: unknown[], b: unknown[]): boolean {
   return a.length === b.length && a.every((input, index) => input === b[index]);
@@ -32,7 +27,7 @@ function sameInputs(a: unknown[], b: unknown[]): boolean {
 
 /** The kept preview, if it is still that of the open document. */
 export function keptPreview(): FilePreview | null {
-  return kept && sameInputs(kept.inputs, withKeyOrder(conversionInputs())) ? kept.preview : null;
+  return kept && sameInputs(kept.inputs, conversionInputs()) ? kept.preview : null;
 }
 
 /**
@@ -43,9 +38,12 @@ export function keptPreview(): FilePreview | null {
 export async function filePreview(): Promise<FilePreview> {
   const known = keptPreview();
   if (known) return known;
+  // The key order is learnt by the first conversion of a run; a copy made before it is known is
+  // sorted all over again by the save hooks, which on a large level doubled that conversion.
+  await keyRank();
   const inputs = conversionInputs();
   const fileForm = await contextManager.fetchData();
   const preview = { fileForm, lines: previewLines(fileForm) };
-  kept = { inputs: withKeyOrder(inputs), preview };
+  kept = { inputs, preview };
   return preview;
 }
