@@ -17,20 +17,23 @@ export interface MergeOptions {
 /**
  * The one document store: the level in its editor form, the open file and the two flags. Every
  * write into the document, from anywhere, marks it as changed unless the store is loading or a
- * defaults fill is running, and raises the document's revision; so does replacing it.
+ * defaults fill is running, and raises the document's revision, as replacing the document does.
  */
 export class ContextManager {
   readonly context: DocumentContext;
+  /** A document the store built from its own copies holds no proxy: it is taken without a walk. */
+  private ownCopy: LevelDocument | undefined;
 
   constructor() {
     const observer = observeWrites(() => this.noteWrite(state));
+    const taken = (value: LevelDocument) => (value === this.ownCopy ? value : storable(value));
     let document: LevelDocument = {};
     const state: DocumentContext = {
       get data() {
         return observer.observe(document);
       },
       set data(value: LevelDocument) {
-        document = storable(value);
+        document = taken(value);
         noteRevision();
       },
       fileName: UNTITLED_FILE_NAME,
@@ -47,6 +50,15 @@ export class ContextManager {
     if (!state.hasChanges && !state.loading && !isFillingDefaults()) this.context.hasChanges = true;
   }
 
+  private replaceWithOwnCopy(copy: LevelDocument): void {
+    this.ownCopy = copy;
+    try {
+      this.context.data = copy;
+    } finally {
+      this.ownCopy = undefined;
+    }
+  }
+
   /**
    * Puts data into the store through the load hooks. A full merge replaces the document; a
    * partial merge replaces only the top-level keys that the data holds.
@@ -57,14 +69,14 @@ export class ContextManager {
     const givenKeys = isPlainObject(given) ? Object.keys(given) : [];
     const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
     if (full) {
-      this.context.data = copy as LevelDocument;
+      this.replaceWithOwnCopy(copy as LevelDocument);
     } else {
       const merged = copyOwn(plainOf(this.context.data) as PlainObject);
       for (const key of givenKeys) {
         if (hasOwn(copy, key)) setOwn(merged, key, copy[key]);
         else delete merged[key];
       }
-      this.context.data = merged as LevelDocument;
+      this.replaceWithOwnCopy(merged as LevelDocument);
     }
     this.context.hasChanges = true;
     console.log('发生修改');

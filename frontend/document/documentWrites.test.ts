@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
-import { isProxy, reactive, toRaw } from 'vue';
+import { computed, isProxy, reactive, toRaw } from 'vue';
 import { ContextManager } from './ContextManager';
 import { fillingDefaults } from './defaultsFill';
 import { documentRevision } from './documentRevision';
@@ -66,6 +66,17 @@ describe('writes into the document', () => {
     expect(() => structuredClone(copyForSave(store.context.data, new Map()))).not.toThrow();
   });
 
+  it.each<[string, Edit]>([
+    ['a value written over itself', (data) => (data.LevelName = 'a')],
+    ['a list written over itself', (data) => (data.Waves = data.Waves)],
+    ['an absent member removed', (data) => delete data.Absent],
+  ])('%s is no change', (_, edit) => {
+    const revision = documentRevision();
+    edit(level());
+    expect(store.context.hasChanges).toBe(false);
+    expect(documentRevision()).toBe(revision);
+  });
+
   it('takes a key named "__proto__" as an own member', () => {
     setOwn(level(), '__proto__', reactive({ A: 1 }));
     expect(store.context.hasChanges).toBe(true);
@@ -108,6 +119,13 @@ describe('writes into the document', () => {
     expectNoProxy(plainOf(store.context.data));
     waves(level())[0].push({ Id: 'w' });
     expect(store.context.hasChanges).toBe(true);
+  });
+
+  it('gives a revision that a computed value follows', () => {
+    const seen = computed(() => documentRevision());
+    const before = seen.value;
+    sun(level()).Deep.List.push(6);
+    expect(seen.value).toBeGreaterThan(before);
   });
 
   it('marks again once the mark was cleared, also inside values added meanwhile', () => {

@@ -6,6 +6,7 @@
 // The plain data never holds a proxy, Vue's or ours: copies and saves read it directly.
 
 import { toRaw } from 'vue';
+import { hasOwn } from './plainData';
 
 /** Each of our proxies, mapped to the plain object under it. */
 const plainUnder = new WeakMap<object, object>();
@@ -19,6 +20,8 @@ export function plainOf<T>(value: T): T {
 
 /** Objects and lists that are JSON data, and so ours to observe; Maps, Dates and the like are not. */
 function isJsonContainer(value: object): boolean {
+  // The prototypes themselves are met only where "__proto__" is read without an own member.
+  if (value === Object.prototype || value === Array.prototype) return false;
   if (Array.isArray(value)) return true;
   const prototype = Object.getPrototypeOf(value);
   return prototype === Object.prototype || prototype === null;
@@ -30,25 +33,20 @@ function isJsonContainer(value: object): boolean {
  * Only fresh containers are walked: a proxy's plain object never holds one.
  */
 export function storable<T>(value: T): T {
-  return unwrapped(value, undefined) as T;
-}
-
-function unwrapped(value: unknown, seen: Set<object> | undefined): unknown {
   if (typeof value !== 'object' || value === null) return value;
   const raw = toRaw(value) as object;
   const plain = plainUnder.get(raw);
-  if (plain) return plain;
-  if (!isJsonContainer(raw) || seen?.has(raw)) return raw;
-  const walked = seen ?? new Set<object>();
-  walked.add(raw);
+  if (plain) return plain as T;
+  if (!isJsonContainer(raw)) return raw as T;
+  // JSON data holds no cycles; a value that does fails here, before it is written.
   const container = raw as Record<string, unknown>;
-  // for…in sees own keys and list indexes only here: the prototype is Object's, Array's or null.
-  for (const key in container) {
+  for (const key of Array.isArray(raw) ? raw.keys() : Object.keys(raw)) {
     const item = container[key];
-    const stored = unwrapped(item, walked);
+    if (typeof item !== 'object' || item === null) continue;
+    const stored = storable(item);
     if (stored !== item) container[key] = stored;
   }
-  return raw;
+  return raw as T;
 }
 
 export interface WriteObserver {
@@ -62,36 +60,44 @@ export function observeWrites(onWrite: () => void): WriteObserver {
 
   function observe<T>(value: T): T {
     if (typeof value !== 'object' || value === null) return value;
-    const known = proxies.get(value);
-    if (known) return known as T;
+    return (proxies.get(value) ?? firstProxy(value)) as T;
+  }
+
+  function firstProxy(value: object): object {
     // Frozen data is never written, and a proxy must return a frozen object's own members as they are.
     if (!isJsonContainer(value) || !Object.isExtensible(value)) return value;
     const proxy = new Proxy(value, handler);
     proxies.set(value, proxy);
     plainUnder.set(proxy, value);
-    return proxy as T;
+    return proxy;
   }
 
   const handler: ProxyHandler<object> = {
+    // Vue reads through here at every access of the document: kept to the fewest steps.
     get(target, key) {
-      return observe(Reflect.get(target, key));
+      const value = (target as Record<PropertyKey, unknown>)[key];
+      if (typeof value !== 'object' || value === null) return value;
+      return proxies.get(value) ?? firstProxy(value);
     },
     set(target, key, value) {
+      const stored = storable(value);
+      // A value written over itself (a field left unchanged) is no change, as Vue sees it too.
+      if (hasOwn(target, key) && Object.is((target as Record<PropertyKey, unknown>)[key], stored)) return true;
       // The receiver (Vue's proxy) is left out: the write goes to the plain object itself.
-      const done = Reflect.set(target, key, storable(value));
-      onWrite();
+      const done = Reflect.set(target, key, stored);
+      if (done) onWrite();
       return done;
     },
     deleteProperty(target, key) {
-      const held = Object.prototype.hasOwnProperty.call(target, key);
+      const held = hasOwn(target, key);
       const done = Reflect.deleteProperty(target, key);
-      if (held) onWrite();
+      if (held && done) onWrite();
       return done;
     },
     defineProperty(target, key, descriptor) {
       const stored = 'value' in descriptor ? { ...descriptor, value: storable(descriptor.value) } : descriptor;
       const done = Reflect.defineProperty(target, key, stored);
-      onWrite();
+      if (done) onWrite();
       return done;
     },
   };
