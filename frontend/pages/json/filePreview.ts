@@ -38,6 +38,8 @@ export function keptPreview(): FilePreview | null {
 export async function filePreview(): Promise<FilePreview> {
   const known = keptPreview();
   if (known) return known;
+  // Let the stale one go first: a large level's conversion runs with one file form fewer alive.
+  kept = null;
   // The key order is learnt by the first conversion of a run; a copy made before it is known is
   // sorted all over again by the save hooks, which on a large level doubled that conversion.
   await keyRank();
