@@ -15,8 +15,10 @@ bool has_gpu_render_node(const fs::path& dri_folder) {
   return false;
 }
 
+bool composites_in_software() { return !has_gpu_render_node("/dev/dri"); }
+
 void prefer_cpu_rendering_without_gpu() {
-  if (!has_gpu_render_node("/dev/dri")) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", /*overwrite=*/0);
+  if (composites_in_software()) setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", /*overwrite=*/0);
 }
 
 }  // namespace vorla

@@ -1,0 +1,82 @@
+// The editor's own styles over Element Plus's in the real program: one font list for the layout,
+// the fields and what shows outside the layout; inputs, selects and tabs drawn on the page's own
+// layer (a layer of their own, composited in software, held a page's first paint), with the text
+// of a select still drawn above the field it sits in.
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { launchApp } from './harness/app.mjs';
+import { openLevel, openPage } from './harness/editor.mjs';
+import { elementPlus, page, pageLink } from './harness/layout.mjs';
+import { click, isShown, waitForCount, waitForLayout } from './harness/page.mjs';
+
+let app;
+before(async () => {
+  app = await launchApp();
+  await waitForLayout(app);
+});
+after(() => app?.close());
+
+/** For each field of the page: its transform, and whether its text is what a click at its middle meets. */
+const FIELDS = `
+  const fields = [...document.querySelectorAll(arguments[0] + ' :is(.el-input__wrapper, .el-select__wrapper)')];
+  return fields.map((field) => {
+    const text = field.querySelector('.el-select__placeholder') ?? field.querySelector('input');
+    text.scrollIntoView({ block: 'center' });
+    const box = text.getBoundingClientRect();
+    const met = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return { transform: getComputedStyle(field).transform, textOnTop: text.contains(met) };
+  });`;
+
+test('the layout, its fields and a message outside it share one font list, Element Plus\'s', async () => {
+  await openLevel(app, { LevelName: '字体' });
+  const fonts = await app.session.executeSync(`
+    const font = (selector) => getComputedStyle(document.querySelector(selector)).fontFamily;
+    return {
+      variable: getComputedStyle(document.documentElement).getPropertyValue('--el-font-family'),
+      layout: font('.app-root'), field: font('.level-name input'), message: font(arguments[0]),
+    };`, [elementPlus.message]);
+  const list = (fonts) => fonts.replace(/['"\s]/g, '');
+  assert.match(list(fonts.layout), /,sans-serif$/);
+  assert.deepEqual(
+    [list(fonts.variable), list(fonts.field), list(fonts.message)],
+    [list(fonts.layout), list(fonts.layout), list(fonts.layout)],
+  );
+});
+
+async function fieldsOf(key) {
+  return app.session.executeSync(FIELDS, [page(key)]);
+}
+
+test('the fields of the start page have no layer of their own and show their text', async () => {
+  const fields = await fieldsOf('basic');
+  assert.ok(fields.length > 5);
+  assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
+
+test('so do the selects of a dialogue line, inside its card', async () => {
+  await openPage(app, 'npc');
+  await click(app, '.talk-add');
+  await waitForCount(app, '.talk-item', 1);
+  const fields = await fieldsOf('npc');
+  assert.equal(fields.length, 4);
+  assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
+
+test('showing the tabs of the scene page slides nothing', async () => {
+  const slides = await app.session.executeAsync(`
+    const [link, shown, done] = arguments;
+    document.querySelector(link).click();
+    const seen = new Set();
+    let frames = 0;
+    const look = () => {
+      for (const animation of document.getAnimations()) {
+        const { target } = animation.effect;
+        if (animation.transitionProperty === 'transform' && target.closest(shown)) seen.add(target.className);
+      }
+      if (++frames < 30) requestAnimationFrame(look);
+      else done([...seen]);
+    };
+    look();`, [pageLink('prespawn'), page('prespawn')]);
+  assert.deepEqual(slides, []);
+  assert.ok(await isShown(app, `${page('prespawn')} .el-tabs__active-bar`));
+});
