@@ -6,6 +6,9 @@ import App from './App.vue';
 import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 import { resetStore } from '../testing/resetStore';
 
+/** The start page's chunk loads for real: on a busy machine that can take a while. */
+const CHUNK_LOADED = { timeout: 10_000 };
+
 afterEach(() => {
   vi.restoreAllMocks();
   delete window.hostBridge;
@@ -23,13 +26,14 @@ function ctrlS(): boolean {
   return event.defaultPrevented;
 }
 
-/** A command whose answer the test gives later; `asked` tells whether it was called. */
+/** A command whose answer the test gives later, to every call so far; `asked` tells whether it was called. */
 function heldAnswer(value: unknown) {
-  const held = { asked: false, answer: () => undefined as void };
+  const waiting: (() => void)[] = [];
+  const held = { asked: false, answer: () => waiting.splice(0).forEach((resolve) => resolve()) };
   const command: CommandAnswer = () =>
     new Promise((resolve) => {
       held.asked = true;
-      held.answer = () => resolve(value);
+      waiting.push(() => resolve(value));
     });
   return { held, command };
 }
@@ -60,14 +64,14 @@ describe('App', () => {
     await flushPromises();
     expect(save).toHaveBeenCalledTimes(1);
     expect(wrapper.find('.file-title').text()).toBe('未命名文件 *');
-    expect(wrapper.attributes('data-ready')).toBe('true');
+    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'), CHUNK_LOADED);
     expect(contextMenuShown()).toBe(false);
     wrapper.unmount();
     expect(ctrlS()).toBe(false);
     expect(contextMenuShown()).toBe(true);
   });
 
-  it('loads the snapshot and the recent files together, and is ready once both answered', async () => {
+  it('loads the snapshot and the recent files together, and is ready once both answered and the start page is drawn', async () => {
     const snapshot = heldAnswer({ fileName: 'a.json', filePath: '/a.json', data: {} });
     const userConfig = heldAnswer({ recentFiles: ['/a.json'] });
     const wrapper = mountApp({ load_config_snapshot: snapshot.command, load_user_config: userConfig.command });
@@ -75,10 +79,11 @@ describe('App', () => {
     expect([snapshot.held.asked, userConfig.held.asked]).toEqual([true, true]);
     expect(wrapper.attributes('data-ready')).toBeUndefined();
 
+    await vi.waitFor(() => expect(wrapper.find('[data-page="basic"]').exists()).toBe(true), CHUNK_LOADED);
+    expect(wrapper.attributes('data-ready')).toBeUndefined();
     snapshot.held.answer();
     userConfig.held.answer();
-    await flushPromises();
-    expect(wrapper.attributes('data-ready')).toBe('true');
+    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'), CHUNK_LOADED);
     expect(wrapper.find('.snapshot-restore').classes()).not.toContain('disabled');
     wrapper.unmount();
   });

@@ -3,14 +3,20 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, inject } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { bootstrap } from './bootstrap';
+import { desktopReadsKey } from './desktopReads';
 import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 
-// Stand-ins for the two layouts: each names itself and shows the injected platform flag.
+// Stand-ins for the two layouts: each names itself, shows the injected platform flag and whether
+// it was handed the desktop reads.
 function layoutStub(name: string) {
   return {
     default: defineComponent({
       setup: () => () =>
-        h('div', { id: 'layout', lang: inject(localeContextKey)?.value?.name }, `${name}:${String(inject('isMobilePlatform'))}`),
+        h(
+          'div',
+          { id: 'layout', lang: inject(localeContextKey)?.value?.name, 'data-reads': String(inject(desktopReadsKey, null) !== null) },
+          `${name}:${String(inject('isMobilePlatform'))}`,
+        ),
     }),
   };
 }
@@ -54,6 +60,8 @@ describe('bootstrap', () => {
     installFakeHost({ ...resources, get_platform: () => platform });
     await bootstrap();
     expect(document.querySelector('#layout')?.textContent).toBe(shown);
+    // What the desktop layout reads from the host is asked for before it mounts.
+    expect(document.querySelector('#layout')?.getAttribute('data-reads')).toBe(String(shown.startsWith('desktop')));
     expect(document.querySelector('#layout')?.getAttribute('lang')).toBe('zh-cn');
     expect(contextManager.context).toMatchObject({ fileName: '未命名文件', hasChanges: false });
     expect(contextManager.context.data.LevelName).toBe('default');

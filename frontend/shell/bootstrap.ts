@@ -5,7 +5,9 @@ import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
 import { hostBridge, invoke } from '../host/invoke';
 import { isMobilePlatform } from '../common/mobile';
-import { wantsMobileLayout } from './platform';
+import { askDesktopReads, desktopReadsKey } from './desktopReads';
+import { loadStartPage } from './startPage';
+import { hasMobileQuery, wantsMobileLayout } from './platform';
 
 /** Loads the resources and seeds the document store with the default level, without unsaved changes. */
 export async function initializeApp(): Promise<true> {
@@ -43,18 +45,34 @@ const layoutLoaders: Record<'mobile' | 'desktop', () => Promise<{ default: Compo
 };
 
 /**
- * Starts the front-end: asks the platform, and meanwhile loads the resources and the default
- * level; the layout's chunk loads as soon as the platform tells which one; mounts once all are in.
+ * The layout's chunk. The desktop one is fetched at once, beside the question to the host, unless
+ * the query asks for the phone layout; a phone platform still gets the phone layout.
+ */
+function loadLayout(mobile: Promise<boolean>): Promise<{ default: Component }> {
+  const desktop = hasMobileQuery(window.location.search) ? undefined : layoutLoaders.desktop();
+  // Left unused on a phone platform: its failure is of no concern then.
+  desktop?.catch(() => undefined);
+  return mobile.then((phone) => (phone ? layoutLoaders.mobile() : (desktop ?? layoutLoaders.desktop())));
+}
+
+/**
+ * Starts the front-end: asks the platform, and meanwhile loads the resources, the default level,
+ * the layout's chunk and the start page's chunk, and asks for what the desktop layout reads; mounts
+ * once all but those reads are in, so that the first frame shows the layout with its start page.
+ * A start page that fails to load is left to the layout.
  */
 export async function bootstrap(): Promise<void> {
   const platform = probePlatform();
   // `?mobile=1` stands for the phone platform throughout: its layout and every page's mobile variant.
   const mobile = platform.then((name) => wantsMobileLayout(name, window.location.search));
-  const layout = mobile.then((phone) => layoutLoaders[phone ? 'mobile' : 'desktop']());
+  const layout = loadLayout(mobile);
+  const reads = mobile.then((phone) => (phone ? undefined : askDesktopReads()));
   const initialized = initializeApp().catch((error: unknown) => console.error('App initialization failed:', error));
-  const [shown, phone] = await Promise.all([layout, mobile, initialized]);
+  const startPage = loadStartPage().catch(() => undefined);
+  const [shown, phone, desktopReads] = await Promise.all([layout, mobile, reads, initialized, startPage]);
   const app = createApp(shown.default);
   app.provide(isMobilePlatform, phone);
+  if (desktopReads) app.provide(desktopReadsKey, desktopReads);
   // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
   provideGlobalConfig({ locale: zhCn }, app, true);
   app.mount('#app');

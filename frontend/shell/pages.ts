@@ -10,6 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
+import { loadStartPage } from './startPage';
 
 export type PageKey =
   | 'basic'
@@ -33,8 +34,11 @@ export interface PageEntry {
   component?: Component;
 }
 
-/** Each page is a chunk of its own, loaded when first shown or, before that, when the editor is idle. */
-const BasicConfigPage = defineAsyncComponent(() => import('../pages/basic/BasicConfigPage.vue'));
+/**
+ * Each page is a chunk of its own, loaded when first shown or, before that, when the editor is idle;
+ * the start page's is fetched by start-up.
+ */
+const BasicConfigPage = defineAsyncComponent(loadStartPage);
 const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
 const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
 const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));

@@ -12,9 +12,10 @@ import { readUserConfigForUpdate, updateUserConfig } from '../document/updateUse
 export function useRecentFiles() {
   const recentFileList = ref<string[]>([]);
 
-  async function loadRecentFiles(): Promise<void> {
+  /** `stored`: the host's answer, when start-up already asked for it. */
+  async function loadRecentFiles(stored?: Promise<unknown>): Promise<void> {
     try {
-      const config = await readUserConfigForUpdate();
+      const config = await readUserConfigForUpdate(stored);
       const normalized = normalizeRecentFiles(config.recentFiles);
       recentFileList.value = normalized;
       if (recentFilesNeedRewrite(config.recentFiles, normalized)) {

@@ -14,9 +14,10 @@ export function useRecoveryCopy() {
   });
 
   // Like a restored snapshot: no load hooks, and the edits stay unsaved.
-  async function restoreRecoveryCopy(): Promise<void> {
+  /** `taken`: the host's answer, when start-up already asked for it. */
+  async function restoreRecoveryCopy(taken: Promise<unknown> = takeRecoveryCopy()): Promise<void> {
     try {
-      const copy = readRecoveryCopy(await takeRecoveryCopy());
+      const copy = readRecoveryCopy(await taken);
       if (!copy) return;
       await contextManager.mergeData(copy.data, true, { skipHook: true });
       contextManager.updateFileInfo(copy.fileName, copy.filePath);

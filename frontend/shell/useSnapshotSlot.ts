@@ -18,9 +18,10 @@ export function useSnapshotSlot() {
   const snapshot = ref<ConfigSnapshot | null>(null);
   const hasSnapshot = computed(() => snapshot.value !== null);
 
-  async function loadSnapshot(): Promise<void> {
+  /** `answer`: the host's answer, when start-up already asked for it. */
+  async function loadSnapshot(answer: Promise<unknown> = invoke('load_config_snapshot')): Promise<void> {
     try {
-      const stored = await invoke<unknown>('load_config_snapshot');
+      const stored = await answer;
       if (isPlainObject(stored)) snapshot.value = stored as unknown as ConfigSnapshot;
     } catch (error) {
       console.error('从本地存储加载快照失败:', error);
