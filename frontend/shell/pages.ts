@@ -35,33 +35,40 @@ export interface PageEntry {
 }
 
 /**
- * Each page is a chunk of its own, loaded when first shown or, before that, when the editor is idle;
+ * Each page's chunk, loaded when the page is first shown or, before that, when the editor is idle;
  * the start page's is fetched by start-up.
  */
-const BasicConfigPage = defineAsyncComponent(loadStartPage);
-const SpecialConfigPage = defineAsyncComponent(() => import('../pages/special/SpecialConfigPage.vue'));
-const TalkConfigPage = defineAsyncComponent(() => import('../pages/talk/TalkConfigPage.vue'));
-const TutorialConfigPage = defineAsyncComponent(() => import('../pages/tutorial/TutorialConfigPage.vue'));
-const PacketConfigPage = defineAsyncComponent(() => import('../pages/packet/PacketConfigPage.vue'));
-const SceneConfigPage = defineAsyncComponent(() => import('../pages/scene/SceneConfigPage.vue'));
-const WaveConfigPage = defineAsyncComponent(() => import('../pages/wave/WaveConfigPage.vue'));
-const EventConfigPage = defineAsyncComponent(() => import('../pages/event/EventConfigPage.vue'));
-const JsonPreviewPage = defineAsyncComponent(() => import('../pages/json/JsonPreviewPage.vue'));
+const pageChunks: Partial<Record<PageKey, () => Promise<{ default: Component }>>> = {
+  basic: loadStartPage,
+  special: () => import('../pages/special/SpecialConfigPage.vue'),
+  npc: () => import('../pages/talk/TalkConfigPage.vue'),
+  tutorial: () => import('../pages/tutorial/TutorialConfigPage.vue'),
+  packet: () => import('../pages/packet/PacketConfigPage.vue'),
+  prespawn: () => import('../pages/scene/SceneConfigPage.vue'),
+  wave: () => import('../pages/wave/WaveConfigPage.vue'),
+  event: () => import('../pages/event/EventConfigPage.vue'),
+  json: () => import('../pages/json/JsonPreviewPage.vue'),
+};
+
+function lazyPage(key: PageKey): Component | undefined {
+  const chunk = pageChunks[key];
+  return chunk && defineAsyncComponent(chunk);
+}
 
 /** Shown in the main area for a key without a page. */
 export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlaceholder.vue'));
 
 /** The pages in menu order. */
 export const pages: readonly PageEntry[] = [
-  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy, component: BasicConfigPage },
-  { key: 'special', title: '专用配置', icon: Setting, component: SpecialConfigPage },
-  { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound, component: TalkConfigPage },
-  { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message, component: TutorialConfigPage },
-  { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position, component: PacketConfigPage },
-  { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid, component: SceneConfigPage },
-  { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine, component: WaveConfigPage },
-  { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: EventConfigPage },
-  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: JsonPreviewPage },
+  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy, component: lazyPage('basic') },
+  { key: 'special', title: '专用配置', icon: Setting, component: lazyPage('special') },
+  { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound, component: lazyPage('npc') },
+  { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message, component: lazyPage('tutorial') },
+  { key: 'packet', title: '选卡配置', mobileLabel: '选卡', icon: Position, component: lazyPage('packet') },
+  { key: 'prespawn', title: '场景配置', mobileLabel: '场景', icon: Grid, component: lazyPage('prespawn') },
+  { key: 'wave', title: '波次配置', mobileLabel: '波次', icon: DataLine, component: lazyPage('wave') },
+  { key: 'event', title: '事件配置', mobileLabel: '事件', icon: Clock, component: lazyPage('event') },
+  { key: 'json', title: 'JSON预览', mobileLabel: 'JSON', icon: Document, component: lazyPage('json') },
 ];
 
 /**
@@ -73,17 +80,16 @@ export const KEPT_PAGES = pages.length;
 /** Pages drawn afresh at each visit: the JSON preview would redo its whole text at every edit elsewhere. */
 export const UNKEPT_PAGES = ['JsonPreviewPage'];
 
-/** The chunks of the pages (the same that the components above load). */
-const pageChunks = import.meta.glob('../pages/*/*Page.vue');
-
 /**
- * Loads the chunk of every page, one after another, each when the editor is idle, starting once
- * the layout has been drawn: a first visit then only draws its page. A chunk that fails to load
- * is left to its first visit.
+ * Loads the chunk of every page in menu order, one after another, each when the editor is idle,
+ * starting once the layout has been drawn: a first visit then only draws its page, and the pages
+ * next to the start page come first. A chunk that fails to load is left to its first visit.
  */
 export async function preloadPages({ drawn = layoutDrawn, idle = whenIdle } = {}): Promise<void> {
   await drawn();
-  for (const load of Object.values(pageChunks)) {
+  for (const { key } of pages) {
+    const load = pageChunks[key];
+    if (!load) continue;
     await idle();
     await load().catch(() => undefined);
   }

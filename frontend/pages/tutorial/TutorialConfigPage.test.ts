@@ -75,7 +75,8 @@ describe('TutorialConfigPage', () => {
     await click(wrapper, '.condition-copy-all', 0);
     expect(succeeded('已复制 2 个触发条件')).toBe(true);
     await click(wrapper, '.condition-paste', 1);
-    const preview = wrapper.findAllComponents(EventDialog)[1];
+    // Only the list asked for a preview has set one up.
+    const preview = wrapper.findComponent(EventDialog);
     expect(preview.props()).toMatchObject({ modelValue: true, itemLabel: '触发条件', items: [A, B], templateClass: 'Trigger' });
     preview.vm.$emit('confirm');
     await flushPromises();

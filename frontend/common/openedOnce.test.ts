@@ -13,4 +13,13 @@ describe('openedOnce', () => {
     for (const change of changes) visible.value = change;
     expect(opened.value).toBe(expected);
   });
+
+  it('follows a getter as it follows a ref', () => {
+    const state = ref({ open: false });
+    const opened = openedOnce(() => state.value.open);
+    expect(opened.value).toBe(false);
+    state.value = { open: true };
+    state.value = { open: false };
+    expect(opened.value).toBe(true);
+  });
 });

@@ -1,0 +1,31 @@
+import { mount } from '@vue/test-utils';
+import { describe, expect, it } from 'vitest';
+import { h } from 'vue';
+import PlainButton from './PlainButton.vue';
+
+describe('PlainButton', () => {
+  it.each([
+    [{}, ['el-button']],
+    [{ type: 'warning', size: 'small', plain: true }, ['el-button', 'el-button--warning', 'el-button--small', 'is-plain']],
+    [{ type: 'danger', circle: true }, ['el-button', 'el-button--danger', 'is-circle']],
+    [{ disabled: true }, ['el-button', 'is-disabled']],
+  ])('with %j carries the classes of Element Plus %j', (props, classes) => {
+    expect(mount(PlainButton, { props }).classes()).toEqual(classes);
+  });
+
+  it('is disabled for the pointer and for assistive technology', () => {
+    const button = mount(PlainButton, { props: { disabled: true } }).find('button');
+    expect(button.attributes('disabled')).toBeDefined();
+    expect(button.attributes('aria-disabled')).toBe('true');
+  });
+
+  it('shows the icon before the text, as Element Plus does', () => {
+    const wrapper = mount(PlainButton, { props: { icon: () => h('svg') }, slots: { default: '新增' } });
+    expect(wrapper.find('i.el-icon > svg').exists()).toBe(true);
+    expect(wrapper.find('i.el-icon + span').text()).toBe('新增');
+  });
+
+  it('shows no text element without text', () => {
+    expect(mount(PlainButton, { props: { icon: () => h('svg') } }).find('span').exists()).toBe(false);
+  });
+});
