@@ -7,6 +7,7 @@ describe('openedOnce', () => {
     { what: 'never opened', start: false, changes: [false], expected: false },
     { what: 'open from the start', start: true, changes: [], expected: true },
     { what: 'opened, then closed again', start: false, changes: [true, false], expected: true },
+    { what: 'opened after a while, then closed', start: false, changes: [false, true, false], expected: true },
   ])('$what', ({ start, changes, expected }) => {
     const visible = ref(start);
     const opened = openedOnce(visible);

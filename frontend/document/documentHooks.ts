@@ -200,7 +200,7 @@ export function knownKeyRank(): KeyRank {
 const NO_KEY_RANK: KeyRank = new Map();
 
 /** The templates' key order, read once it is there and kept for the rest of the run. */
-async function keyRank(): Promise<KeyRank> {
+export async function keyRank(): Promise<KeyRank> {
   if (keptKeyRank) return keptKeyRank;
   try {
     const order = (await resourceService.getTemplates())?.order;

@@ -24,7 +24,7 @@ export function copyForSave(document: object, rank: KeyRank): PlainObject {
   keyRank = rank;
   settledParts = new SettledParts(rank);
   unsettled = 0;
-  const copy = copyValue(document, LEVELS_HOOKS_CHANGE) as PlainObject;
+  const copy = copyValue(plainOf(document), LEVELS_HOOKS_CHANGE) as PlainObject;
   recordSettledParts(copy, settledParts);
   return copy;
 }
@@ -35,13 +35,16 @@ let settledParts = new SettledParts(keyRank);
 /** How many copied objects and lists are not in file form: a parent holding one is not either. */
 let unsettled = 0;
 
+// The plain data under the store's proxies holds no proxy (the store unwraps what is written), so
+// only the document itself and a ref's value need unwrapping: a lookup per value would cost a
+// third of the copy.
 function copyValue(value: unknown, looseLevels: number): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  const raw: object = plainOf(value);
+  const raw: object = value;
   if (Array.isArray(raw)) return copyList(raw, looseLevels);
   const prototype = Object.getPrototypeOf(raw);
   if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
-  if (isRef(raw)) return copyValue(raw.value, looseLevels);
+  if (isRef(raw)) return copyValue(plainOf(raw.value), looseLevels);
   // Maps, Sets and other objects are no JSON data: the hooks' walks treat them as before.
   unsettled++;
   return deepToRaw(raw);

@@ -20,13 +20,21 @@ describe('createRecoveryWriter', () => {
     vi.useFakeTimers();
     const state = { changed: false, store: store({ LevelName: 'a' }) };
     const keep = vi.fn().mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => state.changed, snapshot: () => state.store, keep });
+    const snapshot = vi.fn(() => state.store);
+    const writer = createRecoveryWriter({
+      hasChanges: () => state.changed,
+      version: () => JSON.stringify(state.store.data),
+      snapshot,
+      keep,
+    });
     writer.start();
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
     expect(keep).not.toHaveBeenCalled();
     state.changed = true;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
     expect(keep.mock.calls).toEqual([[JSON.stringify(state.store)]]);
+    // An unchanged version is not serialised again.
+    expect(snapshot).toHaveBeenCalledTimes(1);
     state.store = store({ LevelName: 'b' });
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
     state.changed = false;
@@ -41,7 +49,7 @@ describe('createRecoveryWriter', () => {
   it('tries again after the host failed to keep it', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => true, snapshot: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', snapshot: () => store({}), keep });
     await writer.tick();
     await writer.tick();
     await writer.tick();

@@ -1,6 +1,8 @@
 // The recovery copy of the unsaved document: while there are unsaved changes, the whole store
 // goes to the host every two seconds unless it equals what went last, and nothing once they
-// are saved, so a page reloaded after its process died brings the edits back.
+// are saved, so a page reloaded after its process died brings the edits back. A store whose
+// version has not moved since the last copy is not serialised again: on a large level that
+// copy is what would cost, every two seconds.
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
@@ -9,19 +11,24 @@ export const RECOVERY_INTERVAL_MS = 2000;
 
 export interface RecoverySource {
   hasChanges(): boolean;
+  /** Moves whenever the snapshot may have: the document's revision and the file it belongs to. */
+  version(): string;
   snapshot(): DocumentContext;
   keep(copy: string | null): Promise<unknown>;
 }
 
 export function createRecoveryWriter(source: RecoverySource) {
   let lastKept: string | null = null;
+  let lastVersion: string | null = null;
 
   async function tick(): Promise<void> {
     try {
-      const copy = source.hasChanges() ? JSON.stringify(source.snapshot()) : null;
-      if (copy === lastKept) return;
-      await source.keep(copy);
+      const version = source.hasChanges() ? source.version() : null;
+      if (version === lastVersion) return;
+      const copy = version === null ? null : JSON.stringify(source.snapshot());
+      if (copy !== lastKept) await source.keep(copy);
       lastKept = copy;
+      lastVersion = version;
     } catch (error) {
       console.warn('保存恢复副本失败（已忽略）:', error);
     }

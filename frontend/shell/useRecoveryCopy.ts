@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
 import { contextManager } from '../document/ContextManager';
+import { documentRevision } from '../document/documentRevision';
 import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
 import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
 
@@ -9,6 +10,7 @@ export const RECOVERED_MESSAGE = '已恢复页面停止运行前未保存的修�
 export function useRecoveryCopy() {
   const writer = createRecoveryWriter({
     hasChanges: () => contextManager.context.hasChanges,
+    version: () => `${documentRevision()}|${contextManager.context.fileName}|${contextManager.context.filePath}`,
     snapshot: () => contextManager.getSnapshot(),
     keep: keepRecoveryCopy,
   });

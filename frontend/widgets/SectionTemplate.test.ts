@@ -5,12 +5,13 @@ import { h } from 'vue';
 import SectionTemplate from './SectionTemplate.vue';
 
 describe('SectionTemplate', () => {
-  it('shows the heading, the help tip as text and the controls', () => {
+  it('shows the heading, the help tip as text and the controls', async () => {
     const wrapper = mount(SectionTemplate, {
       props: { title: '关卡配置', helpTip: '<b>插值</b>' },
       slots: { default: () => h('p', 'content'), controls: () => h('button', 'switch') },
     });
     expect(wrapper.find('.section-title-text').text()).toBe('关卡配置');
+    await wrapper.find('.help-tip').trigger('mouseenter');
     expect(wrapper.findComponent(ElTooltip).props('content')).toBe('<b>插值</b>');
     expect(wrapper.findComponent(ElTooltip).props('rawContent')).toBe(false);
     expect(wrapper.find('.section-controls').text()).toBe('switch');

@@ -1,4 +1,4 @@
-import { flushPromises, type VueWrapper } from '@vue/test-utils';
+import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../../document/ContextManager';
@@ -80,6 +80,19 @@ describe('JsonPreviewPage preview', () => {
     releases[0]();
     await flushPromises();
     expect(previewOf(wrapper)).toEqual({ LevelName: 'new' });
+  });
+
+  it('shows the kept preview at once when shown again over an unchanged document', async () => {
+    (await mountPage(JsonPreviewPage, { document: structuredClone(EDITOR_FORM) })).unmount();
+    const fetchData = vi.spyOn(contextManager, 'fetchData');
+    wrapper = mount(JsonPreviewPage, { attachTo: document.body });
+    expect(wrapper.find('.json-preview').text()).toBe(JSON.stringify(FILE_FORM, null, 2));
+    await flushPromises();
+    expect(fetchData).not.toHaveBeenCalled();
+    contextManager.context.data.LevelName = 'b';
+    await flushPromises();
+    expect(previewOf(wrapper).LevelName).toBe('b');
+    expect(fetchData).toHaveBeenCalledTimes(1);
   });
 
   it('logs a conversion that fails and keeps the preview it had', async () => {

@@ -1,18 +1,22 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
 import LongText from './LongText.vue';
-import { OVERSCAN_LINES, UNMEASURED_LINES } from './lineWindow';
+import { OVERSCAN_LINES, UNMEASURED_LINES, type Lines } from './lineWindow';
 
 const numbered = (count: number) => Array.from({ length: count }, (_, index) => `line ${index}`);
+const linesOf = (text: string): Lines => {
+  const all = text.split('\n');
+  return { count: all.length, between: (first, end) => all.slice(first, end).join('\n') };
+};
 
 describe('LongText', () => {
   it('shows a short text whole, exactly', () => {
     const text = '{\n  "a": 1\n}';
-    expect(mount(LongText, { props: { text } }).text()).toBe(text);
+    expect(mount(LongText, { props: { lines: linesOf(text) } }).text()).toBe(text);
   });
 
   it('draws a long text around the scroll position, in an extent as tall as the whole', async () => {
-    const wrapper = mount(LongText, { props: { text: numbered(10_000).join('\n') } });
+    const wrapper = mount(LongText, { props: { lines: linesOf(numbered(10_000).join('\n')) } });
     expect(wrapper.find('.long-text__extent').attributes('style')).toContain('height: 210000px');
     expect(wrapper.text().split('\n')).toEqual(numbered(UNMEASURED_LINES + OVERSCAN_LINES));
 

@@ -18,3 +18,9 @@ export function lineWindow(lineCount: number, lineHeight: number, scrollTop: num
   const end = Math.min(lineCount, topLine + shownLines + OVERSCAN_LINES);
   return { first, end: Math.max(first, end) };
 }
+
+/** A text by its lines, for drawing a few of them: how many, and some of them joined by line breaks. */
+export interface Lines {
+  readonly count: number;
+  between(first: number, end: number): string;
+}

@@ -1,32 +1,31 @@
-import { computed, shallowRef, watch } from 'vue';
-import { contextManager } from '../../document/ContextManager';
-import { shortenLongTexts } from '../../document/longText';
-import type { LevelFile } from '../../document/types';
+import { shallowRef, watch } from 'vue';
+import { documentRevision } from '../../document/documentRevision';
+import { filePreview, keptPreview, type FilePreview } from './filePreview';
+import { previewLines } from './previewLines';
+
+const NOTHING_YET: FilePreview = { fileForm: {}, lines: previewLines({}) };
 
 /**
- * The open document in its file form, as saving would write it: converted when the page is
- * shown, and again whenever the document is replaced (a file opened or imported, a snapshot
- * restored, a reset). While the page is shown nothing else edits the document, so it does not
- * watch the document's every value: on a large level, merely reading them all to watch them
- * took longer than the conversion. Conversions may overlap and finish out of order: only the
- * latest one may set the preview, so an older, slower one never overwrites a newer result.
+ * The open document in its file form, as saving would write it, and the lines shown of it: the
+ * kept preview at once when the document has not changed since, else converted when the page
+ * is shown and again at any write or replacement of the document. Conversions may overlap and
+ * finish out of order: only the latest one may set the preview, so an older, slower one never
+ * overwrites a newer result.
  */
 export function useJsonPreview() {
-  const preview = shallowRef<LevelFile>({});
+  const preview = shallowRef<FilePreview>(keptPreview() ?? NOTHING_YET);
   let refreshes = 0;
 
   async function refresh(): Promise<void> {
     const refresh = ++refreshes;
     try {
-      const fileForm = await contextManager.fetchData();
-      if (refresh === refreshes) preview.value = fileForm;
+      const converted = await filePreview();
+      if (refresh === refreshes) preview.value = converted;
     } catch (error) {
       console.error('刷新JSON预览失败:', error);
     }
   }
 
-  watch(() => contextManager.context.data, refresh, { immediate: true });
-  // What the page shows; the copies and the review work on the whole of `preview`.
-  const previewText = computed(() => JSON.stringify(preview.value, shortenLongTexts, 2));
-  return { preview, previewText };
+  watch(documentRevision, refresh, { immediate: true });
+  return preview;
 }

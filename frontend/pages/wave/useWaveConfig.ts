@@ -5,12 +5,13 @@
 //   dialog hand back);
 // - the dialogs of the list: `waveAdjustmentDialogVisible` / `openWaveAdjustmentDialog`,
 //   `distributionToolVisible` / `openDistributionTool`, `advancedEditorVisible` / `openAdvancedEditor`,
-//   and `distributionToolCreated` / `advancedEditorCreated`, set once each tool was first opened;
+//   and `opened`, the dialogs (and the override tooltip) shown at least once, mounted from then on;
 // - the lookups `getZombieLabel`, `getZombiePointCost`, `calculateRowOffset`;
 // - the current wave's fixed spawns (useFixedSpawns), random pool (useRandomPool) and events
 //   (useWaveEvents).
 // Call it once per page, inside a page that called useConfigPage; nothing of it is saved.
-import { computed, ref } from 'vue';
+import { computed, reactive } from 'vue';
+import { openedOnce } from '../../common/openedOnce';
 import { calculateRowOffset } from './spawns/rowOffset';
 import { useFixedSpawns } from './spawns/useFixedSpawns';
 import { useRandomPool } from './spawns/useRandomPool';
@@ -24,31 +25,32 @@ export function useWaveConfig() {
   const resources = useWaveResources();
   const lookup = computed(() => zombieLookup(resources.zombieOptions.value));
 
-  // The two tools load when first opened and then stay, keeping their state while the page stands.
-  const distributionToolCreated = ref(false);
-  const advancedEditorCreated = ref(false);
-  function openDistributionTool(): void {
-    distributionToolCreated.value = true;
-    list.distributionToolVisible.value = true;
-  }
-  function openAdvancedEditor(): void {
-    advancedEditorCreated.value = true;
-    list.advancedEditorVisible.value = true;
-  }
+  const fixedSpawns = useFixedSpawns(list.currentWave);
+  const randomPool = useRandomPool(list.currentWave);
+  const events = useWaveEvents(list.currentWave);
+  // Nothing of a dialog is built with the page: each mounts when first shown.
+  const opened = reactive({
+    waveAdjustment: openedOnce(list.waveAdjustmentDialogVisible),
+    distributionTool: openedOnce(list.distributionToolVisible),
+    advancedEditor: openedOnce(list.advancedEditorVisible),
+    spawnPaste: openedOnce(fixedSpawns.spawnPasteConfirmVisible),
+    overrideTooltip: openedOnce(fixedSpawns.tooltipVisible),
+    zombiePaste: openedOnce(randomPool.zombiePasteConfirmVisible),
+    eventPaste: openedOnce(events.pasteConfirmVisible),
+  });
 
   return {
     ...list,
     ...resources,
-    distributionToolCreated,
-    advancedEditorCreated,
-    openDistributionTool,
-    openAdvancedEditor,
+    opened,
+    openDistributionTool: () => (list.distributionToolVisible.value = true),
+    openAdvancedEditor: () => (list.advancedEditorVisible.value = true),
     getZombieLabel: (value: unknown) => zombieLabel(lookup.value, value),
     getZombiePointCost: (value: unknown) => zombiePointCost(lookup.value, value),
     calculateRowOffset: (line: number) => calculateRowOffset(line, resources.mapRows.value.length),
-    ...useFixedSpawns(list.currentWave),
-    ...useRandomPool(list.currentWave),
-    ...useWaveEvents(list.currentWave),
+    ...fixedSpawns,
+    ...randomPool,
+    ...events,
   };
 }
 

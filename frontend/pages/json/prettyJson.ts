@@ -1,0 +1,119 @@
+// The lines JSON.stringify(value, null, 2) prints, cut on demand out of the compact text. The
+// engine prints compact JSON several times faster than indented JSON, and indenting is a rule
+// of the compact text's brackets and commas: an index of where each line begins and how deep
+// it lies gives any line without printing the rest (a large level runs to 200,000 lines).
+
+/** Compact JSON text and, for each line of its indented form, where it begins and its depth. */
+export interface PrettyJson {
+  readonly compact: string;
+  readonly starts: Int32Array;
+  readonly depths: Int32Array;
+  /** The longest string literal, quotes included. */
+  readonly longestString: number;
+}
+
+const QUOTE = 34;
+const BACKSLASH = 92;
+const COMMA = 44;
+const COLON = 58;
+const OPEN_BRACE = 123;
+const CLOSE_BRACE = 125;
+const OPEN_BRACKET = 91;
+const CLOSE_BRACKET = 93;
+
+/** The offset just after the string literal that begins at `start`. */
+function afterString(text: string, start: number): number {
+  let end = text.indexOf('"', start + 1);
+  while (end !== -1 && text.charCodeAt(end - 1) === BACKSLASH && escaped(text, end)) end = text.indexOf('"', end + 1);
+  return end === -1 ? text.length : end + 1;
+}
+
+/** Whether the quote at `at` follows an odd run of backslashes. */
+function escaped(text: string, at: number): boolean {
+  let before = at - 1;
+  while (text.charCodeAt(before) === BACKSLASH) before--;
+  return (at - 1 - before) % 2 === 1;
+}
+
+/** Line starts and depths, in typed arrays that double as they fill: a large level has 200,000 lines. */
+class LineIndex {
+  starts = new Int32Array(4096);
+  depths = new Int32Array(4096);
+  count = 1;
+
+  add(start: number, depth: number): void {
+    if (this.count === this.starts.length) {
+      this.starts = grown(this.starts);
+      this.depths = grown(this.depths);
+    }
+    this.starts[this.count] = start;
+    this.depths[this.count] = depth;
+    this.count++;
+  }
+}
+
+function grown(array: Int32Array): Int32Array<ArrayBuffer> {
+  const larger = new Int32Array(array.length * 2);
+  larger.set(array);
+  return larger;
+}
+
+/** Indexes the lines of a compact JSON text, as JSON.stringify without a space argument prints it. */
+export function indexPretty(compact: string): PrettyJson {
+  const index = new LineIndex();
+  let depth = 0;
+  let longestString = 0;
+  const length = compact.length;
+  let at = 0;
+  while (at < length) {
+    const code = compact.charCodeAt(at);
+    if (code === QUOTE) {
+      const end = afterString(compact, at);
+      longestString = Math.max(longestString, end - at);
+      at = end;
+      continue;
+    }
+    at++;
+    switch (code) {
+      case COMMA:
+        index.add(at, depth);
+        break;
+      case OPEN_BRACE:
+      case OPEN_BRACKET: {
+        const next = compact.charCodeAt(at);
+        // An empty object or list stays on its line.
+        if (next === CLOSE_BRACE || next === CLOSE_BRACKET) at++;
+        else index.add(at, ++depth);
+        break;
+      }
+      case CLOSE_BRACE:
+      case CLOSE_BRACKET:
+        index.add(at - 1, --depth);
+        break;
+    }
+  }
+  const { starts, depths, count } = index;
+  return { compact, starts: starts.subarray(0, count), depths: depths.subarray(0, count), longestString };
+}
+
+export function lineCount(json: PrettyJson): number {
+  return json.starts.length;
+}
+
+/** One line of the indented form: indented by its depth, a space after a key's colon. */
+function line({ compact, starts, depths }: PrettyJson, index: number): string {
+  const start = starts[index];
+  const end = index + 1 < starts.length ? starts[index + 1] : compact.length;
+  const indent = '  '.repeat(depths[index]);
+  if (compact.charCodeAt(start) !== QUOTE) return indent + compact.slice(start, end);
+  const afterKey = afterString(compact, start);
+  if (afterKey >= end || compact.charCodeAt(afterKey) !== COLON) return indent + compact.slice(start, end);
+  return `${indent}${compact.slice(start, afterKey + 1)} ${compact.slice(afterKey + 1, end)}`;
+}
+
+/** Lines `first` (included) to `end` (excluded) of the indented form, joined by line breaks. */
+export function prettyLines(json: PrettyJson, first: number, end: number): string {
+  const lines: string[] = [];
+  for (let index = first; index < end; index++) lines.push(line(json, index));
+  return lines.join('\n');
+}
