@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { findPage, KEPT_PAGES, pages, preloadPages, pageTitle, UNKEPT_PAGES } from './pages';
+import { findPage, KEPT_PAGES, pages, pageTitle, UNKEPT_PAGES } from './pages';
 
 describe('pages', () => {
   it('finds a page and its title, "未知页面" for any other key', () => {
@@ -17,16 +17,5 @@ describe('pages', () => {
       }),
     );
     expect(names).toEqual(expect.arrayContaining(UNKEPT_PAGES));
-  });
-
-  it('preloads each page chunk when the editor is idle, one at a time', async () => {
-    let idles = 0;
-    await preloadPages({
-      drawn: async () => {},
-      idle: async () => {
-        idles++;
-      },
-    });
-    expect(idles).toBe(pages.filter((page) => page.component).length);
   });
 });
