@@ -8,14 +8,10 @@ describe('pages', () => {
     expect(pageTitle('nothing')).toBe('未知页面');
   });
 
-  it('keeps every page alive but the ones it names, which exist', async () => {
+  // Loads the one page it names: every page's chunk at once took seconds on a busy machine.
+  it('keeps every page alive but the JSON preview, named as its component is', async () => {
     expect(KEPT_PAGES).toBe(pages.length);
-    const names = await Promise.all(
-      pages.filter((page) => page.component).map(async (page) => {
-        const loader = (page.component as { __asyncLoader: () => Promise<{ __name?: string }> }).__asyncLoader;
-        return (await loader()).__name;
-      }),
-    );
-    expect(names).toEqual(expect.arrayContaining(UNKEPT_PAGES));
+    const json = findPage('json')?.component as { __asyncLoader: () => Promise<{ __name?: string }> };
+    expect(UNKEPT_PAGES).toEqual([(await json.__asyncLoader()).__name]);
   });
 });
