@@ -82,13 +82,14 @@ test('showing the tabs of the scene page slides nothing', async () => {
   assert.ok(await isShown(app, `${page('prespawn')} .el-tabs__active-bar`));
 });
 
-test('the font list draws in the font it ends at, which the program finds for its missing families at once', async () => {
-  const aliases = readdirSync(app.path('runtime')).filter((name) => /^vorla-level-builder-fonts-.*\.conf$/.test(name));
+test('the font list draws in the font it ends at, found at once for the families it lacks', async () => {
+  const aliases = readdirSync(app.path('runtime')).filter((name) => /^vorla-level-builder-fonts-\w+\.conf$/.test(name));
   assert.equal(aliases.length, 1, 'the families this machine lacks are aliased');
   const widths = await app.session.executeSync(`
     const width = (family, weight, text) => {
       const span = document.createElement('span');
-      span.style.cssText = 'position:absolute;white-space:nowrap;font-size:15px;font-family:' + family + ';font-weight:' + weight;
+      span.style.cssText = 'position:absolute;white-space:nowrap;font-size:15px';
+      Object.assign(span.style, { fontFamily: family, fontWeight: weight });
       span.textContent = text;
       document.body.append(span);
       const width = span.getBoundingClientRect().width;
@@ -98,7 +99,8 @@ test('the font list draws in the font it ends at, which the program finds for it
     const cases = [];
     for (const weight of [400, 700]) {
       for (const text of ['Wave 12: fill, lift, ripple', '关卡名称与波次设置']) {
-        cases.push({ weight, text, list: width('var(--el-font-family)', weight, text), end: width('sans-serif', weight, text) });
+        const list = width('var(--el-font-family)', weight, text);
+        cases.push({ weight, text, list, end: width('sans-serif', weight, text) });
       }
     }
     return cases;`);
