@@ -66,15 +66,18 @@ test('a cancelled chooser answers null; a save chooser gives a writable path', a
   assert.equal(readFileSync(target, 'utf8'), '{}');
 });
 
-test('a program opened for an address gets the user\'s font configuration, not the one made for the page', async () => {
+test('a program opened for an address gets the user\'s font configuration, not the page\'s', async () => {
   const opened = app.path('elsewhere/opened.env');
-  const handler = app.write('elsewhere/handler.sh', `#!/bin/sh\nenv > "${opened}.tmp" && mv "${opened}.tmp" "${opened}"\n`);
+  const script = `#!/bin/sh\nenv > "${opened}.tmp" && mv "${opened}.tmp" "${opened}"\n`;
+  const handler = app.write('elsewhere/handler.sh', script);
   chmodSync(handler, 0o755);
   app.write('home/.local/share/applications/vorla-test-handler.desktop',
     `[Desktop Entry]\nType=Application\nName=Handler\nExec=${handler} %u\nMimeType=x-scheme-handler/https;\n`);
-  app.write('home/.config/mimeapps.list', '[Default Applications]\nx-scheme-handler/https=vorla-test-handler.desktop\n');
+  app.write('home/.config/mimeapps.list',
+    '[Default Applications]\nx-scheme-handler/https=vorla-test-handler.desktop\n');
 
-  assert.deepEqual(await app.invoke('plugin:opener|open_url', { url: 'https://example.org/' }), { ok: true, value: null });
+  const answer = await app.invoke('plugin:opener|open_url', { url: 'https://example.org/' });
+  assert.deepEqual(answer, { ok: true, value: null });
   for (const started = Date.now(); !existsSync(opened) && Date.now() - started < WAIT_LIMIT_MS; ) await sleep(50);
   const environment = readFileSync(opened, 'utf8');
   assert.match(environment, /^HOME=/m, 'the handler ran');
