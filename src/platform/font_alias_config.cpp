@@ -30,8 +30,9 @@ std::string xml_text(std::string_view text) {
   return escaped;
 }
 
-// Replaces the whole family list, so that the match looks at the one family only: a list expanded by the
-// system's rules makes every match compare each font against each of its many names.
+// Runs after the base file's rules and replaces the whole family list they expanded the missing name to, so
+// that the match compares the fonts with one name: run before them, the rules expand the font's name to the
+// same long list again, and matching that list is most of what a lookup costs.
 std::string alias_rule(const FontAlias& alias) {
   return "  <match target=\"pattern\">\n"
          "    <test name=\"family\" compare=\"eq\"><string>" +

@@ -31,6 +31,7 @@ fs::path config_path(const fs::path& folder, std::string_view text) {
   return folder / (std::string(kProductName) + "-fonts-" + hex + ".conf");
 }
 
+// A file already as wanted is left alone: no write and no flush to disk on every start.
 bool holds(const fs::path& path, std::string_view text) {
   try {
     return read_utf8_file(path) == text;
@@ -43,8 +44,9 @@ bool holds(const fs::path& path, std::string_view text) {
 
 std::optional<fs::path> write_font_aliases(const fs::path& folder, std::span<const std::string_view> stack) {
   const std::vector<FontAlias> aliases = font_aliases(stack, font_for_family);
+  if (aliases.empty()) return std::nullopt;
   const std::optional<std::string> base = fontconfig_file();
-  if (aliases.empty() || !base) return std::nullopt;
+  if (!base) return std::nullopt;
   const std::string text = font_alias_config(aliases, *base);
   const fs::path path = config_path(folder, text);
   if (holds(path, text) || !write_file_atomically(path, text)) return path;
