@@ -9,6 +9,7 @@ describe('PlainButton', () => {
     [{ type: 'warning', size: 'small', plain: true }, ['el-button', 'el-button--warning', 'el-button--small', 'is-plain']],
     [{ type: 'danger', circle: true }, ['el-button', 'el-button--danger', 'is-circle']],
     [{ disabled: true }, ['el-button', 'is-disabled']],
+    [{ size: 'small', loading: true }, ['el-button', 'el-button--small', 'is-disabled', 'is-loading']],
   ])('with %j carries the classes of Element Plus %j', (props, classes) => {
     expect(mount(PlainButton, { props }).classes()).toEqual(classes);
   });
@@ -23,6 +24,13 @@ describe('PlainButton', () => {
     const wrapper = mount(PlainButton, { props: { icon: () => h('svg') }, slots: { default: '新增' } });
     expect(wrapper.find('i.el-icon > svg').exists()).toBe(true);
     expect(wrapper.find('i.el-icon + span').text()).toBe('新增');
+  });
+
+  it('shows the turning icon in place of its own while loading, and takes no clicks', () => {
+    const wrapper = mount(PlainButton, { props: { icon: () => h('svg', { class: 'own' }), loading: true }, slots: { default: '导入' } });
+    expect(wrapper.find('i.el-icon.is-loading > svg').exists()).toBe(true);
+    expect(wrapper.find('svg.own').exists()).toBe(false);
+    expect(wrapper.find('button').attributes('disabled')).toBeDefined();
   });
 
   it('shows no text element without text', () => {
