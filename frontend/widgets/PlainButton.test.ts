@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
-import { h } from 'vue';
+import { Loading, Plus } from '@element-plus/icons-vue';
 import PlainButton from './PlainButton.vue';
 
 describe('PlainButton', () => {
@@ -21,19 +21,19 @@ describe('PlainButton', () => {
   });
 
   it('shows the icon before the text, as Element Plus does', () => {
-    const wrapper = mount(PlainButton, { props: { icon: () => h('svg') }, slots: { default: '新增' } });
+    const wrapper = mount(PlainButton, { props: { icon: Plus }, slots: { default: '新增' } });
     expect(wrapper.find('i.el-icon > svg').exists()).toBe(true);
     expect(wrapper.find('i.el-icon + span').text()).toBe('新增');
   });
 
   it('shows the turning icon in place of its own while loading, and takes no clicks', () => {
-    const wrapper = mount(PlainButton, { props: { icon: () => h('svg', { class: 'own' }), loading: true }, slots: { default: '导入' } });
-    expect(wrapper.find('i.el-icon.is-loading > svg').exists()).toBe(true);
-    expect(wrapper.find('svg.own').exists()).toBe(false);
+    const wrapper = mount(PlainButton, { props: { icon: Plus, loading: true }, slots: { default: '导入' } });
+    expect(wrapper.find('i.el-icon.is-loading').element.innerHTML).toBe(mount(Loading).element.outerHTML);
+    expect(wrapper.findAll('svg')).toHaveLength(1);
     expect(wrapper.find('button').attributes('disabled')).toBeDefined();
   });
 
   it('shows no text element without text', () => {
-    expect(mount(PlainButton, { props: { icon: () => h('svg') } }).find('span').exists()).toBe(false);
+    expect(mount(PlainButton, { props: { icon: Plus } }).find('span').exists()).toBe(false);
   });
 });
