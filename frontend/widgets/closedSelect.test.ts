@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { closedSelectLabel, drawsClosed } from './closedSelect';
+import { chosenValue, closedSelectLabel, drawsClosed, groupedSelectLabel } from './closedSelect';
 
 describe('drawsClosed', () => {
   it.each([
@@ -40,5 +40,30 @@ describe('closedSelectLabel', () => {
     [undefined, undefined],
   ])('%j shows %j', (value, label) => {
     expect(closedSelectLabel(options, value)).toBe(label);
+  });
+});
+
+describe('groupedSelectLabel', () => {
+  const groups = [{ label: '基础', options: [{ value: 'Pea', label: '豌豆' }, { value: 'Nut' }] }, { options: [{ value: 'Cone', label: '' }] }];
+  it.each([
+    ['Pea', '豌豆'],
+    ['Nut', 'Nut'],
+    ['Cone', ''],
+    ['Gone', 'Gone'],
+    ['', undefined],
+    [null, undefined],
+    [undefined, undefined],
+  ])('%j shows %j', (value, label) => {
+    expect(groupedSelectLabel(groups, value)).toBe(label);
+  });
+});
+
+describe('chosenValue', () => {
+  it.each([
+    [{ modelValue: 'Land' }, 'Land'],
+    [{ 'model-value': 3 }, 3],
+    [{ placeholder: '选择' }, undefined],
+  ])('%j holds %j', (attrs, value) => {
+    expect(chosenValue(attrs)).toBe(value);
   });
 });
