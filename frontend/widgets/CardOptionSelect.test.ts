@@ -30,7 +30,7 @@ function mountSelect(select: Component, attrs: Record<string, unknown>) {
 
 const shown = (html: string) =>
   html
-    .replace(/<!--.*?-->|\s(id|aria-controls|aria-activedescendant|data-v-\w+)="[^"]*"/g, '')
+    .replace(/<!--.*?-->|\s(id="el-id[^"]*"|(aria-controls|aria-activedescendant|data-v-\w+)="[^"]*")/g, '')
     .replace(/el-tooltip__trigger el-tooltip__trigger/, 'el-tooltip__trigger')
     .replace(/>\s+</g, '><');
 
@@ -38,11 +38,12 @@ describe.each(selects)('%s', (_, select) => {
   it.each([
     [{ modelValue: 'Pea' }],
     [{ modelValue: 'Cone', class: 'kind', size: 'small' }],
-    [{ modelValue: 'Gone', placeholder: '选择' }],
+    [{ modelValue: 'Gone', placeholder: '选择', id: 'flag' }],
     [{ modelValue: '', placeholder: '选择', disabled: '' }],
     [{}],
   ])('draws %j as the real select shows it closed', async (attrs) => {
     const drawn = mountSelect(select, attrs);
+    await flushPromises();
     expect(drawn.findComponent(ElSelect).exists()).toBe(false);
     const drawing = drawn.html();
     drawn.unmount();

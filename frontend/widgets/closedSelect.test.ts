@@ -5,7 +5,7 @@ describe('drawsClosed', () => {
   it.each([
     [{}, false, true],
     [{ modelValue: 'Land', placeholder: '选择', class: 'x', 'onUpdate:modelValue': () => {} }, false, true],
-    [{ 'model-value': 3, disabled: '', size: 'small', clearable: true }, false, true],
+    [{ 'model-value': 3, disabled: '', size: 'small', clearable: true, id: 'map' }, false, true],
     [{ modelValue: null, filterable: '' }, false, true],
     [{ modelValue: null, filterable: '' }, true, false],
     [{ modelValue: null, filterable: false }, true, true],

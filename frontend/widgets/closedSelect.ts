@@ -7,6 +7,7 @@ import type { SelectOption } from '../document/useOptionList';
 // Attributes the closed drawing shows, or that only shape the open list.
 const DRAWN = new Set([
   'modelValue',
+  'id',
   'placeholder',
   'disabled',
   'size',
