@@ -2,6 +2,7 @@ import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Component } from 'vue';
+import { expectDrawnAsReal } from '../testing/closedDrawing';
 import ZombieSelect from '../pages/wave/ZombieSelect.vue';
 import CardOptionSelect from './CardOptionSelect.vue';
 
@@ -28,12 +29,6 @@ function mountSelect(select: Component, attrs: Record<string, unknown>) {
   return mount(select, { props: { groups: GROUPS }, attrs, attachTo: document.body });
 }
 
-const shown = (html: string) =>
-  html
-    .replace(/<!--.*?-->|\s(id="el-id[^"]*"|(aria-controls|aria-activedescendant|data-v-\w+)="[^"]*")/g, '')
-    .replace(/el-tooltip__trigger el-tooltip__trigger/, 'el-tooltip__trigger')
-    .replace(/>\s+</g, '><');
-
 describe.each(selects)('%s', (_, select) => {
   it.each([
     [{ modelValue: 'Pea' }],
@@ -41,17 +36,7 @@ describe.each(selects)('%s', (_, select) => {
     [{ modelValue: 'Gone', placeholder: '选择', id: 'flag' }],
     [{ modelValue: '', placeholder: '选择', disabled: '' }],
     [{}],
-  ])('draws %j as the real select shows it closed', async (attrs) => {
-    const drawn = mountSelect(select, attrs);
-    await flushPromises();
-    expect(drawn.findComponent(ElSelect).exists()).toBe(false);
-    const drawing = drawn.html();
-    drawn.unmount();
-    const real = mountSelect(select, attrs);
-    await real.trigger('pointerover');
-    expect(real.findComponent(ElSelect).exists()).toBe(true);
-    expect(shown(drawing)).toBe(shown(real.html()));
-  });
+  ])('draws %j as the real select shows it closed', (attrs) => expectDrawnAsReal(() => mountSelect(select, attrs)));
 
   it('opens the real list on a click on the drawing and stores the chosen value', async () => {
     const update = vi.fn();
