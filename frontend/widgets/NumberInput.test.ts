@@ -145,6 +145,19 @@ describe('NumberInput drawn until first reached', () => {
     expect(document.activeElement).toBe(document.body);
   });
 
+  it('stores what is typed into the drawing at once, as the real input does', async () => {
+    const update = vi.fn((modelValue: unknown) => wrapper.setProps({ modelValue }));
+    const wrapper = mountDrawn({ modelValue: 3, max: 10, precision: 1, 'onUpdate:modelValue': update });
+    const input = wrapper.find('input').element as HTMLInputElement;
+    input.value = '12.34';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    expect(update.mock.calls).toEqual([[10]]);
+    await settled();
+    expect(wrapper.findComponent(ElInputNumber).exists()).toBe(true);
+    expect(update.mock.calls).toEqual([[10]]);
+    expect((wrapper.find('input').element as HTMLInputElement).value).toBe('12.34');
+  });
+
   it('moves focus into the real input when the drawing takes it', async () => {
     const wrapper = mountDrawn({ modelValue: 3 });
     (wrapper.find('input').element as HTMLInputElement).focus();

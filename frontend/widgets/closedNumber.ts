@@ -50,6 +50,11 @@ function verified(value: unknown, { min, max, precision, valueOnClear }: NumberS
   return Math.min(Math.max(result, min), max);
 }
 
+/** The value the real number input reports for `text` typed into it (null for none). */
+export function typedNumber(text: string, setup: NumberSetup): number | null {
+  return verified(text === '' ? null : Number(text), setup);
+}
+
 /** The text and value the real number input shows for a stored `value`. */
 export function shownNumber(value: unknown, setup: NumberSetup): NumberShown {
   const current = verified(value, setup);
