@@ -3,9 +3,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
-import { waitFor, waitForLayout } from './harness/page.mjs';
+import { elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
 
-const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const KEYS = { Tab: '\uE004', ArrowUp: '\uE013' };
 
 let app;
@@ -15,14 +14,10 @@ before(async () => {
 });
 after(() => app?.close());
 
-async function element(selector) {
-  const found = await app.session.command('POST', '/element', { using: 'css selector', value: selector });
-  return found[ELEMENT];
-}
-
 /** The widget at `selector` as a PNG image. */
 async function picture(selector) {
-  return Buffer.from(await app.session.command('GET', `/element/${await element(selector)}/screenshot`), 'base64');
+  const id = Object.values(await elementRef(app, selector))[0];
+  return Buffer.from(await app.session.command('GET', `/element/${id}/screenshot`), 'base64');
 }
 
 const inputValue = (selector) => app.session.executeSync(`return document.querySelector(arguments[0] + ' input').value`, [selector]);
@@ -56,21 +51,7 @@ test('a drawn number input shows the pixels of the real one', async () => {
 test('a mouse click on "+" of a drawn input steps it once', async () => {
   const before = Number(await inputValue('.sun-begin'));
   await markDrawn('.sun-begin');
-  const button = await element('.sun-begin .el-input-number__increase');
-  await app.session.command('POST', '/actions', {
-    actions: [
-      {
-        type: 'pointer',
-        id: 'mouse',
-        parameters: { pointerType: 'mouse' },
-        actions: [
-          { type: 'pointerMove', origin: { [ELEMENT]: button }, x: 0, y: 0 },
-          { type: 'pointerDown', button: 0 },
-          { type: 'pointerUp', button: 0 },
-        ],
-      },
-    ],
-  });
+  await pointerClick(app, '.sun-begin .el-input-number__increase');
   await replaced('.sun-begin');
   await waitFor(app, `return document.querySelector('.sun-begin input').value === arguments[0]`, [String(before + 25)], {
     what: `${before + 25} in .sun-begin`,
