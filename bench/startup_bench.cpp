@@ -21,6 +21,7 @@
 #include "app_context.h"
 #include "cpu_rendering.h"
 #include "editor_runtime.h"
+#include "font_aliases.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -107,8 +108,10 @@ int main(int argc, char** argv) {
     std::cerr << "usage: " << argv[0] << " editor|blank\n";
     return 2;
   }
-  // Both windows paint as the program does (the CPU painter where there is no GPU): like with like.
+  // Both windows paint and find fonts as the program does (the CPU painter where there is no GPU, the page's
+  // missing fonts aliased): like with like.
   vorla::prefer_cpu_rendering_without_gpu();
+  vorla::alias_missing_app_fonts();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "no display\n";
     return 1;

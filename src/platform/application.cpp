@@ -12,6 +12,7 @@
 #include "app_identity.h"
 #include "cpu_rendering.h"
 #include "editor_runtime.h"
+#include "font_aliases.h"
 #include "large_stack_thread.h"
 
 namespace vorla {
@@ -74,6 +75,7 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 void run_application(std::unique_ptr<NativeDialogs> dialogs) {
   prefer_cpu_rendering_without_gpu();
+  alias_missing_app_fonts();
   AppContext context = build_context_on_large_stack();
   if (!gtk_init_check(nullptr, nullptr)) fail_to_start("no display could be opened (is DISPLAY set?)");
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "documents_folder.h"
+#include "font_aliases.h"
 #include "gobject_ptr.h"
 
 namespace fs = std::filesystem;
@@ -136,10 +137,27 @@ bool GtkDialogs::ask_to_reload(const std::string& title, const std::string& text
   return gtk_dialog_run(GTK_DIALOG(box.get())) == GTK_RESPONSE_ACCEPT;
 }
 
+namespace {
+
+// The user's own environment for a program we start: without the font aliases meant for our page.
+GObjectPtr<GAppLaunchContext> users_launch_context() {
+  GObjectPtr<GAppLaunchContext> context(g_app_launch_context_new());
+  if (const auto& user = replaced_fontconfig_file()) {
+    if (user->file) {
+      g_app_launch_context_setenv(context.get(), "FONTCONFIG_FILE", user->file->c_str());
+    } else {
+      g_app_launch_context_unsetenv(context.get(), "FONTCONFIG_FILE");
+    }
+  }
+  return context;
+}
+
+}  // namespace
+
 // Handed to the desktop's default handler, never to a shell.
 std::optional<std::string> GtkDialogs::open_url(const std::string& url) {
   GError* error = nullptr;
-  if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
+  if (g_app_info_launch_default_for_uri(url.c_str(), users_launch_context().get(), &error)) return std::nullopt;
   std::string reason = error ? error->message : "no application handles this address";
   if (error) g_error_free(error);
   return "failed to open url " + url + ": " + reason;

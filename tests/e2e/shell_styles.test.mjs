@@ -1,9 +1,10 @@
 // The editor's own styles over Element Plus's in the real program: one font list for the layout,
 // the fields and what shows outside the layout; inputs, selects and tabs drawn on the page's own
 // layer (a layer of their own, composited in software, held a page's first paint), with the text
-// of a select still drawn above the field it sits in.
+// of a select still drawn above the field it sits in; the font list drawn in the font it ends at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
 import { elementPlus, page, pageLink } from './harness/layout.mjs';
@@ -79,4 +80,29 @@ test('showing the tabs of the scene page slides nothing', async () => {
     look();`, [pageLink('prespawn'), page('prespawn')]);
   assert.deepEqual(slides, []);
   assert.ok(await isShown(app, `${page('prespawn')} .el-tabs__active-bar`));
+});
+
+test('the font list draws in the font it ends at, found at once for the families it lacks', async () => {
+  const aliases = readdirSync(app.path('runtime')).filter((name) => /^vorla-level-builder-fonts-\w+\.conf$/.test(name));
+  assert.equal(aliases.length, 1, 'the families this machine lacks are aliased');
+  const widths = await app.session.executeSync(`
+    const width = (family, weight, text) => {
+      const span = document.createElement('span');
+      span.style.cssText = 'position:absolute;white-space:nowrap;font-size:15px';
+      Object.assign(span.style, { fontFamily: family, fontWeight: weight });
+      span.textContent = text;
+      document.body.append(span);
+      const width = span.getBoundingClientRect().width;
+      span.remove();
+      return width;
+    };
+    const cases = [];
+    for (const weight of [400, 700]) {
+      for (const text of ['Wave 12: fill, lift, ripple', '关卡名称与波次设置']) {
+        const list = width('var(--el-font-family)', weight, text);
+        cases.push({ weight, text, list, end: width('sans-serif', weight, text) });
+      }
+    }
+    return cases;`);
+  assert.deepEqual(widths.filter((c) => c.list !== c.end || c.list === 0), []);
 });

@@ -1,8 +1,11 @@
-// The program itself, with the system's message box and file chooser, answered by keys.
+// The program itself, with the system's message box and file chooser, answered by keys, and the
+// desktop's handler of an address.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { chmodSync, existsSync, readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { sleep } from './harness/page.mjs';
 
 let app;
 before(async () => {
@@ -61,4 +64,22 @@ test('a cancelled chooser answers null; a save chooser gives a writable path', a
     value: null,
   });
   assert.equal(readFileSync(target, 'utf8'), '{}');
+});
+
+test('a program opened for an address gets the user\'s font configuration, not the page\'s', async () => {
+  const opened = app.path('elsewhere/opened.env');
+  const script = `#!/bin/sh\nenv > "${opened}.tmp" && mv "${opened}.tmp" "${opened}"\n`;
+  const handler = app.write('elsewhere/handler.sh', script);
+  chmodSync(handler, 0o755);
+  app.write('home/.local/share/applications/vorla-test-handler.desktop',
+    `[Desktop Entry]\nType=Application\nName=Handler\nExec=${handler} %u\nMimeType=x-scheme-handler/https;\n`);
+  app.write('home/.config/mimeapps.list',
+    '[Default Applications]\nx-scheme-handler/https=vorla-test-handler.desktop\n');
+
+  const answer = await app.invoke('plugin:opener|open_url', { url: 'https://example.org/' });
+  assert.deepEqual(answer, { ok: true, value: null });
+  for (const started = Date.now(); !existsSync(opened) && Date.now() - started < WAIT_LIMIT_MS; ) await sleep(50);
+  const environment = readFileSync(opened, 'utf8');
+  assert.match(environment, /^HOME=/m, 'the handler ran');
+  assert.doesNotMatch(environment, /^FONTCONFIG_FILE=/m);
 });
