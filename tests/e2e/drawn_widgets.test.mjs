@@ -1,5 +1,5 @@
-// The start page's number inputs are drawn until first reached: each shows the same pixels as
-// the real input, and the mouse and the keyboard work on it from the first touch.
+// The start page's number inputs (and selects) are drawn until first reached: each shows the same
+// pixels as the real widget, and the mouse and the keyboard work on it from the first touch.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
@@ -22,7 +22,7 @@ async function picture(selector) {
 
 const inputValue = (selector) => app.session.executeSync(`return document.querySelector(arguments[0] + ' input').value`, [selector]);
 
-/** Marks the drawn input at `selector`, so that its replacement by the real one can be awaited. */
+/** Marks the drawn widget's input at `selector`, so that its replacement by the real one can be awaited. */
 const markDrawn = (selector) => app.session.executeSync(`document.querySelector(arguments[0] + ' input').dataset.drawn = ''`, [selector]);
 const replaced = (selector) =>
   waitFor(app, `return !document.querySelector(arguments[0] + ' input').hasAttribute('data-drawn')`, [selector], {
@@ -40,13 +40,17 @@ function keys(...names) {
   return app.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
 }
 
-test('a drawn number input shows the pixels of the real one', async () => {
-  const drawn = await picture('.sun-interval');
-  await markDrawn('.sun-interval');
-  await app.session.executeSync(`document.querySelector('.sun-interval input').dispatchEvent(new PointerEvent('pointerover', { bubbles: true }))`);
-  await replaced('.sun-interval');
-  assert.ok(drawn.equals(await picture('.sun-interval')), 'the same image before and after');
-});
+for (const selector of ['.sun-interval', '.bgm-select']) {
+  test(`the drawn ${selector} shows the pixels of the real widget`, async () => {
+    const drawn = await picture(selector);
+    await markDrawn(selector);
+    await app.session.executeSync(`document.querySelector(arguments[0] + ' input').dispatchEvent(new PointerEvent('pointerover', { bubbles: true }))`, [
+      selector,
+    ]);
+    await replaced(selector);
+    assert.ok(drawn.equals(await picture(selector)), 'the same image before and after');
+  });
+}
 
 test('a mouse click on "+" of a drawn input steps it once', async () => {
   const before = Number(await inputValue('.sun-begin'));
