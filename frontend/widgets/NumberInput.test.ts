@@ -126,8 +126,12 @@ describe('NumberInput drawn until first reached', () => {
     expectDrawnAsReal(() => mountDrawn(props, attrs), ElInputNumber),
   );
 
-  it('is the real input at once where it cannot be drawn', () => {
-    expect(mountDrawn({ modelValue: 3 }, { readonly: '' }).findComponent(ElInputNumber).exists()).toBe(true);
+  it('is the real input at once where it cannot be drawn, and stores what is typed into it', async () => {
+    const update = vi.fn();
+    const wrapper = mountDrawn({ modelValue: 3, 'onUpdate:modelValue': update }, { name: 'count' });
+    expect(wrapper.findComponent(ElInputNumber).exists()).toBe(true);
+    await wrapper.find('input').setValue('8');
+    expect(update).toHaveBeenCalledWith(8);
   });
 
   it('hands what a script entered into the drawing over to the real input', async () => {
