@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { ElTooltip } from 'element-plus';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { h } from 'vue';
 import LazyTooltip from './LazyTooltip.vue';
 
@@ -23,6 +23,7 @@ describe('LazyTooltip', () => {
     const wrapper = tooltipOver();
     const target = wrapper.find('.target').element;
     await wrapper.find('.target').trigger('mouseenter');
+    await vi.waitFor(() => expect(wrapper.findComponent(ElTooltip).exists()).toBe(true));
     const tooltip = wrapper.findComponent(ElTooltip);
     expect(tooltip.props('content')).toBe('波次设置');
     expect(tooltip.props('placement')).toBe('top');

@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
-import { h } from 'vue';
+import { Loading, Plus } from '@element-plus/icons-vue';
 import PlainButton from './PlainButton.vue';
 
 describe('PlainButton', () => {
@@ -9,6 +9,7 @@ describe('PlainButton', () => {
     [{ type: 'warning', size: 'small', plain: true }, ['el-button', 'el-button--warning', 'el-button--small', 'is-plain']],
     [{ type: 'danger', circle: true }, ['el-button', 'el-button--danger', 'is-circle']],
     [{ disabled: true }, ['el-button', 'is-disabled']],
+    [{ size: 'small', loading: true }, ['el-button', 'el-button--small', 'is-disabled', 'is-loading']],
   ])('with %j carries the classes of Element Plus %j', (props, classes) => {
     expect(mount(PlainButton, { props }).classes()).toEqual(classes);
   });
@@ -20,12 +21,19 @@ describe('PlainButton', () => {
   });
 
   it('shows the icon before the text, as Element Plus does', () => {
-    const wrapper = mount(PlainButton, { props: { icon: () => h('svg') }, slots: { default: '新增' } });
+    const wrapper = mount(PlainButton, { props: { icon: Plus }, slots: { default: '新增' } });
     expect(wrapper.find('i.el-icon > svg').exists()).toBe(true);
     expect(wrapper.find('i.el-icon + span').text()).toBe('新增');
   });
 
+  it('shows the turning icon in place of its own while loading, and takes no clicks', () => {
+    const wrapper = mount(PlainButton, { props: { icon: Plus, loading: true }, slots: { default: '导入' } });
+    expect(wrapper.find('i.el-icon.is-loading').element.innerHTML).toBe(mount(Loading).element.outerHTML);
+    expect(wrapper.findAll('svg')).toHaveLength(1);
+    expect(wrapper.find('button').attributes('disabled')).toBeDefined();
+  });
+
   it('shows no text element without text', () => {
-    expect(mount(PlainButton, { props: { icon: () => h('svg') } }).find('span').exists()).toBe(false);
+    expect(mount(PlainButton, { props: { icon: Plus } }).find('span').exists()).toBe(false);
   });
 });

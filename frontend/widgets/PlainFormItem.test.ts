@@ -1,4 +1,5 @@
-import { mount } from '@vue/test-utils';
+import { flushPromises, mount } from '@vue/test-utils';
+import { ElInput } from 'element-plus';
 import { describe, expect, it } from 'vitest';
 import { h } from 'vue';
 import PlainFormItem from './PlainFormItem.vue';
@@ -16,5 +17,22 @@ describe('PlainFormItem', () => {
     expect(wrapper.find('label.el-form-item__label').text()).toBe(text);
     expect(wrapper.find('label').attributes('for')).toBe('field');
     expect(wrapper.find('.el-form-item__content > input#field').exists()).toBe(true);
+  });
+
+  it.each([
+    [{ labelWidth: '90px' }, ['el-form-item', 'asterisk-left', 'el-form-item--label-right']],
+    [{ labelWidth: '90px', required: true }, ['el-form-item', 'is-required', 'asterisk-left', 'el-form-item--label-right']],
+  ])('with %j carries the classes of Element Plus %j and a label of that width', (props, classes) => {
+    const wrapper = mount(PlainFormItem, { props: { label: '关卡名称', ...props } });
+    expect(wrapper.classes()).toEqual(classes);
+    expect(wrapper.find('label').attributes('style')).toBe('width: 90px;');
+  });
+
+  it("names Element Plus's input inside, so a click on the label reaches it", async () => {
+    const wrapper = mount(PlainFormItem, { props: { label: '关卡名称' }, slots: { default: () => h(ElInput, { modelValue: '' }) } });
+    await flushPromises();
+    const input = wrapper.find('input');
+    expect(input.attributes('id')).toBeTruthy();
+    expect(wrapper.find('label').attributes('for')).toBe(input.attributes('id'));
   });
 });

@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { ElTooltip } from 'element-plus';
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
 import { h } from 'vue';
 import SectionTemplate from './SectionTemplate.vue';
 
@@ -12,6 +12,7 @@ describe('SectionTemplate', () => {
     });
     expect(wrapper.find('.section-title-text').text()).toBe('关卡配置');
     await wrapper.find('.help-tip').trigger('mouseenter');
+    await vi.waitFor(() => expect(wrapper.findComponent(ElTooltip).exists()).toBe(true));
     expect(wrapper.findComponent(ElTooltip).props('content')).toBe('<b>插值</b>');
     expect(wrapper.findComponent(ElTooltip).props('rawContent')).toBe(false);
     expect(wrapper.find('.section-controls').text()).toBe('switch');
