@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { findPage, KEPT_PAGES, pages, preloadPages, pageTitle, UNKEPT_PAGES } from './pages';
+import { findPage, KEPT_PAGES, pages, pageTitle, UNKEPT_PAGES } from './pages';
 
 describe('pages', () => {
   it('finds a page and its title, "未知页面" for any other key', () => {
@@ -8,25 +8,10 @@ describe('pages', () => {
     expect(pageTitle('nothing')).toBe('未知页面');
   });
 
-  it('keeps every page alive but the ones it names, which exist', async () => {
+  // Loads the one page it names: every page's chunk at once took seconds on a busy machine.
+  it('keeps every page alive but the JSON preview, named as its component is', async () => {
     expect(KEPT_PAGES).toBe(pages.length);
-    const names = await Promise.all(
-      pages.filter((page) => page.component).map(async (page) => {
-        const loader = (page.component as { __asyncLoader: () => Promise<{ __name?: string }> }).__asyncLoader;
-        return (await loader()).__name;
-      }),
-    );
-    expect(names).toEqual(expect.arrayContaining(UNKEPT_PAGES));
-  });
-
-  it('preloads each page chunk when the editor is idle, one at a time', async () => {
-    let idles = 0;
-    await preloadPages({
-      drawn: async () => {},
-      idle: async () => {
-        idles++;
-      },
-    });
-    expect(idles).toBe(pages.filter((page) => page.component).length);
+    const json = findPage('json')?.component as { __asyncLoader: () => Promise<{ __name?: string }> };
+    expect(UNKEPT_PAGES).toEqual([(await json.__asyncLoader()).__name]);
   });
 });

@@ -10,6 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
+import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
 import { loadStartPage } from './startPage';
 
 export type PageKey =
@@ -50,9 +51,11 @@ const pageChunks: Partial<Record<PageKey, () => Promise<{ default: Component }>>
   json: () => import('../pages/json/JsonPreviewPage.vue'),
 };
 
+const preloader = createPagePreloader({ drawn: layoutDrawn, idle: whenIdle });
+
 function lazyPage(key: PageKey): Component | undefined {
   const chunk = pageChunks[key];
-  return chunk && defineAsyncComponent(chunk);
+  return chunk && defineAsyncComponent(preloader.showing(chunk));
 }
 
 /** Shown in the main area for a key without a page. */
@@ -81,30 +84,12 @@ export const KEPT_PAGES = pages.length;
 export const UNKEPT_PAGES = ['JsonPreviewPage'];
 
 /**
- * Loads the chunk of every page in menu order, one after another, each when the editor is idle,
- * starting once the layout has been drawn: a first visit then only draws its page, and the pages
- * next to the start page come first. A chunk that fails to load is left to its first visit.
+ * Loads the chunk of every page in menu order, one at each idle moment, starting once the layout
+ * has been drawn and pausing while a page is being shown: a first visit then only draws its page,
+ * and the pages next to the start page come first.
  */
-export async function preloadPages({ drawn = layoutDrawn, idle = whenIdle } = {}): Promise<void> {
-  await drawn();
-  for (const { key } of pages) {
-    const load = pageChunks[key];
-    if (!load) continue;
-    await idle();
-    await load().catch(() => undefined);
-  }
-}
-
-/** Resolves once the frame after the next one has begun: what was rendered is on screen. */
-function layoutDrawn(): Promise<void> {
-  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
-}
-
-function whenIdle(): Promise<void> {
-  return new Promise((resolve) => {
-    if (typeof requestIdleCallback === 'function') requestIdleCallback(() => resolve());
-    else setTimeout(resolve, 0);
-  });
+export function preloadPages(): Promise<void> {
+  return preloader.preload(pages.flatMap(({ key }) => pageChunks[key] ?? []));
 }
 
 export function findPage(key: string): PageEntry | undefined {
