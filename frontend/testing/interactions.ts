@@ -1,5 +1,5 @@
 // What page and dialog tests do to a mounted page and read back from it (tests only).
-import { flushPromises, type VueWrapper } from '@vue/test-utils';
+import { type DOMWrapper, flushPromises, type VueWrapper } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { vi } from 'vitest';
 
@@ -22,4 +22,14 @@ export function succeeded(text: string): boolean {
 /** The texts of the messages on screen. */
 export function messagesOnScreen(): (string | undefined)[] {
   return [...document.querySelectorAll('.el-message')].map((message) => message.textContent?.trim());
+}
+
+/**
+ * The native input of the number field at `selector` once the user has reached it: number
+ * fields are drawn until then, and the real input takes the drawing's place.
+ */
+export async function reachedNumber(wrapper: VueWrapper, selector: string): Promise<DOMWrapper<HTMLInputElement>> {
+  await wrapper.find(`${selector} input`).trigger('pointerover');
+  await flushPromises();
+  return wrapper.find<HTMLInputElement>(`${selector} input`);
 }

@@ -2,6 +2,7 @@ import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { ElForm, ElFormItem, ElOption, ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h } from 'vue';
+import { expectDrawnAsReal } from '../testing/closedDrawing';
 import OptionSelect from './OptionSelect.vue';
 
 enableAutoUnmount(afterEach);
@@ -35,21 +36,7 @@ describe('OptionSelect', () => {
     [{ modelValue: 'Gone' }, { placeholder: '选择', class: 'kind', size: 'small' }],
     [{ modelValue: '' }, { placeholder: '选择', disabled: '' }],
     [{}, {}],
-  ])('draws %j %j as the real select shows it closed', async (props, attrs) => {
-    const drawn = mountSelect(props, attrs);
-    expect(drawn.findComponent(ElSelect).exists()).toBe(false);
-    const drawing = drawn.html();
-    drawn.unmount();
-    const real = mountSelect(props, attrs);
-    await real.trigger('pointerover');
-    expect(real.findComponent(ElSelect).exists()).toBe(true);
-    const shown = (html: string) =>
-      html
-        .replace(/<!--.*?-->|\s(id|aria-controls|aria-activedescendant|data-v-\w+)="[^"]*"/g, '')
-        .replace(/el-tooltip__trigger el-tooltip__trigger/, 'el-tooltip__trigger')
-        .replace(/>\s+</g, '><');
-    expect(shown(drawing)).toBe(shown(real.html()));
-  });
+  ])('draws %j %j as the real select shows it closed', (props, attrs) => expectDrawnAsReal(() => mountSelect(props, attrs)));
 
   it('mounts the real select at once where it cannot be drawn', () => {
     const wrapper = mountSelect({ modelValue: ['Land'] }, { multiple: true });

@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { nextTick } from 'vue';
 import { resourceService } from '../document/ResourceService';
 import { testOptions, useTestResources } from '../testing/fixtureResources';
+import { reachedNumber } from '../testing/interactions';
 import PropertyField from './PropertyField.vue';
 
 function properties() {
@@ -74,8 +75,8 @@ describe('PropertyField', () => {
     const stored = [{ PropertyName: 'Hp', Value: '5' }, { PropertyName: 'Gone', Value: 2 }];
     const wrapper = await bound({ modelValue: stored });
     expect(wrapper.findAll('.property-label').map((label) => label.text())).toEqual(['血量', 'Gone']);
-    const input = wrapper.find('.property-number input');
-    expect((input.element as HTMLInputElement).value).toBe('5');
+    const input = await reachedNumber(wrapper, '.property-number');
+    expect(input.element.value).toBe('5');
     await input.setValue('7');
     await input.trigger('change');
     expect(modelValue(wrapper)).toEqual([{ PropertyName: 'Hp', Value: 7 }, { PropertyName: 'Gone', Value: 2 }]);

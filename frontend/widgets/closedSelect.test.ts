@@ -1,11 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { closedSelectLabel, drawsClosed } from './closedSelect';
+import { chosenValue, closedSelectLabel, drawsClosed, groupedSelectLabel } from './closedSelect';
 
 describe('drawsClosed', () => {
   it.each([
     [{}, false, true],
     [{ modelValue: 'Land', placeholder: '选择', class: 'x', 'onUpdate:modelValue': () => {} }, false, true],
-    [{ 'model-value': 3, disabled: '', size: 'small', clearable: true }, false, true],
+    [{ 'model-value': 3, disabled: '', size: 'small', clearable: true, id: 'map' }, false, true],
     [{ modelValue: null, filterable: '' }, false, true],
     [{ modelValue: null, filterable: '' }, true, false],
     [{ modelValue: null, filterable: false }, true, true],
@@ -40,5 +40,30 @@ describe('closedSelectLabel', () => {
     [undefined, undefined],
   ])('%j shows %j', (value, label) => {
     expect(closedSelectLabel(options, value)).toBe(label);
+  });
+});
+
+describe('groupedSelectLabel', () => {
+  const groups = [{ label: '基础', options: [{ value: 'Pea', label: '豌豆' }, { value: 'Nut' }] }, { options: [{ value: 'Cone', label: '' }] }];
+  it.each([
+    ['Pea', '豌豆'],
+    ['Nut', 'Nut'],
+    ['Cone', ''],
+    ['Gone', 'Gone'],
+    ['', undefined],
+    [null, undefined],
+    [undefined, undefined],
+  ])('%j shows %j', (value, label) => {
+    expect(groupedSelectLabel(groups, value)).toBe(label);
+  });
+});
+
+describe('chosenValue', () => {
+  it.each([
+    [{ modelValue: 'Land' }, 'Land'],
+    [{ 'model-value': 3 }, 3],
+    [{ placeholder: '选择' }, undefined],
+  ])('%j holds %j', (attrs, value) => {
+    expect(chosenValue(attrs)).toBe(value);
   });
 });

@@ -1,10 +1,13 @@
 // Rules for drawing a single select in its closed state without Element Plus's component.
 import { camelize } from 'vue';
+import { labelInGroups } from '../document/cardOptions';
+import type { CardOptionGroup } from '../document/resourceTypes';
 import type { SelectOption } from '../document/useOptionList';
 
 // Attributes the closed drawing shows, or that only shape the open list.
 const DRAWN = new Set([
   'modelValue',
+  'id',
   'placeholder',
   'disabled',
   'size',
@@ -32,12 +35,17 @@ const isScalar = (value: unknown) => ['string', 'number', 'boolean'].includes(ty
  */
 export function drawsClosed(attrs: Readonly<Record<string, unknown>>, mobile: boolean): boolean {
   const named = new Map(Object.entries(attrs).map(([key, value]) => [camelize(key), value]));
-  const value = named.get('modelValue');
+  const value = chosenValue(attrs);
   return (
     [...named.keys()].every((key) => DRAWN.has(key) || isListener(key)) &&
     (isEmpty(value) || isScalar(value)) &&
     !(mobile && isOn(named.get('filterable')))
   );
+}
+
+/** The value a select given `attrs` holds, however its owner spelled the attribute. */
+export function chosenValue(attrs: Readonly<Record<string, unknown>>): unknown {
+  return attrs.modelValue ?? attrs['model-value'];
 }
 
 /**
@@ -48,4 +56,9 @@ export function closedSelectLabel(options: readonly SelectOption[], value: unkno
   if (isEmpty(value)) return undefined;
   const option = options.filter((each) => each.value === value).at(-1);
   return option?.label || String(value);
+}
+
+/** The text a closed select over option groups shows for `value`, as closedSelectLabel does. */
+export function groupedSelectLabel(groups: readonly CardOptionGroup[], value: unknown): string | undefined {
+  return isEmpty(value) ? undefined : labelInGroups(groups, value) ?? String(value);
 }

@@ -1,6 +1,7 @@
 import { mount, type VueWrapper } from '@vue/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { h, nextTick } from 'vue';
+import { reachedNumber } from '../testing/interactions';
 import BooleanField from './BooleanField.vue';
 import InlineNumberPair from './InlineNumberPair.vue';
 import NumberField from './NumberField.vue';
@@ -14,7 +15,7 @@ afterEach(() => {
 });
 
 async function typeNumber(wrapper: VueWrapper, selector: string, text: string): Promise<void> {
-  const input = wrapper.find(`${selector} input`);
+  const input = await reachedNumber(wrapper, selector);
   await input.setValue(text);
   await input.trigger('change');
 }

@@ -5,6 +5,7 @@ import { contextManager } from '../../document/ContextManager';
 import { fileManager } from '../../document/FileManager';
 import type { LevelDocument } from '../../document/types';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
+import { reachedNumber } from '../../testing/interactions';
 import { mountPage } from '../../testing/mountPage';
 import BasicConfigPage from './BasicConfigPage.vue';
 
@@ -95,7 +96,7 @@ describe('BasicConfigPage', () => {
 
   it('marks the document as changed as soon as the user types, and clamps only then', async () => {
     const wrapper = await showBasicPage({ SunManager: { SpawnNum: 0 } });
-    const count = field(wrapper, '.sun-count');
+    const count = (await reachedNumber(wrapper, '.sun-count')).element;
     count.value = '-3';
     count.dispatchEvent(new Event('input'));
     expect(context.data.SunManager!.SpawnNum).toBe(1);

@@ -6,6 +6,7 @@ import type { LevelDocument, WaveEntry } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
 import { installFakeHost } from '../../testing/fakeHost';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
+import { reachedNumber } from '../../testing/interactions';
 import { mountPage } from '../../testing/mountPage';
 import WaveConfigPage from './WaveConfigPage.vue';
 
@@ -50,8 +51,8 @@ describe('WaveConfigPage', () => {
 
   it('shows a stored fraction as a rounded percentage and stores the entered one as a fraction', async () => {
     const wrapper = await show({ WaveManager: { MinNextWaveHealthPercentage: 0.125, SpawnOverride: { a: 1, b: 2, c: 3 } } });
-    const input = wrapper.find('.wave-MinNextWaveHealthPercentage input');
-    expect((input.element as HTMLInputElement).value).toBe('13');
+    const input = await reachedNumber(wrapper, '.wave-MinNextWaveHealthPercentage');
+    expect(input.element.value).toBe('13');
     await input.setValue('12');
     await input.trigger('change');
     expect(manager().MinNextWaveHealthPercentage).toBe(0.12);

@@ -184,3 +184,16 @@ export function isShown(app, selector) {
     [selector],
   );
 }
+
+/** The WebDriver reference of the first element matching `selector`. */
+export async function elementRef(app, selector) {
+  const element = await app.session.command('POST', '/element', { using: 'css selector', value: selector });
+  return { 'element-6066-11e4-a52e-4f735466cecf': Object.values(element)[0] };
+}
+
+/** Moves the real pointer onto the middle of the element at `selector` and clicks there. */
+export async function pointerClick(app, selector) {
+  const origin = await elementRef(app, selector);
+  const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+}
