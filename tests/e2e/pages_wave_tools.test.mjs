@@ -37,6 +37,10 @@ const waitForMessageStarting = (start) =>
 async function openTool(button, dialog) {
   await click(app, button);
   await waitForCount(dialog, 1);
+  // The dialog slides in: a point aimed at the canvas while it moves lands beside its mark.
+  const atRest = `const shown = document.querySelector(arguments[0]);
+    return (shown.closest('.el-overlay') ?? shown).getAnimations({ subtree: true }).length === 0;`;
+  await waitFor(app, atRest, [dialog], { what: `${dialog} at rest` });
 }
 
 async function closeDialog(dialog) {
