@@ -10,6 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
+import { loadRealOptionSelect } from '../widgets/realOptionSelect';
 import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
 import { loadStartPage } from './startPage';
 
@@ -84,12 +85,12 @@ export const KEPT_PAGES = pages.length;
 export const UNKEPT_PAGES = ['JsonPreviewPage'];
 
 /**
- * Loads the chunk of every page in menu order, one at each idle moment, starting once the layout
- * has been drawn and pausing while a page is being shown: a first visit then only draws its page,
- * and the pages next to the start page come first.
+ * Loads the real select's code, then the chunk of every page in menu order, one at each idle
+ * moment, starting once the layout has been drawn and pausing while a page is being shown: a first
+ * visit then only draws its page, and the pages next to the start page come first.
  */
 export function preloadPages(): Promise<void> {
-  return preloader.preload(pages.flatMap(({ key }) => pageChunks[key] ?? []));
+  return preloader.preload([loadRealOptionSelect, ...pages.flatMap(({ key }) => pageChunks[key] ?? [])]);
 }
 
 export function findPage(key: string): PageEntry | undefined {
