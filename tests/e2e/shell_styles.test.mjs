@@ -1,7 +1,7 @@
 // The editor's own styles over Element Plus's in the real program: one font list for the layout,
 // the fields and what shows outside the layout; inputs, selects and tabs drawn on the page's own
 // layer (a layer of their own, composited in software, held a page's first paint), messages shown
-// without animating, with the text
+// without animating, buttons easing only their colours, with the text
 // of a select still drawn above the field it sits in; the font list drawn in the font it ends at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -37,8 +37,10 @@ test('the layout, its fields and a message outside it share one font list, Eleme
       variable: getComputedStyle(document.documentElement).getPropertyValue('--el-font-family'),
       layout: font('.app-root'), field: font('.level-name input'), message: font(arguments[0]),
       messageMoves: getComputedStyle(document.querySelector(arguments[0])).transitionProperty,
+      saveButtonEases: getComputedStyle(document.querySelector('.save-button')).transitionProperty,
     };`, [elementPlus.message]);
   assert.equal(fonts.messageMoves, 'none', 'a message shows without an animation on a layer of its own');
+  assert.equal(fonts.saveButtonEases, 'color, background-color, border-color', 'the save button turns opaque at once');
   const list = (fonts) => fonts.replace(/['"\s]/g, '');
   assert.match(list(fonts.layout), /,sans-serif$/);
   assert.deepEqual(
