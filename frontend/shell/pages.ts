@@ -10,7 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
-import { loadRealOptionSelect } from '../widgets/realOptionSelect';
+import { realOptionSelect } from '../widgets/realOptionSelect';
 import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
 import { loadStartPage } from './startPage';
 
@@ -90,7 +90,7 @@ export const UNKEPT_PAGES = ['JsonPreviewPage'];
  * visit then only draws its page, and the pages next to the start page come first.
  */
 export function preloadPages(): Promise<void> {
-  return preloader.preload([loadRealOptionSelect, ...pages.flatMap(({ key }) => pageChunks[key] ?? [])]);
+  return preloader.preload([realOptionSelect.load, ...pages.flatMap(({ key }) => pageChunks[key] ?? [])]);
 }
 
 export function findPage(key: string): PageEntry | undefined {

@@ -1,4 +1,4 @@
-import { loadRealOptionSelect } from '../widgets/realOptionSelect';
+import { realOptionSelect } from '../widgets/realOptionSelect';
 // Test set-up: happy-dom turns an element into its outer HTML when it is converted to a string,
 // where a browser gives "[object HTMLDivElement]". The popper behind every Element Plus select
 // and tooltip converts elements to strings while it places itself, and serialising the whole
@@ -11,4 +11,4 @@ if (typeof Element !== 'undefined') {
 
 // The program loads the real option select when first needed; tests have it from the start, so a
 // select reached in a test turns real at once, as it does in the program once its code is in.
-if (typeof Element !== 'undefined') await loadRealOptionSelect();
+if (typeof Element !== 'undefined') await realOptionSelect.load();

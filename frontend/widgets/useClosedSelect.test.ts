@@ -1,10 +1,11 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, nextTick } from 'vue';
-import { useClosedSelect, type RealSelectCode } from './useClosedSelect';
+import type { LazyCode } from '../common/lazyCode';
+import { useClosedSelect } from './useClosedSelect';
 
 /** A select whose real code is `code`: an <i> while drawn, a <b> once real. */
-function selectWith(code: RealSelectCode) {
+function selectWith(code: LazyCode<unknown>) {
   return defineComponent({
     setup() {
       const { drawn, reach } = useClosedSelect({ code });
@@ -22,7 +23,7 @@ function deferred() {
 describe('a drawn select whose real code loads apart', () => {
   it('stays drawn until the code is in, then turns real', async () => {
     const load = deferred();
-    const wrapper = mount(selectWith({ loaded: () => false, load: () => load.promise }));
+    const wrapper = mount(selectWith({ current: () => undefined, load: () => load.promise }));
     await wrapper.find('i').trigger('click');
     expect(wrapper.find('i').exists()).toBe(true);
     load.resolve();
@@ -31,7 +32,7 @@ describe('a drawn select whose real code loads apart', () => {
 
   it('turns real at once when the code is already in', async () => {
     const load = vi.fn(() => Promise.resolve());
-    const wrapper = mount(selectWith({ loaded: () => true, load }));
+    const wrapper = mount(selectWith({ current: () => 'code', load }));
     await wrapper.find('i').trigger('click');
     expect(wrapper.find('b').exists()).toBe(true);
     expect(load).not.toHaveBeenCalled();
@@ -40,7 +41,7 @@ describe('a drawn select whose real code loads apart', () => {
   it('stays drawn when the code fails to load, and tries again at the next reach', async () => {
     const attempts = [deferred(), deferred()];
     const load = vi.fn(() => attempts[load.mock.calls.length - 1].promise);
-    const wrapper = mount(selectWith({ loaded: () => false, load }));
+    const wrapper = mount(selectWith({ current: () => undefined, load }));
     await wrapper.find('i').trigger('click');
     attempts[0].reject();
     await nextTick();

@@ -1,0 +1,27 @@
+// A widget drawn as Element Plus's markup until the user first reaches it, then the real one,
+// which takes over what reached the drawing.
+import { nextTick, ref } from 'vue';
+
+/** How the user reached a drawn widget. */
+export type Reach = 'pointer' | 'focus' | 'click';
+
+/** What the real widget does for a focus or a click that reached its drawing. */
+export interface Replay {
+  focus(): void;
+  click(): void;
+}
+
+export function useReached(replay: Replay) {
+  const reached = ref(false);
+
+  /** Puts the real widget in place; once it is mounted it takes the focus or the click. */
+  function show(how: Reach): void {
+    reached.value = true;
+    void nextTick(() => {
+      if (how === 'focus') replay.focus();
+      if (how === 'click') replay.click();
+    });
+  }
+
+  return { reached, show };
+}
