@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up until the editor's desktop layout is interactive, beside the first paint of a
 # blank WebKitGTK window served from the same kind of scheme, both painting as the program
-# does (the CPU painter without a GPU). Usage: bench/startup.sh [BUILD_DIR] [RUNS]
+# does (the CPU painter and no compositing layers without a GPU). Usage: bench/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"

@@ -22,6 +22,7 @@
 #include "cpu_rendering.h"
 #include "editor_runtime.h"
 #include "font_aliases.h"
+#include "layerless_painting.h"
 #include "scripted_dialogs.h"
 
 namespace {
@@ -93,6 +94,7 @@ WebKitWebView* open_blank_window() {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_resizable(GTK_WINDOW(window), FALSE);
   GtkWidget* view = webkit_web_view_new_with_context(context);
+  if (vorla::composites_in_software()) vorla::paint_without_layers(webkit_web_view_get_settings(WEBKIT_WEB_VIEW(view)));
   gtk_widget_set_size_request(view, 1200, 800);
   gtk_container_add(GTK_CONTAINER(window), view);
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), "app://localhost/index.html");
@@ -108,8 +110,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: " << argv[0] << " editor|blank\n";
     return 2;
   }
-  // Both windows paint and find fonts as the program does (the CPU painter where there is no GPU, the page's
-  // missing fonts aliased): like with like.
+  // Both windows paint and find fonts as the program does (the CPU painter and no compositing layers where there
+  // is no GPU, the page's missing fonts aliased): like with like.
   vorla::prefer_cpu_rendering_without_gpu();
   vorla::alias_missing_app_fonts();
   if (!gtk_init_check(nullptr, nullptr)) {

@@ -9,7 +9,7 @@
 #include "cpu_rendering.h"
 #include "drop_tracker.h"
 #include "gobject_ptr.h"
-#include "scrolled_areas.h"
+#include "layerless_painting.h"
 #include "window_icon.h"
 
 namespace vorla {
@@ -100,7 +100,7 @@ void EditorWindow::build(bool controlled_by_automation) {
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", services_.web_context,
                                        "user-content-manager", bridge_.content_manager(), "is-controlled-by-automation",
                                        controlled_by_automation, nullptr));
-  if (composites_in_software()) paint_scrolled_areas_in_page(webkit_web_view_get_settings(view_));
+  if (composites_in_software()) paint_without_layers(webkit_web_view_get_settings(view_));
   // A fixed-size window takes the size its content asks for: the page's 1200 × 800.
   gtk_widget_set_size_request(GTK_WIDGET(view_), kWindowWidth, kWindowHeight);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));

@@ -17,7 +17,7 @@ after(() => app?.close());
 /** The widget at `selector` as a PNG image. */
 async function picture(selector) {
   const id = Object.values(await elementRef(app, selector))[0];
-  return Buffer.from(await app.session.command('GET', `/element/${id}/screenshot`), 'base64');
+  return app.session.elementScreenshot(id);
 }
 
 const inputValue = (selector) => app.session.executeSync(`return document.querySelector(arguments[0] + ' input').value`, [selector]);

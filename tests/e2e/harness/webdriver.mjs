@@ -3,6 +3,9 @@ import { WAIT_LIMIT_MS } from './limits.mjs';
 
 export class WebDriverError extends Error {}
 
+const TOGGLE_OUTLINE = `const root = document.documentElement.style; root.outline = root.outline ? '' : '1px solid transparent';`;
+const CLEAR_OUTLINE = `document.documentElement.style.outline = '';`;
+
 // Longer than the page's own script and load limits, so those report first; a driver that
 // never answers fails the test instead of holding it until CTest's limit.
 const ANSWER_LIMIT_MS = WAIT_LIMIT_MS + 30000;
@@ -86,8 +89,30 @@ export class WebDriverSession {
   }
 
   /** The page as a PNG image. */
-  async screenshot() {
-    return Buffer.from(await this.command('GET', '/screenshot'), 'base64');
+  screenshot() {
+    return this.picture('/screenshot');
+  }
+
+  /** The element `id` (a WebDriver element id) as a PNG image. */
+  elementScreenshot(id) {
+    return this.picture(`/element/${id}/screenshot`);
+  }
+
+  // The driver takes a picture at the view's next frame, and a view drawn without compositing
+  // layers (the program's way without a GPU) draws a frame only when something on it changes:
+  // until the picture comes, the page gets and loses a transparent outline, which changes no pixel.
+  async picture(path) {
+    let taken = false;
+    const picture = this.command('GET', path).finally(() => (taken = true));
+    const drawFrames = async () => {
+      while (!taken) {
+        await this.executeSync(TOGGLE_OUTLINE).catch(() => {});
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      await this.executeSync(CLEAR_OUTLINE).catch(() => {});
+    };
+    const [base64] = await Promise.all([picture, drawFrames()]);
+    return Buffer.from(base64, 'base64');
   }
 
   async stop() {
