@@ -1,0 +1,33 @@
+import { mount } from '@vue/test-utils';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { nextTick } from 'vue';
+import BelowFold from './BelowFold.vue';
+
+function mountAt(top: number) {
+  vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue({ top } as DOMRect);
+  return mount(BelowFold, { slots: { default: '<section class="low">内容</section>' }, attachTo: document.body });
+}
+
+describe('BelowFold', () => {
+  beforeEach(() => vi.useFakeTimers({ toFake: ['requestAnimationFrame', 'setTimeout'] }));
+  afterEach(() => {
+    vi.useRealTimers();
+    vi.restoreAllMocks();
+  });
+
+  it.each([
+    ['the window reaches it', 0, true],
+    ['it starts at the bottom edge', window.innerHeight, false],
+    ['it starts further down', window.innerHeight + 400, false],
+  ])('when %s, its content is there before the first frame is drawn: %s', async (_case, top, before) => {
+    const wrapper = mountAt(top);
+    expect(wrapper.find('.low').exists()).toBe(false);
+    vi.advanceTimersToNextFrame();
+    await nextTick();
+    expect(wrapper.find('.low').exists()).toBe(before);
+    vi.runOnlyPendingTimers();
+    await nextTick();
+    expect(wrapper.find('.low').exists()).toBe(true);
+    wrapper.unmount();
+  });
+});
