@@ -3,18 +3,18 @@ import { pagerItems } from './pagerItems';
 
 describe('pagerItems', () => {
   it.each([
-    [1, 1, false, false, []],
-    [1, 2, false, false, []],
-    [3, 7, false, false, [2, 3, 4, 5, 6]],
-    [1, 21, false, true, [2, 3, 4, 5, 6]],
-    [4, 21, false, true, [2, 3, 4, 5, 6]],
-    [5, 21, true, true, [3, 4, 5, 6, 7]],
-    [10, 21, true, true, [8, 9, 10, 11, 12]],
-    [17, 21, true, true, [15, 16, 17, 18, 19]],
-    [18, 21, true, false, [16, 17, 18, 19, 20]],
-    [21, 21, true, false, [16, 17, 18, 19, 20]],
-    [5, 8, true, false, [3, 4, 5, 6, 7]],
-  ])('page %i of %i: jump back %s, jump on %s, between %j', (page, pageCount, prevMore, nextMore, middle) => {
-    expect(pagerItems(page, pageCount)).toEqual({ prevMore, nextMore, middle });
+    [1, 1, [1]],
+    [1, 2, [1, 2]],
+    [3, 7, [1, 2, 3, 4, 5, 6, 7]],
+    [1, 21, [1, 2, 3, 4, 5, 6, 'on', 21]],
+    [4, 21, [1, 2, 3, 4, 5, 6, 'on', 21]],
+    [5, 21, [1, 'back', 3, 4, 5, 6, 7, 'on', 21]],
+    [10, 21, [1, 'back', 8, 9, 10, 11, 12, 'on', 21]],
+    [17, 21, [1, 'back', 15, 16, 17, 18, 19, 'on', 21]],
+    [18, 21, [1, 'back', 16, 17, 18, 19, 20, 21]],
+    [21, 21, [1, 'back', 16, 17, 18, 19, 20, 21]],
+    [5, 8, [1, 'back', 3, 4, 5, 6, 7, 8]],
+  ])('page %i of %i shows %j', (page, pageCount, items) => {
+    expect(pagerItems(page, pageCount)).toEqual(items);
   });
 });
