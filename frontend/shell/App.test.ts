@@ -6,6 +6,10 @@ import App from './App.vue';
 import { installFakeHost, type CommandAnswer } from '../testing/fakeHost';
 import { resetStore } from '../testing/resetStore';
 
+// The other pages' chunks are not preloaded here: a preload still running when a test file ends
+// would outlive its window.
+vi.mock('./pages', async (importOriginal) => ({ ...(await importOriginal<typeof import('./pages')>()), preloadPages: () => Promise.resolve() }));
+
 /** The start page's chunk loads for real: on a busy machine that can take a while. */
 const CHUNK_LOADED = { timeout: 10_000 };
 
