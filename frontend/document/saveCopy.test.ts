@@ -7,7 +7,7 @@ import type { KeyRank } from './keyOrder';
 import type { PlainObject } from './plainData';
 import { copyForSave } from './saveCopy';
 
-const ORDER = ['Name', 'Zombie', 'Weight'];
+const ORDER = ['Name', 'Zombie', 'Weight', 'Spawn', 'Event', 'DynamicPlantfood'];
 
 beforeEach(() => {
   vi.restoreAllMocks();
@@ -68,5 +68,14 @@ describe('copyForSave', () => {
     const spawn = (copy.WaveManager as { Wave: { Spawn: PlainObject[] }[] }).Wave[0].Spawn[0];
     (spawn.Extra as PlainObject).added = true;
     expect(JSON.stringify(level)).toBe(JSON.stringify(editorLevel()));
+  });
+
+  it('copies a wave in order, so that the key order keeps it when a hook has added to it', async () => {
+    await sortKeysHook({}, false);
+    const copy = copyForSave({ WaveManager: { Wave: [{ Event: [], Spawn: [] }] } }, knownKeyRank());
+    const wave = (copy.WaveManager as { Wave: PlainObject[] }).Wave[0];
+    await scriptRunner.runScripts(copy, false);
+    expect((copy.WaveManager as { Wave: PlainObject[] }).Wave[0]).toBe(wave);
+    expect(Object.keys(wave)).toEqual(['Spawn', 'Event', 'DynamicPlantfood']);
   });
 });

@@ -2,7 +2,9 @@
 // than its third level (the waves, the card presets and their lists, the tutorial steps); below it
 // they at most remove keys, which leaves an object in order. So everything below is copied
 // straight into its file form, keys in order and editor-only keys left out, and recorded so that
-// the key order and the removal of editor-only keys need not walk it again.
+// the key order and the removal of editor-only keys need not walk it again. The levels above are
+// copied with their keys in order too: a key a hook then adds where the order puts it last (a
+// wave's `DynamicPlantfood`) leaves them in order, and the key order hook has nothing to rebuild.
 
 import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
@@ -67,13 +69,11 @@ function copyObject(source: PlainObject, looseLevels: number): PlainObject {
   let previousRank: number | undefined;
   // for…in sees own keys only here: the prototype is Object.prototype or null.
   for (const key in source) {
-    if (settling) {
-      if (key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
-      const rank = keyRank.get(key);
-      if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
-      previous = key;
-      previousRank = rank;
-    }
+    if (settling && key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    const rank = keyRank.get(key);
+    if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
+    previous = key;
+    previousRank = rank;
     setOwn(result, key, copyValue(source[key], looseLevels - 1));
   }
   const copy = inOrder || keyRank.size === 0 ? result : reordered(result, keyRank);
