@@ -9,6 +9,7 @@
 import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
+import { keepCopy, keptCopy, useKeyOrder } from './keptCopies';
 import { plainOf } from './observedData';
 import { setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
@@ -24,6 +25,7 @@ const EDITOR_ONLY_PREFIX = 36; // "$"
  */
 export function copyForSave(document: object, rank: KeyRank): PlainObject {
   keyRank = rank;
+  useKeyOrder(rank);
   settledParts = new SettledParts(rank);
   unsettled = 0;
   const copy = copyValue(plainOf(document), LEVELS_HOOKS_CHANGE) as PlainObject;
@@ -42,7 +44,27 @@ let unsettled = 0;
 // third of the copy.
 function copyValue(value: unknown, looseLevels: number): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  const raw: object = value;
+  return looseLevels === 0 ? settledCopy(value) : freshCopy(value, looseLevels);
+}
+
+/**
+ * The copy of the top of a part that is in file form once copied: the one kept from an earlier
+ * copy while the part matches it. Without a key order the file form keeps the document's own
+ * order, which a kept copy may no longer have.
+ */
+function settledCopy(part: object): unknown {
+  const kept = keyRank.size > 0 ? keptCopy(part) : undefined;
+  if (kept !== undefined) {
+    settledParts.add(kept);
+    return kept;
+  }
+  const unsettledBefore = unsettled;
+  const copy = freshCopy(part, 0);
+  if (unsettled === unsettledBefore && typeof copy === 'object' && copy !== null) keepCopy(part, copy);
+  return copy;
+}
+
+function freshCopy(raw: object, looseLevels: number): unknown {
   if (Array.isArray(raw)) return copyList(raw, looseLevels);
   const prototype = Object.getPrototypeOf(raw);
   if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
