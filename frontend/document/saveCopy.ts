@@ -1,8 +1,9 @@
-// The copy of the document that saving starts from. The save hooks add to the document no deeper
+// The copy of the document that saving starts from. The save hooks change the document no deeper
 // than its third level (the waves, the card presets and their lists, the tutorial steps); below it
-// they at most remove keys, which leaves an object in order. So everything below is copied
-// straight into its file form, keys in order and editor-only keys left out, and recorded so that
-// the key order and the removal of editor-only keys need not walk it again. The levels above are
+// they at most replace a part whole. So everything below is copied straight into its file form,
+// keys in order and editor-only keys left out, and recorded so that the key order, the removal of
+// editor-only keys and the preview's walk need not go through it again: once copied, such a part
+// is never changed. The levels above are
 // copied with their keys in order too: a key a hook then adds where the order puts it last (a
 // wave's `DynamicPlantfood`) leaves them in order, and the key order hook has nothing to rebuild.
 

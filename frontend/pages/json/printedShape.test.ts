@@ -1,4 +1,8 @@
-import { describe, expect, it } from 'vitest';
+import { describe, expect, it, vi } from 'vitest';
+import { knownKeyRank, scriptRunner, sortKeysHook } from '../../document/documentHooks';
+import type { PlainObject } from '../../document/plainData';
+import { copyForSave } from '../../document/saveCopy';
+import { testTemplates, useTestResources } from '../../testing/fixtureResources';
 import { randomJsonValues } from '../../testing/randomJson';
 import { printedShape } from './printedShape';
 
@@ -32,5 +36,19 @@ describe('printedShape', () => {
     { what: 'the longest text value, keys left out', value: { abcdef: 'abc', b: ['a"\\b', ''] }, longest: 4 },
   ])('longestText: $what', ({ value, longest }) => {
     expect(printedShape(value).longestText).toBe(longest);
+  });
+
+  it('counts a file form again after its document changed, the parts copied unchanged from their kept shapes', async () => {
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    useTestResources(undefined, testTemplates(['Spawn', 'Name']));
+    await sortKeysHook({}, false);
+    const level: PlainObject = { WaveManager: { Wave: [{ Spawn: [{ Name: 'a', Text: 'abc' }] }, { Spawn: [{ Name: 'b' }] }] } };
+    const fileForm = async () => scriptRunner.runScripts(copyForSave(level, knownKeyRank()), false);
+    const wave = (index: number) => (level.WaveManager as { Wave: { Spawn: PlainObject[] }[] }).Wave[index];
+    for (const change of [() => {}, () => wave(0).Spawn.push({ Name: 'c', Hp: [1, 2] }), () => (wave(1).Spawn[0].Text = 'abcdef')]) {
+      change();
+      const form = await fileForm();
+      expect(printedShape(form)).toEqual({ lines: printedLines(form), longestText: wave(1).Spawn[0].Text ? 6 : 3 });
+    }
   });
 });
