@@ -6,7 +6,6 @@ import { resourceService } from '../document/ResourceService';
 import { hostBridge, invoke } from '../host/invoke';
 import { isMobilePlatform } from '../common/mobile';
 import { askDesktopReads, desktopReadsKey } from './desktopReads';
-import { loadStartPage } from './startPage';
 import { hasMobileQuery, wantsMobileLayout } from './platform';
 
 /** Loads the resources and seeds the document store with the default level, without unsaved changes. */
@@ -57,9 +56,9 @@ function loadLayout(mobile: Promise<boolean>): Promise<{ default: Component }> {
 
 /**
  * Starts the front-end: asks the platform, and meanwhile loads the resources, the default level,
- * the layout's chunk and the start page's chunk, and asks for what the desktop layout reads; mounts
- * once all but those reads are in, so that the first frame shows the layout with its start page.
- * A start page that fails to load is left to the layout.
+ * the layout's chunk (which holds the start page), and asks for what the desktop layout reads;
+ * mounts once all but those reads are in, so that the first render draws the layout with its
+ * start page.
  */
 export async function bootstrap(): Promise<void> {
   const platform = probePlatform();
@@ -68,8 +67,7 @@ export async function bootstrap(): Promise<void> {
   const layout = loadLayout(mobile);
   const reads = mobile.then((phone) => (phone ? undefined : askDesktopReads()));
   const initialized = initializeApp().catch((error: unknown) => console.error('App initialization failed:', error));
-  const startPage = loadStartPage().catch(() => undefined);
-  const [shown, phone, desktopReads] = await Promise.all([layout, mobile, reads, initialized, startPage]);
+  const [shown, phone, desktopReads] = await Promise.all([layout, mobile, reads, initialized]);
   const app = createApp(shown.default);
   app.provide(isMobilePlatform, phone);
   if (desktopReads) app.provide(desktopReadsKey, desktopReads);

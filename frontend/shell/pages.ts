@@ -12,7 +12,7 @@ import {
 import { defineAsyncComponent, type Component } from 'vue';
 import { realOptionSelect } from '../widgets/realOptionSelect';
 import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
-import { loadStartPage } from './startPage';
+import BasicConfigPage from '../pages/basic/BasicConfigPage.vue';
 
 export type PageKey =
   | 'basic'
@@ -32,16 +32,19 @@ export interface PageEntry {
   /** Label of the mobile drawer tile; absent for pages the mobile layout does not offer. */
   mobileLabel?: string;
   icon: Component;
-  /** The page, loaded when first shown; absent while its editor is not there yet. */
+  /**
+   * The page, loaded when first shown (the start page comes with the layout); absent while its
+   * editor is not there yet.
+   */
   component?: Component;
 }
 
 /**
- * Each page's chunk, loaded when the page is first shown or, before that, when the editor is idle;
- * the start page's is fetched by start-up.
+ * Each page's chunk, loaded when the page is first shown or, before that, when the editor is idle.
+ * The start page comes with the layouts' chunk: drawn in the layout's first render, not in a
+ * second one once its own chunk has answered.
  */
 const pageChunks: Partial<Record<PageKey, () => Promise<{ default: Component }>>> = {
-  basic: loadStartPage,
   special: () => import('../pages/special/SpecialConfigPage.vue'),
   npc: () => import('../pages/talk/TalkConfigPage.vue'),
   tutorial: () => import('../pages/tutorial/TutorialConfigPage.vue'),
@@ -64,7 +67,7 @@ export const PagePlaceholder = defineAsyncComponent(() => import('./PagePlacehol
 
 /** The pages in menu order. */
 export const pages: readonly PageEntry[] = [
-  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy, component: lazyPage('basic') },
+  { key: 'basic', title: '基础配置', mobileLabel: '基础', icon: DocumentCopy, component: BasicConfigPage },
   { key: 'special', title: '专用配置', icon: Setting, component: lazyPage('special') },
   { key: 'npc', title: '对话配置', mobileLabel: '对话', icon: ChatDotRound, component: lazyPage('npc') },
   { key: 'tutorial', title: '提示配置', mobileLabel: '提示', icon: Message, component: lazyPage('tutorial') },
