@@ -3,9 +3,9 @@
 // they at most replace a part whole. So everything below is copied straight into its file form,
 // keys in order and editor-only keys left out, and recorded so that the key order, the removal of
 // editor-only keys and the preview's walk need not go through it again: once copied, such a part
-// is never changed. The levels above are
-// copied with their keys in order too: a key a hook then adds where the order puts it last (a
-// wave's `DynamicPlantfood`) leaves them in order, and the key order hook has nothing to rebuild.
+// is never changed. The levels above are copied with their keys in order too: a key a hook then
+// adds where the order puts it last (a wave's `DynamicPlantfood`) leaves them in order, and the
+// key order hook has nothing to rebuild.
 
 import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
