@@ -83,7 +83,10 @@ export class ContextManager {
     return this.context.data;
   }
 
-  /** A copy of the document in its file form; the held document is not changed. */
+  /**
+   * A copy of the document in its file form; the held document is not changed. Its parts below the
+   * waves may sit in earlier copies too, unchanged: a copy is read, never changed.
+   */
   async fetchData(): Promise<LevelFile> {
     const copy = copyForSave(this.context.data, knownKeyRank());
     return (await scriptRunner.runScripts(copy, false)) as LevelFile;

@@ -5,7 +5,7 @@
 import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage } from '../common/errorMessage';
-import { hasOwn, isPlainObject, listAt, objectAt, type PlainObject } from './plainData';
+import { copyOwn, hasOwn, isPlainObject, listAt, objectAt, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
 import { settledPartsOf, type SettledParts } from './settledMarks';
 
@@ -119,12 +119,17 @@ export const zombieInvisibleHook: DocumentHook = async (document, isLoad) => {
   delete manager.ZombieInvisible;
 };
 
+// The broadcast is replaced, not changed: below the steps, a save copy may share its parts with
+// the file forms of earlier copies.
 export const broadCastTimeHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) return;
   for (const step of listAt(document.Tutorial, 'Step') ?? []) {
     const conditions = listAt(step, 'Condition');
     const broadCast = objectAt(step, 'BroadCast');
-    if (conditions && conditions.length > 0 && broadCast) delete broadCast.Time;
+    if (!conditions || conditions.length === 0 || !broadCast || !hasOwn(broadCast, 'Time')) continue;
+    const withoutTime = copyOwn(broadCast);
+    delete withoutTime.Time;
+    (step as PlainObject).BroadCast = withoutTime;
   }
 };
 

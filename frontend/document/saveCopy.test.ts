@@ -7,7 +7,7 @@ import type { KeyRank } from './keyOrder';
 import type { PlainObject } from './plainData';
 import { copyForSave } from './saveCopy';
 
-const ORDER = ['Name', 'Zombie', 'Weight'];
+const ORDER = ['Name', 'Zombie', 'Weight', 'Spawn', 'Event', 'DynamicPlantfood'];
 
 beforeEach(() => {
   vi.restoreAllMocks();
@@ -68,5 +68,58 @@ describe('copyForSave', () => {
     const spawn = (copy.WaveManager as { Wave: { Spawn: PlainObject[] }[] }).Wave[0].Spawn[0];
     (spawn.Extra as PlainObject).added = true;
     expect(JSON.stringify(level)).toBe(JSON.stringify(editorLevel()));
+  });
+
+  it('copies a wave in order, so that the key order keeps it when a hook has added to it', async () => {
+    await sortKeysHook({}, false);
+    const copy = copyForSave({ WaveManager: { Wave: [{ Event: [], Spawn: [] }] } }, knownKeyRank());
+    const wave = (copy.WaveManager as { Wave: PlainObject[] }).Wave[0];
+    await scriptRunner.runScripts(copy, false);
+    expect((copy.WaveManager as { Wave: PlainObject[] }).Wave[0]).toBe(wave);
+    expect(Object.keys(wave)).toEqual(['Spawn', 'Event', 'DynamicPlantfood']);
+  });
+
+  type Wave = { Spawn: PlainObject[]; Event?: unknown[] };
+  const firstWave = (level: PlainObject) => (level.WaveManager as { Wave: Wave[] }).Wave[0];
+  const firstStep = (level: PlainObject) => (level.Tutorial as { Step: PlainObject[] }).Step[0];
+
+  it.each<[string, (level: PlainObject) => void]>([
+    ['nothing changed', () => {}],
+    ['a number deep in a wave changed', (level) => (firstWave(level).Spawn[0].Num = 7)],
+    ['a key added deep down', (level) => ((firstWave(level).Spawn[0].Extra as PlainObject).added = [1])],
+    ['a key removed deep down', (level) => delete (firstWave(level).Spawn[0].Extra as PlainObject).z],
+    ['a key removed and added again', (level) => {
+      const spawn = firstWave(level).Spawn[0];
+      const num = spawn.Num;
+      delete spawn.Num;
+      spawn.Num = num;
+    }],
+    ['an entry added to a list', (level) => firstWave(level).Spawn.push({ Zombie: 'Imp' })],
+    ['a text becoming a number', (level) => (firstWave(level).Spawn[0].Zombie = 0)],
+    ['an editor-only key added', (level) => (firstWave(level).Spawn[0].$picked = false)],
+    ['the conditions of a step emptied', (level) => (firstStep(level).Condition = [])],
+    ['a broadcast time set again', (level) => ((firstStep(level).BroadCast as PlainObject).Time = 4)],
+  ])('saves exactly as a plain copy would after an earlier copy, with %s, and leaves the earlier file form as it was', async (_, change) => {
+    await sortKeysHook({}, false);
+    const level = editorLevel();
+    const earlier = await scriptRunner.runScripts(copyForSave(level, knownKeyRank()), false);
+    const earlierText = JSON.stringify(earlier);
+    change(level);
+    expect(await savedThroughSaveCopy(level, knownKeyRank())).toBe(await savedThroughPlainCopy(level));
+    expect(JSON.stringify(earlier)).toBe(earlierText);
+  });
+
+  it('takes the copy of a part again while the part is unchanged, and copies a changed one anew', async () => {
+    await sortKeysHook({}, false);
+    const level = editorLevel();
+    const partsOf = (copy: PlainObject) => {
+      const [first, second] = (copy.WaveManager as { Wave: Wave[] }).Wave;
+      return [first.Spawn, second.Event];
+    };
+    const [earlierSpawns, earlierEvents] = partsOf(copyForSave(level, knownKeyRank()));
+    firstWave(level).Spawn[0].Num = 2;
+    const [laterSpawns, laterEvents] = partsOf(copyForSave(level, knownKeyRank()));
+    expect(laterSpawns).not.toBe(earlierSpawns);
+    expect(laterEvents).toBe(earlierEvents);
   });
 });

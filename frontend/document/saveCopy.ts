@@ -1,12 +1,16 @@
-// The copy of the document that saving starts from. The save hooks add to the document no deeper
+// The copy of the document that saving starts from. The save hooks change the document no deeper
 // than its third level (the waves, the card presets and their lists, the tutorial steps); below it
-// they at most remove keys, which leaves an object in order. So everything below is copied
-// straight into its file form, keys in order and editor-only keys left out, and recorded so that
-// the key order and the removal of editor-only keys need not walk it again.
+// they at most replace a part whole. So everything below is copied straight into its file form,
+// keys in order and editor-only keys left out, and recorded so that the key order, the removal of
+// editor-only keys and the preview's walk need not go through it again: once copied, such a part
+// is never changed. The levels above are copied with their keys in order too: a key a hook then
+// adds where the order puts it last (a wave's `DynamicPlantfood`) leaves them in order, and the
+// key order hook has nothing to rebuild.
 
 import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
+import { keepCopy, keptCopy, useKeyOrder } from './keptCopies';
 import { plainOf } from './observedData';
 import { setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
@@ -22,6 +26,7 @@ const EDITOR_ONLY_PREFIX = 36; // "$"
  */
 export function copyForSave(document: object, rank: KeyRank): PlainObject {
   keyRank = rank;
+  useKeyOrder(rank);
   settledParts = new SettledParts(rank);
   unsettled = 0;
   const copy = copyValue(plainOf(document), LEVELS_HOOKS_CHANGE) as PlainObject;
@@ -40,7 +45,27 @@ let unsettled = 0;
 // third of the copy.
 function copyValue(value: unknown, looseLevels: number): unknown {
   if (typeof value !== 'object' || value === null) return value;
-  const raw: object = value;
+  return looseLevels === 0 ? settledCopy(value) : freshCopy(value, looseLevels);
+}
+
+/**
+ * The copy of the top of a part that is in file form once copied: the one kept from an earlier
+ * copy while the part matches it. Without a key order the file form keeps the document's own
+ * order, which a kept copy may no longer have.
+ */
+function settledCopy(part: object): unknown {
+  const kept = keyRank.size > 0 ? keptCopy(part) : undefined;
+  if (kept !== undefined) {
+    settledParts.add(kept);
+    return kept;
+  }
+  const unsettledBefore = unsettled;
+  const copy = freshCopy(part, 0);
+  if (unsettled === unsettledBefore && typeof copy === 'object' && copy !== null) keepCopy(part, copy);
+  return copy;
+}
+
+function freshCopy(raw: object, looseLevels: number): unknown {
   if (Array.isArray(raw)) return copyList(raw, looseLevels);
   const prototype = Object.getPrototypeOf(raw);
   if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
@@ -67,13 +92,11 @@ function copyObject(source: PlainObject, looseLevels: number): PlainObject {
   let previousRank: number | undefined;
   // for…in sees own keys only here: the prototype is Object.prototype or null.
   for (const key in source) {
-    if (settling) {
-      if (key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
-      const rank = keyRank.get(key);
-      if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
-      previous = key;
-      previousRank = rank;
-    }
+    if (settling && key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    const rank = keyRank.get(key);
+    if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
+    previous = key;
+    previousRank = rank;
     setOwn(result, key, copyValue(source[key], looseLevels - 1));
   }
   const copy = inOrder || keyRank.size === 0 ? result : reordered(result, keyRank);

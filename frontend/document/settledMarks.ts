@@ -1,6 +1,7 @@
 // Parts of a document that are already in their file form: the keys of every object in them in
 // order, and no editor-only key anywhere in them. The key order and the removal of editor-only
-// keys skip such parts instead of walking them again.
+// keys skip such parts instead of walking them again. Such a part is never changed once made, so
+// what is derived from it alone may be kept with it.
 
 import type { KeyRank } from './keyOrder';
 

@@ -143,6 +143,18 @@ test('a long run of blanks is laid out at once: the preview’s width never come
   assert.match(await app.session.executeSync(`return getComputedStyle(document.querySelector('.json-preview')).contain`), /inline-size/);
 });
 
+test('a long preview scrolled to its end shows the end of what saving writes', async () => {
+  const waves = Array.from({ length: 400 }, (_, w) => ({ Spawn: [{ Zombie: 'Basic', Num: w + 1, Line: (w % 5) + 1 }] }));
+  await openLevel(app, { Map: 'Frontlawn', LevelName: 'long', WaveManager: { Wave: waves } }, { name: 'long.json' });
+  await openPage(app, 'json');
+  await waitFor(app, `return document.querySelector('.json-preview')?.textContent.includes('"LevelName": "long"')`);
+  const tail = JSON.stringify(await saveAs(app, { name: 'long-saved.json' }), null, 2).split('\n').slice(-30).join('\n');
+  await app.session.executeSync(`const preview = document.querySelector('.json-preview'); preview.scrollTop = preview.scrollHeight;`);
+  await waitFor(app, `return document.querySelector('.json-preview').textContent.endsWith(arguments[0])`, [tail], {
+    what: 'the last lines of the preview',
+  });
+});
+
 test('at ?mobile=1 the page shows its tiles in place of the header, and "复制" copies the preview', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);

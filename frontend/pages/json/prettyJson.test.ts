@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { indexPretty, lineCount, prettyLines } from './prettyJson';
+import { randomJsonValues } from '../../testing/randomJson';
+import { indexedLineCount, indexPretty, prettyLines } from './prettyJson';
 
 const VALUES: { what: string; value: unknown }[] = [
   { what: 'an empty object', value: {} },
@@ -18,42 +19,19 @@ const VALUES: { what: string; value: unknown }[] = [
   { what: 'non-Latin text', value: { 关卡: '压力测试', emoji: '😀' } },
 ];
 
-/** A small seeded generator, so that a failing value can be found again. */
-function randomValues(seed: number, count: number): unknown[] {
-  let state = seed;
-  const next = (below: number) => {
-    state = (state + 0x6d2b79f5) | 0;
-    let mixed = Math.imul(state ^ (state >>> 15), 1 | state);
-    mixed ^= mixed + Math.imul(mixed ^ (mixed >>> 7), 61 | mixed);
-    return Math.floor((((mixed ^ (mixed >>> 14)) >>> 0) / 4294967296) * below);
-  };
-  const PIECES = ['a', '"', '\\', ':', ',', '{', '}', '[', ']', ' ', '\n', '关', '\u0000', '\ud800'];
-  const text = () => Array.from({ length: next(6) }, () => PIECES[next(PIECES.length)]).join('');
-  const value = (depth: number): unknown => {
-    const kind = next(depth > 3 ? 4 : 6);
-    if (kind === 0) return text();
-    if (kind === 1) return next(3) === 0 ? -next(1000) / 8 : next(100);
-    if (kind === 2) return [true, false, null][next(3)];
-    if (kind === 3) return next(2) ? {} : [];
-    if (kind === 4) return Array.from({ length: next(4) }, () => value(depth + 1));
-    return Object.fromEntries(Array.from({ length: next(4) }, () => [text(), value(depth + 1)]));
-  };
-  return Array.from({ length: count }, () => value(0));
-}
-
 describe('indexPretty and prettyLines', () => {
   it('prints 500 generated values as JSON.stringify indents them', () => {
-    for (const value of randomValues(7, 500)) {
+    for (const value of randomJsonValues(7, 500)) {
       const json = indexPretty(JSON.stringify(value));
-      expect(prettyLines(json, 0, lineCount(json))).toBe(JSON.stringify(value, null, 2));
+      expect(prettyLines(json, 0, Infinity)).toBe(JSON.stringify(value, null, 2));
     }
   });
 
   it.each(VALUES)('$what: every line as JSON.stringify indents it', ({ value }) => {
     const json = indexPretty(JSON.stringify(value));
     const expected = JSON.stringify(value, null, 2);
-    expect(prettyLines(json, 0, lineCount(json))).toBe(expected);
-    expect(lineCount(json)).toBe(expected.split('\n').length);
+    expect(prettyLines(json, 0, Infinity)).toBe(expected);
+    expect(indexedLineCount(json)).toBe(expected.split('\n').length);
   });
 
   it.each([
@@ -67,10 +45,11 @@ describe('indexPretty and prettyLines', () => {
     expect(prettyLines(json, first, end)).toBe(JSON.stringify(value, null, 2).split('\n').slice(first, end).join('\n'));
   });
 
-  it.each([
-    { what: 'no texts', value: [1, 2], longest: 0 },
-    { what: 'the longest text or key, quotes and escapes included', value: { ab: 'c"d', e: '' }, longest: 6 },
-  ])('longestString: $what', ({ value, longest }) => {
-    expect(indexPretty(JSON.stringify(value)).longestString).toBe(longest);
+  it('lines asked for out of order, after the index has grown past them', () => {
+    const value = { a: [1, { b: 'x', c: [] }], d: { e: null }, f: 2 };
+    const json = indexPretty(JSON.stringify(value));
+    const expected = JSON.stringify(value, null, 2).split('\n');
+    expect(prettyLines(json, 7, 9)).toBe(expected.slice(7, 9).join('\n'));
+    expect(prettyLines(json, 0, 2)).toBe(expected.slice(0, 2).join('\n'));
   });
 });

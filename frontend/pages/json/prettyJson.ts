@@ -3,13 +3,14 @@
 // of the compact text's brackets and commas: an index of where each line begins and how deep
 // it lies gives any line without printing the rest (a large level runs to 200,000 lines).
 
-/** Compact JSON text and, for each line of its indented form, where it begins and its depth. */
+/**
+ * Compact JSON text and, for each line of its indented form, where it begins and its depth. The
+ * index is built as far as lines are asked for: the first screen of a large level needs a few
+ * hundred of its lines, and scanning the whole text took longer than the rest of drawing it.
+ */
 export interface PrettyJson {
   readonly compact: string;
-  readonly starts: Int32Array;
-  readonly depths: Int32Array;
-  /** The longest string literal, quotes included. */
-  readonly longestString: number;
+  readonly index: LineIndex;
 }
 
 const QUOTE = 34;
@@ -40,6 +41,9 @@ class LineIndex {
   starts = new Int32Array(4096);
   depths = new Int32Array(4096);
   count = 1;
+  /** Where the scan goes on, and the depth there. */
+  at = 0;
+  depth = 0;
 
   add(start: number, depth: number): void {
     if (this.count === this.starts.length) {
@@ -58,19 +62,19 @@ function grown(array: Int32Array): Int32Array<ArrayBuffer> {
   return larger;
 }
 
-/** Indexes the lines of a compact JSON text, as JSON.stringify without a space argument prints it. */
+/** The lines of a compact JSON text, as JSON.stringify without a space argument prints it; indexed when asked for. */
 export function indexPretty(compact: string): PrettyJson {
-  const index = new LineIndex();
-  let depth = 0;
-  let longestString = 0;
+  return { compact, index: new LineIndex() };
+}
+
+/** Scans on until `wanted` lines are indexed or the text ends. */
+function indexLines({ compact, index }: PrettyJson, wanted: number): void {
   const length = compact.length;
-  let at = 0;
-  while (at < length) {
+  let { at, depth } = index;
+  while (at < length && index.count < wanted) {
     const code = compact.charCodeAt(at);
     if (code === QUOTE) {
-      const end = afterString(compact, at);
-      longestString = Math.max(longestString, end - at);
-      at = end;
+      at = afterString(compact, at);
       continue;
     }
     at++;
@@ -92,19 +96,21 @@ export function indexPretty(compact: string): PrettyJson {
         break;
     }
   }
-  const { starts, depths, count } = index;
-  return { compact, starts: starts.subarray(0, count), depths: depths.subarray(0, count), longestString };
+  index.at = at;
+  index.depth = depth;
 }
 
-export function lineCount(json: PrettyJson): number {
-  return json.starts.length;
+/** All lines of the indented form, counted by scanning the whole text. */
+export function indexedLineCount(json: PrettyJson): number {
+  indexLines(json, Infinity);
+  return json.index.count;
 }
 
-/** One line of the indented form: indented by its depth, a space after a key's colon. */
-function line({ compact, starts, depths }: PrettyJson, index: number): string {
-  const start = starts[index];
-  const end = index + 1 < starts.length ? starts[index + 1] : compact.length;
-  const indent = '  '.repeat(depths[index]);
+/** One line of the indented form, indexed with the next one: indented by its depth, a space after a key's colon. */
+function line({ compact, index }: PrettyJson, at: number): string {
+  const start = index.starts[at];
+  const end = at + 1 < index.count ? index.starts[at + 1] : compact.length;
+  const indent = '  '.repeat(index.depths[at]);
   if (compact.charCodeAt(start) !== QUOTE) return indent + compact.slice(start, end);
   const afterKey = afterString(compact, start);
   if (afterKey >= end || compact.charCodeAt(afterKey) !== COLON) return indent + compact.slice(start, end);
@@ -113,7 +119,9 @@ function line({ compact, starts, depths }: PrettyJson, index: number): string {
 
 /** Lines `first` (included) to `end` (excluded) of the indented form, joined by line breaks. */
 export function prettyLines(json: PrettyJson, first: number, end: number): string {
+  // A line ends where the next begins: one more is indexed than is printed.
+  indexLines(json, end + 1);
   const lines: string[] = [];
-  for (let index = first; index < end; index++) lines.push(line(json, index));
+  for (let at = first; at < Math.min(end, json.index.count); at++) lines.push(line(json, at));
   return lines.join('\n');
 }

@@ -1,15 +1,16 @@
 import { LONG_TEXT_CHARS, shortenLongTexts } from '../../document/longText';
 import type { Lines } from './lineWindow';
-import { indexPretty, lineCount, prettyLines } from './prettyJson';
+import { indexPretty, prettyLines } from './prettyJson';
+import { printedShape } from './printedShape';
 
 /**
  * The lines of the file form indented by two spaces, each long text shortened to its beginning
  * and a note. A replacer function makes JSON.stringify call back for every value, which on a
- * large level costs more than the printing itself; a long text makes a longer string literal,
- * so only a text holding such a literal is printed again through the replacer.
+ * large level costs more than the printing itself: it is given only when the file form holds a
+ * long text. Shortening a text leaves it on its one line, so the count holds for either print.
  */
 export function previewLines(fileForm: object): Lines {
-  const whole = indexPretty(JSON.stringify(fileForm));
-  const json = whole.longestString > LONG_TEXT_CHARS ? indexPretty(JSON.stringify(fileForm, shortenLongTexts)) : whole;
-  return { count: lineCount(json), between: (first, end) => prettyLines(json, first, end) };
+  const { lines, longestText } = printedShape(fileForm);
+  const json = indexPretty(JSON.stringify(fileForm, longestText > LONG_TEXT_CHARS ? shortenLongTexts : undefined));
+  return { count: lines, between: (first, end) => prettyLines(json, first, end) };
 }

@@ -1,0 +1,63 @@
+// Copies of the parts of the document already in file form, kept from one save copy to the next.
+// On a large level most parts are the same at every conversion (an edit changes one wave), and
+// checking that a part still matches its copy costs a fraction of copying it again: nothing is
+// allocated. A kept copy may then sit in several file forms at once, which are only read.
+
+import type { KeyRank } from './keyOrder';
+import { hasOwn } from './plainData';
+
+const EDITOR_ONLY_PREFIX = 36; // "$"
+
+/** Each part's copy, by the document's own object it was copied from; for one key order. */
+let copies = new WeakMap<object, object>();
+let copiesRank: KeyRank | undefined;
+
+/** Forgets every kept copy when the key order is not the one they were made for. */
+export function useKeyOrder(rank: KeyRank): void {
+  if (rank === copiesRank) return;
+  copies = new WeakMap();
+  copiesRank = rank;
+}
+
+/** The kept copy of the part, if the part still matches it. */
+export function keptCopy(part: object): object | undefined {
+  const copy = copies.get(part);
+  return copy !== undefined && matches(part, copy) ? copy : undefined;
+}
+
+export function keepCopy(part: object, copy: object): void {
+  copies.set(part, copy);
+}
+
+/**
+ * Whether the copy is the file form of the value: the same texts, numbers and lists, and objects
+ * with the same keys, editor-only ones left out. Equal keys stand in the same order in both, the
+ * order of the file form. Anything but plain data (a ref, a Map) is not taken as matching.
+ */
+function matches(value: unknown, copy: unknown): boolean {
+  if (typeof value !== 'object' || value === null) return Object.is(value, copy);
+  if (typeof copy !== 'object' || copy === null) return false;
+  if (Array.isArray(value)) return Array.isArray(copy) && listMatches(value, copy);
+  const prototype = Object.getPrototypeOf(value);
+  if ((prototype !== Object.prototype && prototype !== null) || Array.isArray(copy)) return false;
+  return objectMatches(value as Record<string, unknown>, copy as Record<string, unknown>);
+}
+
+function listMatches(list: unknown[], copy: unknown[]): boolean {
+  if (list.length !== copy.length) return false;
+  for (let i = 0; i < list.length; i++) if (!matches(list[i], copy[i])) return false;
+  return true;
+}
+
+function objectMatches(object: Record<string, unknown>, copy: Record<string, unknown>): boolean {
+  let keys = 0;
+  // for…in sees own keys only here: the prototype is Object.prototype or null.
+  for (const key in object) {
+    if (key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    // "__proto__" is read from the prototype unless it is an own key: such a part is copied again.
+    if (key === '__proto__' || !matches(object[key], copy[key])) return false;
+    keys++;
+  }
+  for (const key in copy) if (hasOwn(copy, key)) keys--;
+  return keys === 0;
+}
