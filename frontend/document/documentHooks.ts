@@ -5,6 +5,7 @@
 import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage } from '../common/errorMessage';
+import { isEditorOnlyKey } from './editorOnlyKeys';
 import { copyOwn, hasOwn, isPlainObject, listAt, objectAt, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
 import { settledPartsOf, type SettledParts } from './settledMarks';
@@ -300,13 +301,13 @@ export const documentHooks: DocumentHook[] = [...conversionHooks, rectifyHook, s
 /** Hooks without which the save direction cannot give a valid file form. */
 const NEEDED_FOR_FILE_FORM = new Set<DocumentHook>([presetPacketHook]);
 
-/** Editor-only keys begin with "$"; none of them may reach a file. */
+/** Takes the editor-only keys out of the file form. */
 function dropEditorOnlyKeys(value: unknown, settled: SettledParts | undefined): void {
   if (Array.isArray(value)) {
     if (!settled?.covers(value)) for (const item of value) dropEditorOnlyKeys(item, settled);
   } else if (isPlainObject(value) && !settled?.covers(value)) {
     for (const key in value) {
-      if (key.startsWith('$')) delete value[key];
+      if (isEditorOnlyKey(key)) delete value[key];
       else dropEditorOnlyKeys(value[key], settled);
     }
   }

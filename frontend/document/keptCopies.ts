@@ -3,10 +3,9 @@
 // checking that a part still matches its copy costs a fraction of copying it again: nothing is
 // allocated. A kept copy may then sit in several file forms at once, which are only read.
 
+import { isEditorOnlyKey } from './editorOnlyKeys';
 import type { KeyRank } from './keyOrder';
 import { hasOwn } from './plainData';
-
-const EDITOR_ONLY_PREFIX = 36; // "$"
 
 /** Each part's copy, by the document's own object it was copied from; for one key order. */
 let copies = new WeakMap<object, object>();
@@ -53,7 +52,7 @@ function objectMatches(object: Record<string, unknown>, copy: Record<string, unk
   let keys = 0;
   // for…in sees own keys only here: the prototype is Object.prototype or null.
   for (const key in object) {
-    if (key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    if (isEditorOnlyKey(key)) continue;
     // "__proto__" is read from the prototype unless it is an own key: such a part is copied again.
     if (key === '__proto__' || !matches(object[key], copy[key])) return false;
     keys++;

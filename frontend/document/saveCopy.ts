@@ -9,6 +9,7 @@
 
 import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
+import { isEditorOnlyKey } from './editorOnlyKeys';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
 import { keepCopy, keptCopy, useKeyOrder } from './keptCopies';
 import { plainOf } from './observedData';
@@ -17,8 +18,6 @@ import { recordSettledParts, SettledParts } from './settledMarks';
 
 /** Levels, the document itself included, that the save hooks may add to. */
 const LEVELS_HOOKS_CHANGE = 4;
-
-const EDITOR_ONLY_PREFIX = 36; // "$"
 
 /**
  * An independent copy of the document, reactive wrappers unwrapped as `deepToRaw` does; the
@@ -92,7 +91,7 @@ function copyObject(source: PlainObject, looseLevels: number): PlainObject {
   let previousRank: number | undefined;
   // for…in sees own keys only here: the prototype is Object.prototype or null.
   for (const key in source) {
-    if (settling && key.charCodeAt(0) === EDITOR_ONLY_PREFIX) continue;
+    if (settling && isEditorOnlyKey(key)) continue;
     const rank = keyRank.get(key);
     if (inOrder && previous !== undefined) inOrder = followsInOrder(previous, previousRank, key, rank);
     previous = key;

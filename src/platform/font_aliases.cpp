@@ -49,8 +49,8 @@ std::optional<fs::path> write_font_aliases(const fs::path& folder, std::span<con
   if (!base) return std::nullopt;
   const std::string text = font_alias_config(aliases, *base);
   const fs::path path = config_path(folder, text);
-  if (holds(path, text) || !write_file_atomically(path, text)) return path;
-  return std::nullopt;
+  const bool written = holds(path, text) || !write_file_atomically(path, text).has_value();
+  return written ? std::optional(path) : std::nullopt;
 }
 
 void alias_missing_app_fonts() {
