@@ -6,14 +6,14 @@ import type { Component } from 'vue';
 
 // Generated ids, comments and scoping attributes differ between two mounts; the real select
 // also doubles one class and indents its markup. What an input holds is compared on its own.
-const shown = (html: string) =>
+export const comparableMarkup = (html: string) =>
   html
     .replace(/<!--.*?-->|\s(id="el-id[^"]*"|(aria-controls|aria-activedescendant|data-v-\w+|value)="[^"]*")/g, '')
     .replace(/el-tooltip__trigger el-tooltip__trigger/, 'el-tooltip__trigger')
     .replace(/>\s+</g, '><');
 
 // Markup with what its inputs hold, which the markup alone does not show.
-const drawing = (wrapper: VueWrapper) => [shown(wrapper.html()), wrapper.findAll('input').map((input) => (input.element as HTMLInputElement).value)];
+const drawing = (wrapper: VueWrapper) => [comparableMarkup(wrapper.html()), wrapper.findAll('input').map((input) => (input.element as HTMLInputElement).value)];
 
 /**
  * Mounts the widget twice, drawn and then reached, and expects the same markup of both.
