@@ -1,16 +1,37 @@
 // The start page's number inputs (and selects) are drawn until first reached: each shows the same
-// pixels as the real widget, and the mouse and the keyboard work on it from the first touch.
+// pixels as the real widget, and the mouse and the keyboard work on it from the first touch. Text
+// fields are drawn for good: each shows the pixels of Element Plus's own input put in its place.
 import assert from 'node:assert/strict';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
-import { elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
+import { openPage } from './harness/editor.mjs';
+import { click, elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
+import { typeText } from './harness/widgets.mjs';
 
 const KEYS = { Tab: '\uE004', ArrowUp: '\uE013' };
+
+// Element Plus's and Vue's own builds, to mount the real input beside the drawings; the page's
+// own sheets style it. A caret blinks, so none is shown.
+const modules = new URL('../../frontend/node_modules/', import.meta.url);
+const builds = ['vue/dist/vue.global.prod.js', 'element-plus/dist/index.full.min.js'].map((file) => readFileSync(new URL(file, modules), 'utf8'));
 
 let app;
 before(async () => {
   app = await launchApp();
   await waitForLayout(app);
+  await app.session.executeSync(
+    `for (const code of arguments[0]) {
+       const script = document.createElement('script');
+       script.textContent = code;
+       document.head.append(script);
+     }
+     const style = document.createElement('style');
+     style.textContent = '* { caret-color: transparent !important; }';
+     document.head.append(style);`,
+    [builds],
+  );
 });
 after(() => app?.close());
 
@@ -71,4 +92,102 @@ test('Tab onto a drawn input, and what is typed replaces its value in the real o
   await waitFor(app, `return document.activeElement === document.querySelector('.sun-count input')`, [], { what: 'the focus in .sun-count' });
   await keys('3', '5', 'ArrowUp', 'Tab');
   assert.equal(await inputValue('.sun-count'), '36');
+});
+
+/** Waits until nothing at `selector` moves: its focus ring fades in. */
+const settled = (selector) =>
+  waitFor(app, `return !document.querySelector(arguments[0]).getAnimations({ subtree: true }).some((each) => each.playState === 'running')`, [selector], {
+    what: `${selector} at rest`,
+  });
+
+/**
+ * Puts Element Plus's input, given `props` and the drawn field's text, in place of the drawn text
+ * field at `selector` (with the drawing's own classes and style scopes), and answers a function
+ * that puts the drawing back.
+ */
+async function showRealInput(selector, props, focused) {
+  await app.session.executeSync(
+    `const [selector, props] = arguments;
+     const drawn = document.querySelector(selector);
+     const holder = document.createElement('div');
+     drawn.after(holder);
+     const own = [...drawn.classList].filter((name) => !/^(el-|is-)/.test(name));
+     const modelValue = drawn.querySelector('input, textarea').value;
+     const real = Vue.createApp({ render: () => Vue.h(ElementPlus.ElInput, { ...props, modelValue, class: own }) });
+     real.mount(holder);
+     const root = holder.firstElementChild;
+     for (const name of drawn.getAttributeNames()) if (name.startsWith('data-v-')) root.setAttribute(name, '');
+     drawn.replaceWith(root);
+     window.__realInput = { drawn, root, holder, real };`,
+    [selector, props],
+  );
+  // It listens for focus once its first render has settled.
+  if (focused) await focus(selector);
+  // Element Plus sizes a growing text area once mounted, and once more when first laid out.
+  if (props.autosize)
+    await waitFor(app, `const area = document.querySelector(arguments[0] + ' textarea'); return area.style.height !== '' && area.style.overflowY === ''`, [selector], {
+      what: `the real text area at ${selector} sized`,
+    });
+  await app.session.executeAsync(`requestAnimationFrame(() => setTimeout(arguments[0]))`);
+  await settled(selector);
+  return () =>
+    app.session.executeSync(`const { drawn, root, holder, real } = window.__realInput;
+      root.replaceWith(drawn);
+      holder.append(root);
+      real.unmount();`);
+}
+
+// Focus without scrolling: a field scrolled under the page's header shows the header.
+const focus = (selector) =>
+  app.session.executeSync(`document.querySelector(arguments[0] + ' input, ' + arguments[0] + ' textarea').focus({ preventScroll: true })`, [selector]);
+
+async function expectDrawnAsReal(selector, props, { focused = false } = {}) {
+  await app.session.executeSync(`document.querySelector(arguments[0]).scrollIntoView({ block: 'center' })`, [selector]);
+  if (focused) await focus(selector);
+  await settled(selector);
+  const drawn = await picture(selector);
+  const putBack = await showRealInput(selector, props, focused);
+  const real = await picture(selector);
+  await putBack();
+  if (!drawn.equals(real)) {
+    const name = selector.replace(/\W+/g, '-');
+    writeFileSync(join(process.env.VORLA_E2E_ARTIFACTS, `drawn${name}.png`), drawn);
+    writeFileSync(join(process.env.VORLA_E2E_ARTIFACTS, `real${name}.png`), real);
+  }
+  assert.ok(drawn.equals(real), `the drawn ${selector} shows the pixels of Element Plus's input`);
+  await app.session.executeSync(`document.activeElement?.blur()`);
+}
+
+const LINE = { placeholder: '玩家看到的关卡显示名称' };
+const GROWING = { type: 'textarea', autosize: { minRows: 1 }, placeholder: '关卡进入时的描述文本' };
+const LINES = '第一行\n第二行\n' + '一行长得要折起来的文本，'.repeat(12);
+
+test('a drawn line shows the pixels of the real one, focused or not', async () => {
+  await typeText(app, '.level-name', '第一关');
+  await expectDrawnAsReal('.level-name', LINE);
+  await expectDrawnAsReal('.level-name', LINE, { focused: true });
+  await typeText(app, '.level-name', '');
+  await expectDrawnAsReal('.level-name', LINE);
+});
+
+for (const [what, text] of [
+  ['one line', '一行描述'],
+  ['several lines, one of them folded', LINES],
+  ['its placeholder', ''],
+  ['a last empty line', '描述\n'],
+]) {
+  test(`a growing text area with ${what} has the height and the pixels of the real one`, async () => {
+    await typeText(app, '.level-description', text);
+    await expectDrawnAsReal('.level-description', GROWING);
+    await expectDrawnAsReal('.level-description', GROWING, { focused: true });
+  });
+}
+
+test('a text area of three rows shows the pixels of the real one', async () => {
+  await openPage(app, 'npc');
+  await click(app, '.talk-add');
+  const props = { type: 'textarea', rows: 3, placeholder: '请输入对话内容' };
+  await expectDrawnAsReal('.talk-text', props);
+  await typeText(app, '.talk-text', LINES);
+  await expectDrawnAsReal('.talk-text', props, { focused: true });
 });
