@@ -10,6 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
+import { realNumberInput } from '../widgets/realNumberInput';
 import { realOptionSelect } from '../widgets/realOptionSelect';
 import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
 import BasicConfigPage from '../pages/basic/BasicConfigPage.vue';
@@ -88,12 +89,12 @@ export const KEPT_PAGES = pages.length;
 export const UNKEPT_PAGES = ['JsonPreviewPage'];
 
 /**
- * Loads the real select's code, then the chunk of every page in menu order, one at each idle
+ * Loads the real select's and number input's code, then the chunk of every page in menu order, one at each idle
  * moment, starting once the layout has been drawn and pausing while a page is being shown: a first
  * visit then only draws its page, and the pages next to the start page come first.
  */
 export function preloadPages(): Promise<void> {
-  return preloader.preload([realOptionSelect.load, ...pages.flatMap(({ key }) => pageChunks[key] ?? [])]);
+  return preloader.preload([realOptionSelect.load, realNumberInput.load, ...pages.flatMap(({ key }) => pageChunks[key] ?? [])]);
 }
 
 export function findPage(key: string): PageEntry | undefined {

@@ -1,3 +1,4 @@
+import { realNumberInput } from '../widgets/realNumberInput';
 import { realOptionSelect } from '../widgets/realOptionSelect';
 // Test set-up: happy-dom turns an element into its outer HTML when it is converted to a string,
 // where a browser gives "[object HTMLDivElement]". The popper behind every Element Plus select
@@ -9,6 +10,6 @@ if (typeof Element !== 'undefined') {
   };
 }
 
-// The program loads the real option select when first needed; tests have it from the start, so a
-// select reached in a test turns real at once, as it does in the program once its code is in.
-if (typeof Element !== 'undefined') await realOptionSelect.load();
+// The program loads the real option select and number input when first needed; tests have them
+// from the start, so one reached in a test turns real at once, as in the program once its code is in.
+if (typeof Element !== 'undefined') await Promise.all([realOptionSelect.load(), realNumberInput.load()]);

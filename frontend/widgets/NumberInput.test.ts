@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, nextTick } from 'vue';
 import { expectDrawnAsReal } from '../testing/closedDrawing';
 import NumberInput from './NumberInput.vue';
+import { realNumberInput } from './realNumberInput';
 
 enableAutoUnmount(afterEach);
 
@@ -191,5 +192,29 @@ describe('NumberInput drawn until first reached', () => {
     (wrapper.find('label').element as HTMLLabelElement).click();
     await settled();
     expect(document.activeElement).toBe(wrapper.find('input').element);
+  });
+
+  it('stays drawn until the real input code is in, which then takes over what was typed and the focus', async () => {
+    let arrive!: () => void;
+    const code = new Promise<void>((resolve) => (arrive = resolve)).then(() => {
+      vi.restoreAllMocks();
+      return ElInputNumber;
+    });
+    vi.spyOn(realNumberInput, 'current').mockReturnValue(undefined);
+    vi.spyOn(realNumberInput, 'load').mockReturnValue(code);
+    const update = vi.fn();
+    const wrapper = mountDrawn({ modelValue: 3, 'onUpdate:modelValue': update });
+    const drawn = wrapper.find('input').element as HTMLInputElement;
+    drawn.focus();
+    drawn.value = '5';
+    drawn.dispatchEvent(new Event('input', { bubbles: true }));
+    await settled();
+    expect(wrapper.findComponent(ElInputNumber).exists()).toBe(false);
+    expect(update.mock.calls).toEqual([[5]]);
+    arrive();
+    await settled();
+    expect(wrapper.findComponent(ElInputNumber).exists()).toBe(true);
+    expect(document.activeElement).toBe(wrapper.find('input').element);
+    expect((wrapper.find('input').element as HTMLInputElement).value).toBe('5');
   });
 });
