@@ -8,7 +8,7 @@ import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
 import { openPage } from './harness/editor.mjs';
 import { click, elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
-import { typeText } from './harness/widgets.mjs';
+import { pickOption, typeText } from './harness/widgets.mjs';
 
 const KEYS = { Tab: '\uE004', ArrowUp: '\uE013' };
 
@@ -94,11 +94,16 @@ test('Tab onto a drawn input, and what is typed replaces its value in the real o
   assert.equal(await inputValue('.sun-count'), '36');
 });
 
-/** Waits until nothing at `selector` moves: its focus ring fades in. */
+/** Waits until nothing at `selector` or around it moves: its focus ring fades in, its dialog opens. */
 const settled = (selector) =>
-  waitFor(app, `return !document.querySelector(arguments[0]).getAnimations({ subtree: true }).some((each) => each.playState === 'running')`, [selector], {
-    what: `${selector} at rest`,
-  });
+  waitFor(
+    app,
+    `const element = document.querySelector(arguments[0]);
+     return !document.getAnimations().some(({ effect, playState }) =>
+       playState === 'running' && (effect.target.contains(element) || element.contains(effect.target)));`,
+    [selector],
+    { what: `${selector} at rest` },
+  );
 
 /**
  * Puts Element Plus's input, given `props` and the drawn field's text, in place of the drawn text
@@ -112,8 +117,9 @@ async function showRealInput(selector, props, focused) {
      const holder = document.createElement('div');
      drawn.after(holder);
      const own = [...drawn.classList].filter((name) => !/^(el-|is-)/.test(name));
+     const size = /\bel-input--(\w+)/.exec(drawn.className)?.[1];
      const modelValue = drawn.querySelector('input, textarea').value;
-     const real = Vue.createApp({ render: () => Vue.h(ElementPlus.ElInput, { ...props, modelValue, class: own }) });
+     const real = Vue.createApp({ render: () => Vue.h(ElementPlus.ElInput, { ...props, size, modelValue, class: own }) });
      real.mount(holder);
      const root = holder.firstElementChild;
      for (const name of drawn.getAttributeNames()) if (name.startsWith('data-v-')) root.setAttribute(name, '');
@@ -182,6 +188,17 @@ for (const [what, text] of [
     await expectDrawnAsReal('.level-description', GROWING, { focused: true });
   });
 }
+
+test('a disabled growing text area shows the pixels of the real one', async () => {
+  await openPage(app, 'event');
+  await click(app, '.event-tab', '初始化事件');
+  await click(app, '.event-add');
+  await pickOption(app, '.template-object-edit-dialog .template-editor-type', '额外出怪');
+  // The tag of the switched-off group "强化设置".
+  const tag = '.template-object-edit-dialog .optional-group .text-field';
+  await expectDrawnAsReal(tag, { ...GROWING, placeholder: '可选的标记文字', disabled: true });
+  await click(app, '.template-object-edit-dialog .template-editor-cancel');
+});
 
 test('a text area of three rows shows the pixels of the real one', async () => {
   await openPage(app, 'npc');
