@@ -1,6 +1,6 @@
 import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { ElInput } from 'element-plus';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { LONG_TEXT_CHARS } from '../document/longText';
 import { comparableMarkup } from '../testing/closedDrawing';
 import TextInput from './TextInput.vue';
@@ -63,6 +63,15 @@ describe('TextInput', () => {
     await fieldOf(wrapper).setValue('ab');
     await fieldOf(wrapper).trigger('input');
     expect(wrapper.emitted('update:modelValue')).toEqual([['ab']]);
+  });
+
+  it.each([['blur'], ['keyup'], ['input']])("passes the owner's %s listener to its field, beside its own", async (event) => {
+    const listener = vi.fn();
+    const wrapper = mount(TextInput, { props: { modelValue: 'a' }, attrs: { [`on${event[0].toUpperCase()}${event.slice(1)}`]: listener } });
+    fieldOf(wrapper).element.value = 'ab';
+    await fieldOf(wrapper).trigger(event);
+    expect(listener).toHaveBeenCalledOnce();
+    expect(wrapper.emitted('update:modelValue')).toEqual(event === 'input' ? [['ab']] : undefined);
   });
 
   it('reports a composed word once it is chosen, and grows with the composition meanwhile', async () => {
