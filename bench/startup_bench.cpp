@@ -27,12 +27,19 @@
 
 namespace {
 
-// Resolves once `ready()` holds and a frame showing it has been drawn.
+// Resolves once `ready()` holds and a frame showing it has been drawn. `ready()` is checked after
+// every change of the page rather than on a timer, so the frame waited for is the first one that
+// can show it, not one a polling period later.
 constexpr char kWaitForPaint[] = R"JS(
   return new Promise((resolve) => {
     const painted = () => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)));
-    const poll = () => (ready() ? painted() : setTimeout(poll, 5));
-    poll();
+    if (ready()) return painted();
+    const watcher = new MutationObserver(() => {
+      if (!ready()) return;
+      watcher.disconnect();
+      painted();
+    });
+    watcher.observe(document, { subtree: true, childList: true, attributes: true, characterData: true });
   });)JS";
 
 // The blank page is ready once it shows text; the editor once its layout has finished

@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { defineComponent, h, nextTick } from 'vue';
+import { defineComponent, h, KeepAlive, nextTick, ref } from 'vue';
 import { contextManager } from './ContextManager';
 import { fillAbsent } from './defaultsFill';
 import { fileManager } from './FileManager';
@@ -94,6 +94,42 @@ describe('useConfigPage', () => {
     contextManager.resetChanges();
     (pageData.SunManager.Extra as { Deep: number }).Deep = 2;
     expect(context.hasChanges).toBe(true);
+    wrapper.unmount();
+  });
+
+  it('draws a page once, with its defaults, and fills again when a kept-alive page is shown again', async () => {
+    const drawn: unknown[] = [];
+    const Drawn = defineComponent({
+      setup() {
+        const level = useConfigState();
+        onDataLoaded(() => fillAbsent(level, { LevelName: '示例' }));
+        return () => {
+          drawn.push(level.LevelName);
+          return h('p');
+        };
+      },
+    });
+    const DrawnPage = defineComponent({
+      setup() {
+        useConfigPage(['LevelName']);
+        return () => h(Drawn);
+      },
+    });
+    const shown = ref(true);
+    const Host = defineComponent({ setup: () => () => h(KeepAlive, null, [shown.value ? h(DrawnPage) : h('i')]) });
+    context.data = {};
+    contextManager.resetChanges();
+    const wrapper = mount(Host);
+    await nextTick();
+    expect(drawn).toEqual(['示例']);
+
+    shown.value = false;
+    await nextTick();
+    context.data = {};
+    shown.value = true;
+    await nextTick();
+    expect(context.data).toEqual({ LevelName: '示例' });
+    expect(context.hasChanges).toBe(false);
     wrapper.unmount();
   });
 
