@@ -189,6 +189,47 @@ for (const [what, text] of [
   });
 }
 
+test('a growing text area dragged taller pushes what follows down, and typing gives the height back to its text', async () => {
+  await typeText(app, '.level-description', '一行描述');
+  const boxes = () =>
+    app.session.executeSync(
+      `const area = document.querySelector('.level-description textarea').getBoundingClientRect();
+       const card = document.querySelector('.level-description').closest('.section-card').getBoundingClientRect();
+       return { area: area.height, areaBottom: area.bottom, cardBottom: card.bottom };`,
+    );
+  const before = await boxes();
+  // The resize grip sits in the text area's lower right corner.
+  const origin = await elementRef(app, '.level-description textarea');
+  const size = await app.session.executeSync(`const r = document.querySelector('.level-description textarea').getBoundingClientRect(); return [r.width, r.height];`);
+  const [x, y] = [Math.floor(size[0] / 2) - 3, Math.floor(size[1] / 2) - 3];
+  const actions = [
+    { type: 'pointerMove', origin, x, y },
+    { type: 'pointerDown', button: 0 },
+    { type: 'pointerMove', origin: 'pointer', x: 0, y: 20, duration: 50 },
+    { type: 'pointerMove', origin: 'pointer', x: 0, y: 20, duration: 50 },
+    { type: 'pointerUp', button: 0 },
+  ];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+  await waitFor(app, `return document.querySelector('.level-description textarea').getBoundingClientRect().height > arguments[0] + 30`, [before.area], {
+    what: 'the dragged text area',
+  });
+  // The card grows with the text area, which never spills over what follows it.
+  await waitFor(
+    app,
+    `const [before] = arguments;
+     const area = document.querySelector('.level-description textarea').getBoundingClientRect();
+     const card = document.querySelector('.level-description').closest('.section-card').getBoundingClientRect();
+     const box = document.querySelector('.level-description').getBoundingClientRect();
+     return card.bottom >= before.cardBottom + 30 && area.bottom <= box.bottom + 0.5;`,
+    [before],
+    { what: 'the card grown with the dragged text area' },
+  );
+  await typeText(app, '.level-description', '一行描述。');
+  const typed = await boxes();
+  assert.equal(typed.area, before.area);
+  assert.equal(typed.cardBottom, before.cardBottom);
+});
+
 test('a disabled growing text area shows the pixels of the real one', async () => {
   await openPage(app, 'event');
   await click(app, '.event-tab', '初始化事件');
