@@ -195,13 +195,12 @@ test('a growing text area dragged taller pushes what follows down, and typing gi
     app.session.executeSync(
       `const area = document.querySelector('.level-description textarea').getBoundingClientRect();
        const card = document.querySelector('.level-description').closest('.section-card').getBoundingClientRect();
-       return { area: area.height, areaBottom: area.bottom, cardBottom: card.bottom };`,
+       return { area: area.height, areaWidth: area.width, areaBottom: area.bottom, cardBottom: card.bottom };`,
     );
   const before = await boxes();
   // The resize grip sits in the text area's lower right corner.
   const origin = await elementRef(app, '.level-description textarea');
-  const size = await app.session.executeSync(`const r = document.querySelector('.level-description textarea').getBoundingClientRect(); return [r.width, r.height];`);
-  const [x, y] = [Math.floor(size[0] / 2) - 3, Math.floor(size[1] / 2) - 3];
+  const [x, y] = [Math.floor(before.areaWidth / 2) - 3, Math.floor(before.area / 2) - 3];
   const actions = [
     { type: 'pointerMove', origin, x, y },
     { type: 'pointerDown', button: 0 },
