@@ -3,6 +3,7 @@ import { join } from 'node:path';
 import { defineConfig, type TestProjectConfiguration } from 'vitest/config';
 import vue from '@vitejs/plugin-vue';
 import elementPlusStyles from 'unplugin-element-plus/vite';
+import { iconModules } from './iconModules';
 
 /**
  * The program's version as CMake's project() line writes it, the only place it is written:
@@ -49,7 +50,7 @@ export default defineConfig({
   // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
   // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
   // Tests draw nothing and leave the style sheets out.
-  plugins: isTestRun ? [vue()] : [vue(), elementPlusStyles({})],
+  plugins: isTestRun ? [vue()] : [vue(), elementPlusStyles({}), iconModules()],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
