@@ -124,6 +124,8 @@ test('the About panel shows the version, checks on demand and closes by a click 
   await click(app, '.about-control');
   await waitForText(app, '.about-header', '关于软件');
   assert.equal(await waitFor(app, `return document.querySelector('.about-version')?.textContent.trim()`), `版本 ${SHOWN_VERSION}`);
+  // The application icon is a file of its own, fetched when shown.
+  assert.ok(await waitFor(app, `const icon = document.querySelector('.about-icon'); return icon?.complete && icon.naturalWidth > 0`));
   await click(app, '.about-check-update');
   // The shipped service address does not resolve here: the manual check reports its failure.
   const failure = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('检查更新失败: ')) ?? null`);
