@@ -1,35 +1,91 @@
-import { mount } from '@vue/test-utils';
-import { ElSwitch } from 'element-plus';
-import { afterEach, describe, expect, it } from 'vitest';
+import { flushPromises, mount } from '@vue/test-utils';
+import { ElForm, ElSwitch } from 'element-plus';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { h } from 'vue';
+import { comparableMarkup } from '../testing/closedDrawing';
 import LabelledSwitch from './LabelledSwitch.vue';
+import { realSwitch } from './realSwitch';
 
 afterEach(() => {
   document.body.innerHTML = '';
 });
 
-const mountSwitch = (modelValue: unknown) =>
-  mount(LabelledSwitch, { props: { label: '启用迷雾：', modelValue }, attachTo: document.body });
+/** The switch, in a form of these props (as Element Plus's form gives disabled and size). */
+function mountSwitch(modelValue: unknown, form: { disabled?: boolean; size?: 'small' } = {}) {
+  const onUpdate = vi.fn();
+  const wrapper = mount(() => h(ElForm, form, () => h(LabelledSwitch, { label: '启用迷雾：', modelValue, 'onUpdate:modelValue': onUpdate })), {
+    attachTo: document.body,
+  });
+  return { wrapper, onUpdate, drawn: () => wrapper.find('.el-switch'), input: () => wrapper.find<HTMLInputElement>('.el-switch__input') };
+}
+
+// Both hold the state in the checkbox's property, compared apart; the test DOM also shows the
+// property as an attribute where it was set on a new element, as Vue sets the drawing's.
+const markup = (html: string) => comparableMarkup(html).replace(/ checked=""/, '');
+
+const isReal = (wrapper: ReturnType<typeof mountSwitch>['wrapper']) => wrapper.findComponent(ElSwitch).exists();
 
 describe('LabelledSwitch', () => {
   it.each([
-    [true, true, false],
-    [false, false, true],
-    ['yes', false, true],
-  ])('stored %j: drawn on=%j without the real switch, a click stores %j through it', async (stored, on, flipped) => {
-    const wrapper = mountSwitch(stored);
-    expect(wrapper.findComponent(ElSwitch).exists()).toBe(false);
-    expect(wrapper.find('.el-switch').classes('is-checked')).toBe(on);
-    expect(wrapper.find<HTMLInputElement>('.el-switch__input').element.checked).toBe(on);
-    await wrapper.find('.el-switch').trigger('click');
-    expect(wrapper.findComponent(ElSwitch).exists()).toBe(true);
-    expect(wrapper.emitted('update:modelValue')).toEqual([[flipped]]);
+    [true, {}],
+    [false, {}],
+    [true, { disabled: true }],
+    [false, { disabled: true }],
+    [false, { size: 'small' as const }],
+  ])('draws %j in a form of %j as Element Plus does', async (on, form) => {
+    const { wrapper, input } = mountSwitch(on, form);
+    const real = mount(() => h(ElForm, form, () => h(ElSwitch, { modelValue: on })), { attachTo: document.body });
+    await flushPromises();
+    expect(isReal(wrapper)).toBe(false);
+    expect(markup(wrapper.find('.el-switch').html())).toBe(markup(real.find('.el-switch').html()));
+    expect(input().element.checked).toBe(on);
+    expect(real.find<HTMLInputElement>('.el-switch__input').element.checked).toBe(on);
+  });
+
+  it.each([
+    [true, false],
+    [false, true],
+    ['yes', true],
+  ])('stored %j: a click on the drawing stores %j once, then the real switch is in its place', async (stored, flipped) => {
+    const { wrapper, onUpdate, drawn } = mountSwitch(stored);
+    await drawn().trigger('click');
+    expect(onUpdate.mock.calls).toEqual([[flipped]]);
+    await vi.waitFor(() => expect(isReal(wrapper)).toBe(true));
+    expect(onUpdate).toHaveBeenCalledTimes(1);
+  });
+
+  it.each([
+    ['Enter on its checkbox', (input: HTMLInputElement) => input.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }))],
+    ['a click on its checkbox (what Space does)', (input: HTMLInputElement) => input.click()],
+  ])('flips once on %s', async (_, press) => {
+    const { onUpdate, input } = mountSwitch(false);
+    press(input().element);
+    await flushPromises();
+    expect(onUpdate.mock.calls).toEqual([[true]]);
+  });
+
+  it('flips nowhere while its form is disabled', async () => {
+    const { onUpdate, drawn, input } = mountSwitch(false, { disabled: true });
+    await drawn().trigger('click');
+    input().element.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter', bubbles: true }));
+    await flushPromises();
+    expect(onUpdate).not.toHaveBeenCalled();
   });
 
   it('hands the focus that reached the drawing to the real switch', async () => {
-    const wrapper = mountSwitch(false);
-    await wrapper.find('.el-switch__input').trigger('focusin');
-    expect(wrapper.findComponent(ElSwitch).exists()).toBe(true);
-    expect(document.activeElement).toBe(wrapper.find('.el-switch__input').element);
-    expect(wrapper.emitted('update:modelValue')).toBeUndefined();
+    const { wrapper, onUpdate, input } = mountSwitch(false);
+    input().element.focus();
+    await vi.waitFor(() => expect(isReal(wrapper)).toBe(true));
+    await flushPromises();
+    expect(document.activeElement).toBe(input().element);
+    expect(onUpdate).not.toHaveBeenCalled();
+  });
+
+  it('only fetches the real code under a pointer, so that a press on the drawing is never cut short', async () => {
+    const { wrapper, drawn } = mountSwitch(false);
+    await drawn().trigger('pointerover');
+    await realSwitch.load();
+    await flushPromises();
+    expect(isReal(wrapper)).toBe(false);
   });
 });

@@ -8,7 +8,8 @@ export type Reach = 'pointer' | 'focus' | 'click';
 /** What the real widget does for a focus or a click that reached its drawing. */
 export interface Replay {
   focus(): void;
-  click(): void;
+  /** None where the drawing does a click's work itself. */
+  click?(): void;
 }
 
 export function useReached(replay: Replay) {
@@ -19,7 +20,7 @@ export function useReached(replay: Replay) {
     reached.value = true;
     void nextTick(() => {
       if (how === 'focus') replay.focus();
-      if (how === 'click') replay.click();
+      if (how === 'click') replay.click?.();
     });
   }
 

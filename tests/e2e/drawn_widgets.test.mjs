@@ -1,4 +1,4 @@
-// The start page's number inputs (and selects) are drawn until first reached: each shows the same
+// The start page's number inputs, selects and switches are drawn until first reached: each shows the same
 // pixels as the real widget, and the mouse and the keyboard work on it from the first touch. Text
 // fields are drawn for good: each shows the pixels of Element Plus's own input put in its place.
 import assert from 'node:assert/strict';
@@ -10,7 +10,7 @@ import { openPage } from './harness/editor.mjs';
 import { click, elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
 import { pickOption, typeText } from './harness/widgets.mjs';
 
-const KEYS = { Tab: '\uE004', ArrowUp: '\uE013' };
+const KEYS = { Tab: '\uE004', ArrowUp: '\uE013', Space: '\uE00D', Enter: '\uE007' };
 
 // Element Plus's and Vue's own builds, to mount the real input beside the drawings; the page's
 // own sheets style it. A caret blinks, so none is shown.
@@ -72,6 +72,72 @@ for (const selector of ['.sun-interval', '.bgm-select']) {
     assert.ok(drawn.equals(await picture(selector)), 'the same image before and after');
   });
 }
+
+/** The switch at `selector` as Element Plus's own switch shows it, put in place of the drawing for a picture. */
+async function realSwitchPicture(selector) {
+  await app.session.executeSync(
+    `const drawn = document.querySelector(arguments[0] + ' .el-switch');
+     const real = Vue.createApp({ render: () => Vue.h(ElementPlus.ElSwitch, { modelValue: drawn.classList.contains('is-checked') }) });
+     const root = real.mount(document.createElement('div')).$el;
+     for (const name of drawn.getAttributeNames()) if (name.startsWith('data-v-')) root.setAttribute(name, '');
+     drawn.replaceWith(root);
+     window.__realSwitch = { drawn, root, real };`,
+    [selector],
+  );
+  await app.session.executeAsync(`requestAnimationFrame(() => setTimeout(arguments[0]))`);
+  const shown = await picture(selector);
+  await app.session.executeSync(`const { drawn, root, real } = window.__realSwitch;
+    root.replaceWith(drawn);
+    real.unmount();`);
+  return shown;
+}
+
+const switchedOn = (selector) => app.session.executeSync(`return document.querySelector(arguments[0] + ' .el-switch').classList.contains('is-checked')`, [selector]);
+const switched = (selector, on) =>
+  waitFor(app, `return document.querySelector(arguments[0] + ' .el-switch').classList.contains('is-checked') === arguments[1]`, [selector, on], {
+    what: `${selector} ${on ? 'on' : 'off'}`,
+  });
+const nextFrame = () => app.session.executeAsync(`requestAnimationFrame(() => setTimeout(arguments[0]))`);
+
+// Off and on in the default level.
+for (const selector of ['.storm-switch', '.mower-switch']) {
+  test(`the drawn ${selector} shows the pixels of Element Plus's switch`, async () => {
+    const drawn = await picture(selector);
+    assert.ok(drawn.equals(await realSwitchPicture(selector)), 'the same image as the real switch');
+    assert.equal(await app.session.executeSync(`return document.querySelector(arguments[0] + ' .el-switch') !== null`, [selector]), true);
+  });
+}
+
+test('a mouse click on a drawn switch flips it once, and the real switch in its place flips it back', async () => {
+  const before = await switchedOn('.sun-switch');
+  await markDrawn('.sun-switch');
+  await pointerClick(app, '.sun-switch .el-switch');
+  await replaced('.sun-switch');
+  await nextFrame();
+  assert.equal(await switchedOn('.sun-switch'), !before, 'flipped once');
+  await pointerClick(app, '.sun-switch .el-switch');
+  await switched('.sun-switch', before);
+});
+
+test('Tab onto a drawn switch, then Space and Enter flip it once each', async () => {
+  const before = await switchedOn('.mower-switch');
+  await markDrawn('.storm-switch');
+  await markDrawn('.mower-switch');
+  await app.session.executeSync(`document.querySelector('.storm-switch input').focus()`);
+  await replaced('.storm-switch');
+  await waitFor(app, `return document.activeElement === document.querySelector('.storm-switch input')`, [], { what: 'the focus in .storm-switch' });
+  await keys('Tab');
+  await replaced('.mower-switch');
+  await waitFor(app, `return document.activeElement === document.querySelector('.mower-switch input')`, [], { what: 'the focus in .mower-switch' });
+  await keys('Space');
+  await switched('.mower-switch', !before);
+  await nextFrame();
+  assert.equal(await switchedOn('.mower-switch'), !before, 'Space flipped it once');
+  await keys('Enter');
+  await switched('.mower-switch', before);
+  await nextFrame();
+  assert.equal(await switchedOn('.mower-switch'), before, 'Enter flipped it once');
+});
 
 test('a mouse click on "+" of a drawn input steps it once', async () => {
   const before = Number(await inputValue('.sun-begin'));
