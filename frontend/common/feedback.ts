@@ -1,6 +1,6 @@
-import { ElMessage } from 'element-plus';
 import { h } from 'vue';
 import { errorMessage, errorMessageOrUnknown } from './errorMessage';
+import { showMessage } from './message';
 
 export interface ShowErrorOptions {
   /** The console's prefix when it differs from the shown one (without the colon). */
@@ -13,20 +13,20 @@ export interface ShowErrorOptions {
 export function showError(prefix: string, error: unknown, options: ShowErrorOptions = {}): void {
   console.error(`${options.log ?? prefix}:`, error);
   const message = options.orUnknown ? errorMessageOrUnknown(error) : errorMessage(error);
-  ElMessage.error(`${prefix}: ${message}`);
+  showMessage('error', `${prefix}: ${message}`);
 }
 
 /** A success message whose line breaks show; the text stays text. */
 export function showSuccessLines(text: string): void {
-  ElMessage.success({ message: h('p', { class: 'el-message__content', style: 'white-space: pre-line' }, text) });
+  showMessage('success', { message: h('p', { class: 'el-message__content', style: 'white-space: pre-line' }, text) });
 }
 
 /** Shows a success message, when there is one to show. */
 export function notifySuccess(text: string | undefined): void {
-  if (text) ElMessage.success(text);
+  if (text) showMessage('success', text);
 }
 
 /** Shows a warning, when there is one to show. */
 export function notifyWarning(text: string | undefined): void {
-  if (text) ElMessage.warning(text);
+  if (text) showMessage('warning', text);
 }

@@ -1,7 +1,7 @@
-import { ElMessage } from 'element-plus';
 import { ref, type Ref } from 'vue';
 import { openUrl } from '../host/opener';
 import { errorMessage, errorMessageOrUnknown } from '../common/errorMessage';
+import { showMessage } from '../common/message';
 import { updateUserConfig } from '../document/updateUserConfig';
 import { currentVersions } from '../common/version';
 import { postponedUntil } from './updatePostponement';
@@ -50,7 +50,7 @@ export function useUpdatePrompt(options: UpdatePromptOptions = {}): UpdatePrompt
 
   async function checkUpdate(manual = false): Promise<void> {
     if (mobile) checkingUpdate.value = true;
-    if (mobile && manual) ElMessage.info('正在检查更新…');
+    if (mobile && manual) showMessage('info', '正在检查更新…');
     try {
       const result = await checkForUpdate({ currentVersions, manual, isAndroidEnv });
       if (result.skipped) return;
@@ -64,13 +64,13 @@ export function useUpdatePrompt(options: UpdatePromptOptions = {}): UpdatePrompt
         };
         updateDialogVisible.value = true;
       } else if (manual) {
-        ElMessage.success('当前已是最新版本');
+        showMessage('success', '当前已是最新版本');
       }
     } catch (error) {
       console.error('检查更新失败:', error);
       if (manual) {
         const text = mobile ? errorMessageOrUnknown(error) : errorMessage(error);
-        ElMessage.error(`检查更新失败: ${text}`);
+        showMessage('error', `检查更新失败: ${text}`);
       }
     } finally {
       if (mobile) checkingUpdate.value = false;
@@ -96,7 +96,7 @@ export function useUpdatePrompt(options: UpdatePromptOptions = {}): UpdatePrompt
       updateDialogVisible.value = false;
     } catch (error) {
       console.error('打开更新链接失败:', error);
-      ElMessage.error('打开链接失败');
+      showMessage('error', '打开链接失败');
     }
   }
 

@@ -1,7 +1,7 @@
-import { ElMessage } from 'element-plus';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import { showError } from '../common/feedback';
+import { showMessage } from '../common/message';
 import { isNotFoundError } from './recentFiles';
 
 interface RecentFilesAccess {
@@ -16,7 +16,7 @@ export function useFileActions(recent: RecentFilesAccess) {
     try {
       if (!(await step())) return;
       await recent.addRecentFile(contextManager.context.filePath);
-      ElMessage.success(success);
+      showMessage('success', success);
     } catch (error) {
       showError(failure, error);
     }
@@ -28,7 +28,7 @@ export function useFileActions(recent: RecentFilesAccess) {
     try {
       if (!(await fileManager.openJsonFileFromPath(path))) return;
       await recent.addRecentFile(path);
-      ElMessage.success('JSON文件加载成功');
+      showMessage('success', 'JSON文件加载成功');
     } catch (error) {
       if (isNotFoundError(error)) {
         await recent.removeRecentFile(path);

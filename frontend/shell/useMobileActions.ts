@@ -1,16 +1,16 @@
-import { ElMessage } from 'element-plus';
 import { ref, type Ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { fileManager, parseLevel } from '../document/FileManager';
 import { resourceService } from '../document/ResourceService';
 import { showError } from '../common/feedback';
+import { showMessage } from '../common/message';
 import { UNTITLED_FILE_NAME } from '../document/paths';
 import { pickFile } from './pickFile';
 
 
 
 function showSuccess(message: string): void {
-  ElMessage({ type: 'success', message, offset: 56 });
+  showMessage('success', { message, offset: 56 });
 }
 
 

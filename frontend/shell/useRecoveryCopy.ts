@@ -1,8 +1,8 @@
-import { ElMessage } from 'element-plus';
 import { contextManager } from '../document/ContextManager';
 import { documentRevision } from '../document/documentRevision';
 import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
 import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
+import { showMessage } from '../common/message';
 
 export const RECOVERED_MESSAGE = '已恢复页面停止运行前未保存的修改';
 
@@ -23,7 +23,7 @@ export function useRecoveryCopy() {
       if (!copy) return;
       await contextManager.mergeData(copy.data, true, { skipHook: true });
       contextManager.updateFileInfo(copy.fileName, copy.filePath);
-      ElMessage.warning(RECOVERED_MESSAGE);
+      showMessage('warning', RECOVERED_MESSAGE);
     } catch (error) {
       console.error('恢复未保存的修改失败:', error);
     }

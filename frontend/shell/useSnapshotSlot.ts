@@ -1,4 +1,3 @@
-import { ElMessage } from 'element-plus';
 import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
@@ -7,6 +6,7 @@ import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
 import { confirmWarning } from '../common/confirm';
 import { showError } from '../common/feedback';
+import { showMessage } from '../common/message';
 
 /** A copy of the whole document store, kept by the host in one slot. */
 export type ConfigSnapshot = DocumentContext;
@@ -36,7 +36,7 @@ export function useSnapshotSlot() {
       const taken = contextManager.getSnapshot();
       await invoke('save_config_snapshot', { snapshot: taken });
       snapshot.value = taken;
-      ElMessage.success('配置快照已保存');
+      showMessage('success', '配置快照已保存');
     } catch (error) {
       showError('保存快照失败', error);
     }
@@ -50,7 +50,7 @@ export function useSnapshotSlot() {
       // A slot without a document restores nothing: saying "restored" would be false.
       if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
       await fileManager.replaceDocument(held.data, held.fileName, held.filePath, { skipHook: true });
-      ElMessage.success('配置快照已恢复');
+      showMessage('success', '配置快照已恢复');
     } catch (error) {
       showError('读取快照失败', error);
     }

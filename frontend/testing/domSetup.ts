@@ -1,3 +1,4 @@
+import { elementMessage } from '../common/message';
 import { realNumberInput } from '../widgets/realNumberInput';
 import { realOptionSelect } from '../widgets/realOptionSelect';
 // Test set-up: happy-dom turns an element into its outer HTML when it is converted to a string,
@@ -10,6 +11,7 @@ if (typeof Element !== 'undefined') {
   };
 }
 
-// The program loads the real option select and number input when first needed; tests have them
-// from the start, so one reached in a test turns real at once, as in the program once its code is in.
-if (typeof Element !== 'undefined') await Promise.all([realOptionSelect.load(), realNumberInput.load()]);
+// The program loads the real option select, number input and message when first needed; tests
+// have them from the start, so one reached in a test turns real at once, and a message shows at
+// once, as in the program once its code is in.
+if (typeof Element !== 'undefined') await Promise.all([realOptionSelect.load(), realNumberInput.load(), elementMessage.load()]);

@@ -5,6 +5,11 @@ import { ElMessage } from 'element-plus';
 import type { VNode } from 'vue';
 import { vi } from 'vitest';
 import * as confirm from '../common/confirm';
+import { elementMessage } from '../common/message';
+
+// The program loads Element Plus's message with the first message; here it is in from the start,
+// so that each message reaches the spies at once, also in tests without the DOM's set-up.
+await elementMessage.load();
 
 export interface FeedbackRecord {
   messages: string[];
