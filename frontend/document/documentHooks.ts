@@ -2,7 +2,6 @@
 // runs them in reverse list order, saving in list order; each hook acts only in the direction
 // it works in and only where the records it names exist.
 
-import { convertProbabilityToWeight } from './probabilityToWeight';
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage } from '../common/errorMessage';
 import { isEditorOnlyKey } from './editorOnlyKeys';
@@ -34,8 +33,10 @@ function isProbabilityPool(pool: unknown): pool is unknown[] {
   return Array.isArray(pool) && pool.length > 0 && isPlainObject(pool[0]) && hasOwn(pool[0], 'Probability');
 }
 
+// Only a save converts, and only a pool given in probabilities: the conversion loads then.
 async function convertPool(pool: unknown[]): Promise<unknown[]> {
   try {
+    const { convertProbabilityToWeight } = await import('./probabilityToWeight');
     return await convertProbabilityToWeight(pool);
   } catch (error) {
     throw new Error(`概率配置转换为权重配置失败: ${errorMessage(error)}`);
