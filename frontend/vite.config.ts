@@ -49,8 +49,9 @@ const isTestRun = process.env.VITEST !== undefined;
 export default defineConfig({
   // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
   // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
-  // Tests draw nothing and leave the style sheets out.
-  plugins: isTestRun ? [vue()] : [vue(), elementPlusStyles({}), iconModules()],
+  // Tests draw nothing and leave the style sheets out. No component, ours or Element Plus's, is
+  // written with the Options API: the program leaves Vue's support for it out of the start script.
+  plugins: isTestRun ? [vue()] : [vue({ features: { optionsAPI: false } }), elementPlusStyles({}), iconModules()],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
