@@ -1,4 +1,5 @@
 import { ElMessageBox } from 'element-plus';
+import { flushPromises } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { VNode } from 'vue';
 import { confirmWarning } from './confirm';
@@ -29,5 +30,14 @@ describe('confirmWarning', () => {
       confirmButtonClass: 'el-button--danger',
     });
     expect(options.dangerouslyUseHTMLString).toBeUndefined();
+  });
+
+  it("opens a box that speaks Chinese also for Element Plus's own texts", async () => {
+    const answer = confirmWarning('x', 't');
+    await vi.waitFor(() => expect(document.querySelector('.el-message-box__headerbtn')).not.toBeNull());
+    expect(document.querySelector('.el-message-box__headerbtn')?.getAttribute('aria-label')).toBe('关闭此对话框');
+    (document.querySelector('.el-message-box__btns .el-button') as HTMLElement).click();
+    expect(await answer).toBe(false);
+    await flushPromises();
   });
 });

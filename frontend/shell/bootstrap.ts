@@ -1,6 +1,6 @@
-import { provideGlobalConfig } from 'element-plus';
+import { localeContextKey } from 'element-plus';
 import zhCn from 'element-plus/es/locale/lang/zh-cn';
-import { createApp, type Component } from 'vue';
+import { createApp, shallowRef, type Component } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { resourceService } from '../document/ResourceService';
 import { hostBridge, invoke } from '../host/invoke';
@@ -71,7 +71,9 @@ export async function bootstrap(): Promise<void> {
   const app = createApp(shown.default);
   app.provide(isMobilePlatform, phone);
   if (desktopReads) app.provide(desktopReadsKey, desktopReads);
-  // Element Plus's own texts ("无数据", "无匹配数据"), also in boxes opened outside the layout.
-  provideGlobalConfig({ locale: zhCn }, app, true);
+  // Element Plus's own texts ("无数据", "无匹配数据") in the layout; boxes opened outside it take
+  // the language when their code loads (messageBox.ts). Its other settings keep their defaults:
+  // its settings provider would bring code that the first frame never runs.
+  app.provide(localeContextKey, shallowRef(zhCn));
   app.mount('#app');
 }
