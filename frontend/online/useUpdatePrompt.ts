@@ -5,7 +5,6 @@ import { showMessage } from '../common/message';
 import { updateUserConfig } from '../document/updateUserConfig';
 import { currentVersions } from '../common/version';
 import { postponedUntil } from './updatePostponement';
-import { checkForUpdate } from './versionCheck';
 
 /** What the update dialog shows. */
 export interface UpdateInfo {
@@ -52,6 +51,8 @@ export function useUpdatePrompt(options: UpdatePromptOptions = {}): UpdatePrompt
     if (mobile) checkingUpdate.value = true;
     if (mobile && manual) showMessage('info', '正在检查更新…');
     try {
+      // The first check runs once the layout is up: its code (and the service's address) loads then.
+      const { checkForUpdate } = await import('./versionCheck');
       const result = await checkForUpdate({ currentVersions, manual, isAndroidEnv });
       if (result.skipped) return;
       if (result.needUpdate) {
