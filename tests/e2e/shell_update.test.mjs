@@ -107,7 +107,7 @@ test('without a postponement the automatic check at start offers the update', as
   const requests = service.requestsTo('/new_version');
   await app.restart();
   await waitForLayout(app);
-  // The check runs beside the layout, which may be ready before the check has asked.
+  // The check starts once the layout is on screen.
   await updateDialogReads('发现新版本 v0.15.1');
   assert.equal(service.requestsTo('/new_version'), requests + 1);
   assert.equal(
