@@ -81,6 +81,17 @@ describe('LabelledSwitch', () => {
     expect(onUpdate).not.toHaveBeenCalled();
   });
 
+  it('leaves a focus that moved on before the real switch took the drawing\'s place where it went', async () => {
+    const { wrapper, input } = mountSwitch(false);
+    const next = document.body.appendChild(document.createElement('input'));
+    input().element.focus();
+    next.focus();
+    await realSwitch.load();
+    await flushPromises();
+    expect(document.activeElement).toBe(next);
+    expect(isReal(wrapper)).toBe(false);
+  });
+
   it('only fetches the real code under a pointer, so that a press on the drawing is never cut short', async () => {
     const { wrapper, drawn } = mountSwitch(false);
     await drawn().trigger('pointerover');
