@@ -107,8 +107,9 @@ test('without a postponement the automatic check at start offers the update', as
   const requests = service.requestsTo('/new_version');
   await app.restart();
   await waitForLayout(app);
-  assert.equal(service.requestsTo('/new_version'), requests + 1);
+  // The check starts once the layout is on screen.
   await updateDialogReads('发现新版本 v0.15.1');
+  assert.equal(service.requestsTo('/new_version'), requests + 1);
   assert.equal(
     await app.session.executeSync(`return document.querySelector('.update-description').textContent`),
     '新版本已发布，包含功能改进和问题修复，推荐立即更新以获得最佳体验',
