@@ -42,6 +42,7 @@ function testFiles(): Record<TestGroup, string[]> {
 }
 
 const isTestRun = process.env.VITEST !== undefined;
+const vueOptions = { features: { optionsAPI: false } };
 
 // The host serves the build output from its embedded-file table under app://localhost/,
 // so every asset is referenced with an absolute path.
@@ -49,7 +50,9 @@ export default defineConfig({
   // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
   // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
   // Tests draw nothing and leave the style sheets out.
-  plugins: isTestRun ? [vue()] : [vue(), elementPlusStyles({})],
+  // No component here or in Element Plus is written with the options API: leaving its support out
+  // spares every component instance the options pass and the bundle its code.
+  plugins: isTestRun ? [vue(vueOptions)] : [vue(vueOptions), elementPlusStyles({})],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
   build: {
