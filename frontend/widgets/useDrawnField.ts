@@ -7,12 +7,13 @@ import {
   formItemContextKey,
   localeContextKey,
   SIZE_INJECTION_KEY,
-  translate,
   type ComponentSize,
   type FormItemContext,
 } from 'element-plus';
+import type { Language } from 'element-plus/es/locale';
 import English from 'element-plus/es/locale/lang/en';
 import { inject, onUnmounted, unref, watch } from 'vue';
+import { isPlainObject } from '../document/plainData';
 import { elementId, type LabelledFieldContext } from './useLabelledField';
 
 interface DrawnFieldProps {
@@ -27,11 +28,21 @@ export function useDrawnField(props: DrawnFieldProps) {
   const globalSize = inject(SIZE_INJECTION_KEY, undefined);
   const locale = inject(localeContextKey, undefined);
   return {
-    t: (path: string) => translate(path, undefined, locale?.value ?? English),
+    t: (path: string) => localeText(locale?.value ?? English, path),
     size: (): ComponentSize => props.size || formItem?.size || form?.size || unref(globalSize?.size) || '',
     disabled: () => props.disabled || form?.disabled || false,
     inputId: useFieldId(props, formItem),
   };
+}
+
+/**
+ * Element Plus's text at `path` (such as "el.select.placeholder"), or the path where the language
+ * has none, as its own translator gives a text without parameters.
+ */
+function localeText(language: Language, path: string): string {
+  let text: unknown = language;
+  for (const key of path.split('.')) text = isPlainObject(text) ? text[key] : undefined;
+  return typeof text === 'string' ? text : path;
 }
 
 /**
