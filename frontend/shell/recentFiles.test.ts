@@ -4,6 +4,7 @@ import {
   normalizeRecentFiles,
   recentFileLabel,
   recentFilesNeedRewrite,
+  sameRecentFiles,
   withRecentFile,
   withoutRecentFile,
 } from './recentFiles';
@@ -41,6 +42,16 @@ describe('list changes', () => {
     [['a', 'a'], ['a'], true],
   ])('rewrites %j normalised to %j: %s', (stored, normalized, expected) => {
     expect(recentFilesNeedRewrite(stored, normalized)).toBe(expected);
+  });
+
+  it.each([
+    [[], [], true],
+    [['a', 'b'], ['a', 'b'], true],
+    [['a', 'b'], ['b', 'a'], false],
+    [['a'], ['a', 'b'], false],
+    [[], ['a'], false],
+  ])('%j and %j are the same list: %s', (list, other, expected) => {
+    expect(sameRecentFiles(list, other)).toBe(expected);
   });
 });
 

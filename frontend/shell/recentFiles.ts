@@ -25,6 +25,10 @@ export function withoutRecentFile(list: readonly string[], path: string): string
   return list.filter((entry) => entry !== path);
 }
 
+export function sameRecentFiles(list: readonly string[], other: readonly string[]): boolean {
+  return list.length === other.length && list.every((entry, index) => entry === other[index]);
+}
+
 /** The file name shown in the drop-down: the last part of the path, or the whole path. */
 export function recentFileLabel(path: unknown): string {
   if (typeof path !== 'string') return '';

@@ -3,6 +3,7 @@ import { ref } from 'vue';
 import {
   normalizeRecentFiles,
   recentFilesNeedRewrite,
+  sameRecentFiles,
   withRecentFile,
   withoutRecentFile,
 } from './recentFiles';
@@ -17,7 +18,8 @@ export function useRecentFiles() {
     try {
       const config = await readUserConfigForUpdate(stored);
       const normalized = normalizeRecentFiles(config.recentFiles);
-      recentFileList.value = normalized;
+      // An equal list left in place draws nothing again before the layout is ready.
+      if (!sameRecentFiles(recentFileList.value, normalized)) recentFileList.value = normalized;
       if (recentFilesNeedRewrite(config.recentFiles, normalized)) {
         config.recentFiles = normalized;
         await saveUserConfig(config);

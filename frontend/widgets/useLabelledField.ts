@@ -1,15 +1,39 @@
 // What Element Plus's inputs ask of the form item around them, for a form item drawn without
 // its component: their ids, so that the label can name the one field it holds.
-import { formItemContextKey, type FormItemContext } from 'element-plus';
-import { computed, provide, reactive, ref, useId, type ComputedRef } from 'vue';
+import {
+  defaultNamespace,
+  formItemContextKey,
+  namespaceContextKey,
+  useIdInjection,
+  type FormItemContext,
+} from 'element-plus';
+import { computed, inject, onMounted, provide, reactive, ref, useId, type ComputedRef } from 'vue';
+
+/** The drawn form item's context: its drawn field takes the id the label names at its first render. */
+export interface LabelledFieldContext extends FormItemContext {
+  /** The item's own field id while no field holds it; undefined once one does. */
+  offerInputId?: () => string | undefined;
+}
+
+/** An id as Element Plus's own fields generate theirs. */
+export function elementId(): string {
+  const injection = useIdInjection();
+  const namespace = inject(namespaceContextKey, undefined)?.value || defaultNamespace;
+  return `${namespace}-id-${injection.prefix}-${injection.current++}`;
+}
 
 /**
  * Provides the form item's context to the fields inside; `labelFor` is `inputId` when given,
- * else the id of the only field that registered.
+ * else the id of the only field that registered. Fields register while they are set up, after
+ * the item's first render: the label names the id the item offers them from the start, so that
+ * the usual item, holding one drawn field, is drawn once.
  */
 export function useLabelledField(inputId: () => string | undefined): { labelId: string; labelFor: ComputedRef<string | undefined> } {
   const labelId = useId();
+  const offered = elementId();
   const inputIds = ref<string[]>([]);
+  const mounted = ref(false);
+  onMounted(() => (mounted.value = true));
   // Only what the fields read: they call the item's validation only where it exists.
   const context = reactive({
     labelId,
@@ -20,8 +44,13 @@ export function useLabelledField(inputId: () => string | undefined): { labelId: 
     removeInputId: (id: string) => {
       inputIds.value = inputIds.value.filter((each) => each !== id);
     },
+    offerInputId: () => (inputIds.value.includes(offered) ? undefined : offered),
   });
-  provide(formItemContextKey, context as Partial<FormItemContext> as FormItemContext);
-  const labelFor = computed(() => inputId() ?? (inputIds.value.length === 1 ? inputIds.value[0] : undefined));
+  provide(formItemContextKey, context as Partial<LabelledFieldContext> as LabelledFieldContext);
+  const labelFor = computed(() => {
+    const ids = inputIds.value;
+    if (ids.length === 0 && !mounted.value) return inputId() ?? offered;
+    return inputId() ?? (ids.length === 1 ? ids[0] : undefined);
+  });
   return { labelId, labelFor };
 }
