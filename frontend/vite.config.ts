@@ -51,8 +51,9 @@ export default defineConfig({
   // Each `import { ElX } from 'element-plus'` brings ElX's style sheet along, so no component
   // can miss its styles; a lazily loaded module (the message box) loads its sheet with it.
   // Tests draw nothing and leave the style sheets out.
-  // No component here or in Element Plus is written with the options API: leaving its support out
-  // spares every component instance the options pass and the bundle its code.
+  // No component here, nor any of Element Plus's that this program uses, is written with the
+  // options API: leaving its support out spares every component instance the options pass and
+  // the bundle its code.
   plugins: isTestRun ? [vue(vueOptions)] : [vue(vueOptions), elementPlusStyles({}), iconModules()],
   base: '/',
   define: { __APP_VERSION__: JSON.stringify(programVersion()) },
