@@ -1,5 +1,5 @@
 // Look-star cells: each cell holds at most one card of each kind.
-import { isPlainObject } from '../../document/plainData';
+import { isPlainObject, type PlainObject } from '../../document/plainData';
 import type { CardOptionGroup, OptionsData } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
 import { cellOf, listToFill, recordList, type GridCell } from './sceneCells';
@@ -21,6 +21,11 @@ export function buildKindTable(options: OptionsData | null): Map<unknown, number
 
 export function kindOf(table: KindTable, name: unknown): number {
   return table.get(name) ?? 0;
+}
+
+/** Whether the tab can edit the look-star card: its `PacketName` is a text. */
+export function isEditableCheck(check: PlainObject): boolean {
+  return typeof check.PacketName === 'string';
 }
 
 /** The placed look-star cards, or null while the manager has a shape the page cannot edit. */

@@ -31,6 +31,15 @@ export function itemsByCell(items: readonly unknown[], order?: ItemOrder): Map<s
   return cells;
 }
 
+/** Items a cell shows at most: more than that show one fewer and the count of the rest. */
+export const CELL_SHOWN = 4;
+
+/** What a cell shows of its items: the first ones, and how many more it holds. */
+export function cellView<T>(items: readonly T[], limit = CELL_SHOWN): { shown: readonly T[]; more: number } {
+  if (items.length <= limit) return { shown: items, more: 0 };
+  return { shown: items.slice(0, limit - 1), more: items.length - (limit - 1) };
+}
+
 /** Removes the first occurrence of exactly this record; answers whether it was there. */
 export function removeRecord(list: unknown[], record: unknown): boolean {
   const index = list.indexOf(record);

@@ -7,7 +7,7 @@ import { isPlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
-import { buildKindTable, lookStarGroups, placedChecks, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
+import { buildKindTable, isEditableCheck, lookStarGroups, placedChecks, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
 import { removeRecord } from './sceneCells';
 import { fillLookStarDefaults } from './sceneDefaults';
 import { useSceneOptions } from './useSceneOptions';
@@ -54,7 +54,7 @@ export function useLookStarEditor(level: LevelDocument) {
   function handleItemClick(item: LookStarCheck, event: MouseEvent): void {
     if (!lookStarEnabled.value) return;
     if (event.shiftKey) {
-      selectedCardType.value = String(item.PacketName ?? '');
+      if (isEditableCheck(item)) selectedCardType.value = String(item.PacketName);
       return;
     }
     const checks = placedChecks(level);

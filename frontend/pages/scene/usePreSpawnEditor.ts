@@ -11,7 +11,7 @@ import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
 import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
-import { afterSelection, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
+import { afterSelection, isEditablePacket, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
 import { removeRecord } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
 import { setFinishMethod } from './sceneModes';
@@ -86,8 +86,9 @@ export function usePreSpawnEditor(level: LevelDocument) {
       if (packets && removeRecord(packets, item) && item === picked) picked = null;
       return;
     }
+    if (!isEditablePacket(item)) return;
     try {
-      selectedPlantType.value = typeof item.Name === 'string' ? item.Name : '';
+      selectedPlantType.value = String(item.Name);
       picked = item;
       editingOverrideData.value = presetOf(item);
     } catch (error) {

@@ -15,6 +15,7 @@ import {
   contentGroups,
   createLatestRequest,
   emptyDisplayOf,
+  isEditableVase,
   placedVases,
   placeVase,
   RANDOM_CONTENT,
@@ -83,9 +84,10 @@ export function useVaseEditor(level: LevelDocument) {
       if (vases) removeRecord(vases, item);
       return;
     }
+    if (!isEditableVase(item)) return;
     try {
       const { type, content } = vaseSelection(item);
-      selectedVaseType.value = String(type ?? '');
+      selectedVaseType.value = String(type);
       selectedVasePacketType.value = String(content);
     } catch (error) {
       console.error('提取罐子属性失败:', error);

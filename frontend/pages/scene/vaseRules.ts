@@ -38,6 +38,11 @@ export function placedVases(level: LevelDocument): VaseEntry[] | null {
   return recordList(level, 'VaseManager', 'Vase');
 }
 
+/** Whether the tab can edit the vase: a text `Type`, and a text `PacketName` or none (random content). */
+export function isEditableVase(vase: PlainObject): boolean {
+  return typeof vase.Type === 'string' && (vase.PacketName === undefined || typeof vase.PacketName === 'string');
+}
+
 /** Appends a vase at the cell (creating the vase manager when missing); false when it cannot. */
 export function placeVase(level: LevelDocument, [column, row]: GridCell, type: string, content: string): boolean {
   const vases = listToFill(level, 'VaseManager', 'Vase', () => ({ Vase: [], Shuffle: false, VaseFill: [] }));
