@@ -220,7 +220,7 @@ describe('SceneConfigPage', () => {
   });
 
   it('shows a crowded cell’s first cards and the count of the rest, which opens them all to remove or pick', async () => {
-    const packets = Array.from({ length: 7 }, (_, at) => ({ GridPos: [2, 3], Name: at === 5 ? 'Peashooter' : 'Sunflower' }));
+    const packets = Array.from({ length: 7 }, (_, at) => ({ GridPos: [2, 3] as [number, number], Name: at === 5 ? 'Peashooter' : 'Sunflower' }));
     const wrapper = await showScenePage({ PreSpawn: { Packet: packets } });
     expect(cell(wrapper, 2, 3).findAll('.scene-tag')).toHaveLength(3);
     expect(cell(wrapper, 2, 3).find('.scene-more').text()).toBe('+4');

@@ -16,18 +16,21 @@ export function cellKey(column: number, row: number): string {
   return `${column},${row}`;
 }
 
-/** The records of every occupied cell, keyed by `cellKey`, each cell in list order or by `order`. */
-export function itemsByCell(items: readonly unknown[], order?: ItemOrder): Map<string, PlainObject[]> {
-  const cells = new Map<string, PlainObject[]>();
-  for (const item of items) {
+/**
+ * Where the records of every occupied cell stand in the list, keyed by `cellKey`: each cell's
+ * positions in list order, or in the order `order` gives their records.
+ */
+export function positionsByCell(items: readonly unknown[], order?: ItemOrder): Map<string, number[]> {
+  const cells = new Map<string, number[]>();
+  items.forEach((item, position) => {
     const cell = cellOf(item);
-    if (!cell) continue;
+    if (!cell) return;
     const key = cellKey(...cell);
     const list = cells.get(key);
-    if (list) list.push(item as PlainObject);
-    else cells.set(key, [item as PlainObject]);
-  }
-  if (order) for (const list of cells.values()) list.sort(order);
+    if (list) list.push(position);
+    else cells.set(key, [position]);
+  });
+  if (order) for (const list of cells.values()) list.sort((a, b) => order(items[a] as PlainObject, items[b] as PlainObject));
   return cells;
 }
 

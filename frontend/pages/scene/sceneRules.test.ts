@@ -5,7 +5,7 @@ import type { LevelDocument, LookStarCheck, PreSpawnPacket } from '../../documen
 import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen } from './lookStarRules';
 import { afterSelection, isEditablePacket, overrideClassOf, packetColor, pickTakesSave, placePacket, presetOf } from './preSpawnRules';
 import { fillLookStarDefaults, fillPreSpawnDefaults, fillVaseDefaults } from './sceneDefaults';
-import { cellView, itemsByCell, removeRecord } from './sceneCells';
+import { cellView, positionsByCell, removeRecord } from './sceneCells';
 import {
   cardTypesForVase,
   contentGroups,
@@ -51,8 +51,8 @@ describe('cells', () => {
     ['sorted when asked', [a, b, c], (x, y) => String(y.Name).localeCompare(String(x.Name)), { '1,1': ['c', 'a'], '2,1': ['b'] }],
     ['records without a position are left out', [{ Name: 'x' }, { GridPos: ['1', 1], Name: 'y' }, 7, a], undefined, { '1,1': ['a'] }],
   ])('%s', (_, items, order, expected) => {
-    const cells = itemsByCell(items, order);
-    expect(Object.fromEntries([...cells].map(([key, list]) => [key, list.map((item) => item.Name)]))).toEqual(expected);
+    const cells = positionsByCell(items, order);
+    expect(Object.fromEntries([...cells].map(([key, list]) => [key, list.map((at) => (items[at] as PlainObject).Name)]))).toEqual(expected);
   });
 
   it.each([
