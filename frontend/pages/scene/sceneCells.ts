@@ -1,5 +1,6 @@
 // Which records stand in which lawn cell. A record stands at its `GridPos` [column, row]; one
 // without a position, or outside the lawn, is not shown and stays in its list untouched.
+import { plainOf } from '../../document/observedData';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 
 export type GridCell = [column: number, row: number];
@@ -43,13 +44,6 @@ export function cellView<T>(items: readonly T[], limit = CELL_SHOWN): { shown: r
   return { shown: items.slice(0, limit - 1), more: items.length - (limit - 1) };
 }
 
-/** Removes the first occurrence of exactly this record; answers whether it was there. */
-export function removeRecord(list: unknown[], record: unknown): boolean {
-  const index = list.indexOf(record);
-  if (index < 0) return false;
-  list.splice(index, 1);
-  return true;
-}
 
 function isAbsent(value: unknown): boolean {
   return value === undefined || value === null;
@@ -66,6 +60,22 @@ export function recordList<T = PlainObject>(level: PlainObject, recordKey: strin
   const list = record[listKey];
   if (isAbsent(list)) return [];
   return Array.isArray(list) ? (list as T[]) : null;
+}
+
+/**
+ * Takes the first occurrence of exactly this record out of the list `listKey` of the level's
+ * record `recordKey`, writing the list anew without it: one write to the document, where
+ * removing in place would move every later record, each move a write of its own. Answers
+ * whether the record was there.
+ */
+export function removeFromList(level: PlainObject, recordKey: string, listKey: string, record: unknown): boolean {
+  const list = recordList(level, recordKey, listKey);
+  if (!list) return false;
+  const plain = plainOf(list);
+  const index = plain.indexOf(plainOf(record) as PlainObject);
+  if (index < 0) return false;
+  (level[recordKey] as PlainObject)[listKey] = plain.filter((_, at) => at !== index);
+  return true;
 }
 
 /** The same list, for adding to it: an absent record becomes `created()`, an absent list []. */

@@ -5,7 +5,7 @@ import type { LevelDocument, LookStarCheck, PreSpawnPacket } from '../../documen
 import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen } from './lookStarRules';
 import { afterSelection, isEditablePacket, overrideClassOf, packetColor, pickTakesSave, placePacket, presetOf } from './preSpawnRules';
 import { fillLookStarDefaults, fillPreSpawnDefaults, fillVaseDefaults } from './sceneDefaults';
-import { cellView, positionsByCell, removeRecord } from './sceneCells';
+import { cellView, positionsByCell, removeFromList } from './sceneCells';
 import {
   cardTypesForVase,
   contentGroups,
@@ -81,13 +81,14 @@ describe('cells', () => {
   });
 
   it('removes exactly the clicked record, not an equal one', () => {
-    const first = { GridPos: [1, 1], Name: 'a' };
-    const twin = { GridPos: [1, 1], Name: 'a' };
-    const list = [first, twin];
-    expect(removeRecord(list, twin)).toBe(true);
-    expect(list).toEqual([first]);
-    expect(list[0]).toBe(first);
-    expect(removeRecord(list, twin)).toBe(false);
+    const first: PreSpawnPacket = { GridPos: [1, 1], Name: 'a' };
+    const twin: PreSpawnPacket = { GridPos: [1, 1], Name: 'a' };
+    const level: LevelDocument = { PreSpawn: { Packet: [first, twin] } };
+    expect(removeFromList(level, 'PreSpawn', 'Packet', twin)).toBe(true);
+    expect(level.PreSpawn?.Packet).toEqual([first]);
+    expect(level.PreSpawn?.Packet?.[0]).toBe(first);
+    expect(removeFromList(level, 'PreSpawn', 'Packet', twin)).toBe(false);
+    expect(removeFromList({ PreSpawn: [first] as never }, 'PreSpawn', 'Packet', first)).toBe(false);
   });
 });
 

@@ -7,8 +7,8 @@ import { isPlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
-import { buildKindTable, isEditableCheck, lookStarGroups, placedChecks, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
-import { removeRecord } from './sceneCells';
+import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
+import { removeFromList } from './sceneCells';
 import { fillLookStarDefaults } from './sceneDefaults';
 import { useSceneOptions } from './useSceneOptions';
 
@@ -57,8 +57,7 @@ export function useLookStarEditor(level: LevelDocument) {
       if (isEditableCheck(item)) selectedCardType.value = String(item.PacketName);
       return;
     }
-    const checks = placedChecks(level);
-    if (checks) removeRecord(checks, item);
+    removeFromList(level, 'LookStarManager', 'Check', item);
   }
 
   const getCardLabel = (name: unknown): string => labelInGroups(cardOptions.value, name) ?? String(name ?? '');

@@ -12,7 +12,7 @@ import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
 import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
 import { afterSelection, isEditablePacket, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
-import { removeRecord } from './sceneCells';
+import { removeFromList } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
 import { setFinishMethod } from './sceneModes';
 import { useSceneOptions } from './useSceneOptions';
@@ -82,8 +82,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
 
   function handlePlantClick(item: PreSpawnPacket, event: MouseEvent): void {
     if (!event.shiftKey) {
-      const packets = placedPackets(level);
-      if (packets && removeRecord(packets, item) && item === picked) picked = null;
+      if (removeFromList(level, 'PreSpawn', 'Packet', item) && item === picked) picked = null;
       return;
     }
     if (!isEditablePacket(item)) return;

@@ -2,7 +2,7 @@
 import type { CardOptionGroup, OptionEntry } from '../../document/resourceTypes';
 import type { PlainObject } from '../../document/plainData';
 import type { LevelDocument, VaseEntry } from '../../document/types';
-import { listToFill, recordList, type GridCell } from './sceneCells';
+import { listToFill, type GridCell } from './sceneCells';
 
 /** The content that leaves the vase's card to chance. */
 export const RANDOM_CONTENT = '__EMPTY__';
@@ -31,11 +31,6 @@ export function cardTypesForVase(type: unknown): string[] {
 /** The content choices: the random content under "预设", then the card groups. */
 export function contentGroups(types: readonly OptionEntry[], type: unknown, cards: readonly CardOptionGroup[]): CardOptionGroup[] {
   return [{ label: '预设', options: [{ value: RANDOM_CONTENT, label: emptyDisplayOf(types, type) }] }, ...cards];
-}
-
-/** The placed vases, or null while the vase manager has a shape the page cannot edit. */
-export function placedVases(level: LevelDocument): VaseEntry[] | null {
-  return recordList(level, 'VaseManager', 'Vase');
 }
 
 /** Whether the tab can edit the vase: a text `Type`, and a text `PacketName` or none (random content). */
