@@ -120,6 +120,14 @@ describe('importChallenge', () => {
     expect(callsOf(host, 'show_save_confirm_dialog')).toEqual([]);
   });
 
+  it('names the numbers of the level that a double cannot hold; no file holds them', async () => {
+    answers[`${BASE}/get_daily_level/12`] = '{"Map": "Egypt", "Seed": 123456789012345678901234567890, "Ok": [0.1, 1e21]}';
+    expect(await useDailyLevels().importChallenge(card())).toBe(true);
+    const message = '有 1 个数字超出可保存的精度或范围，保存时将被改写: Seed = 123456789012345678901234567890';
+    await vi.waitFor(() => expect(messages.warning).toHaveBeenCalledWith({ message, duration: 10000, showClose: true }));
+    expect(context.inexactNumbers).toEqual([{ filePath: null, count: 1, examples: [{ path: 'Seed', literal: '123456789012345678901234567890' }] }]);
+  });
+
   it.each([
     ['Cancel', false, '打开的关卡'],
     ['DontSave', true, '每日'],
