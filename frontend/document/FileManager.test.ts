@@ -3,11 +3,9 @@ import { contextManager } from './ContextManager';
 import { FileManager, loadUserConfig, saveUserConfig } from './FileManager';
 import { lastPathComponent } from './paths';
 import { useTestResources } from '../testing/fixtureResources';
-import { confirmWarning } from '../common/confirm';
-import { showMessage } from '../common/message';
+import { alertWarning, confirmWarning } from '../common/confirm';
 
-vi.mock('../common/confirm', () => ({ confirmWarning: vi.fn() }));
-vi.mock('../common/message', () => ({ showMessage: vi.fn() }));
+vi.mock('../common/confirm', () => ({ alertWarning: vi.fn(), confirmWarning: vi.fn() }));
 
 type Handler = (args: Record<string, unknown>) => unknown;
 
@@ -53,7 +51,7 @@ beforeEach(() => {
   context.data = {};
   context.inexactNumbers = [];
   vi.mocked(confirmWarning).mockReset();
-  vi.mocked(showMessage).mockReset();
+  vi.mocked(alertWarning).mockReset();
   contextManager.updateFileInfo('未命名文件', null);
   contextManager.resetChanges();
   manager = new FileManager();
@@ -302,8 +300,10 @@ describe('saving', () => {
 describe('numbers a double cannot hold', () => {
   const PATH = 'C:\\levels\\a.json';
   const LEVEL = '{"LevelName":"甲","Map":"Egypt","WaveManager":{"Wave":[{"Interval":1e400},{"Num":123456789012345678901234567890}]},"Ok":[0.1,1e21,1.0,-0]}';
-  const WARNING = '有 2 个数字超出可保存的精度或范围，保存时将被改写: WaveManager.Wave[0].Interval = 1e400，WaveManager.Wave[1].Num = 123456789012345678901234567890';
-  const warnings = () => vi.mocked(showMessage).mock.calls.filter(([kind]) => kind === 'warning').map(([, shown]) => (shown as { message: string }).message);
+  const WARNING =
+    '有 2 个数字超出可保存的精度或范围，保存时将被改写:\nWaveManager.Wave[0].Interval = 1e400\nWaveManager.Wave[1].Num = 123456789012345678901234567890';
+  const warnings = () => vi.mocked(alertWarning).mock.calls.map(([text, title, button]) => [title, button, text].join('|'));
+  const warned = (text: string) => `数字无法无损保存|知道了|${text}`;
 
   beforeEach(() => files.set(PATH, LEVEL));
 
@@ -312,7 +312,7 @@ describe('numbers a double cannot hold', () => {
     ['a recent file', () => manager.openJsonFileFromPath(PATH)],
   ])('names them when a level is opened through %s', async (_way, open) => {
     await open();
-    expect(warnings()).toEqual([WARNING]);
+    expect(warnings()).toEqual([warned(WARNING)]);
     expect(context.inexactNumbers).toEqual([
       {
         filePath: PATH,
@@ -375,7 +375,7 @@ describe('numbers a double cannot hold', () => {
     files.set('/docs/b.json', '{"LevelName":1e400,"WaveManager":{"FlagWaveInterval":1e999}}');
     answer('plugin:dialog|open', '/docs/b.json');
     await manager.importPartialData(['LevelName'], '基础配置');
-    expect(warnings()).toEqual([WARNING, '有 1 个数字超出可保存的精度或范围，保存时将被改写: LevelName = 1e400']);
+    expect(warnings()).toEqual([warned(WARNING), warned('有 1 个数字超出可保存的精度或范围，保存时将被改写:\nLevelName = 1e400')]);
     expect(context.inexactNumbers!.map(({ filePath, count }) => [filePath, count])).toEqual([
       [PATH, 2],
       ['/docs/b.json', 1],

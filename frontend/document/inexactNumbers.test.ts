@@ -12,9 +12,9 @@ describe('inexactNumbersOf', () => {
 
 describe('inexactNumbersWarning', () => {
   it.each([
-    [1, [['a', '1e400']], '有 1 个数字超出可保存的精度或范围，保存时将被改写: a = 1e400'],
-    [5, [['a', '1e400'], ['b[0]', '-1e400']], '有 5 个数字超出可保存的精度或范围，保存时将被改写: a = 1e400，b[0] = -1e400 等'],
-    [1, [['n', '1'.repeat(50)]], `有 1 个数字超出可保存的精度或范围，保存时将被改写: n = ${'1'.repeat(40)}…`],
+    [1, [['a', '1e400']], '有 1 个数字超出可保存的精度或范围，保存时将被改写:\na = 1e400'],
+    [5, [['a', '1e400'], ['b[0]', '-1e400']], '有 5 个数字超出可保存的精度或范围，保存时将被改写:\na = 1e400\nb[0] = -1e400\n…'],
+    [1, [['n', '1'.repeat(50)]], `有 1 个数字超出可保存的精度或范围，保存时将被改写:\nn = ${'1'.repeat(40)}…`],
   ])('tells %i number(s) by their paths', (count, named, text) => {
     const examples = named.map(([path, literal]) => ({ path, literal }));
     expect(inexactNumbersWarning({ filePath: null, count, examples })).toBe(text);

@@ -36,10 +36,17 @@ function namedNumbers(examples: readonly InexactNumber[]): string[] {
   return examples.map(({ path, literal }) => `${shortened(path)} = ${shortened(literal)}`);
 }
 
+/** The named numbers one to a line, and "…" when there are more. */
+function numberLines(count: number, examples: readonly InexactNumber[]): string {
+  return namedNumbers(examples).join('\n') + (count > examples.length ? '\n…' : '');
+}
+
+export const WARNING_TITLE = '数字无法无损保存';
+export const WARNING_BUTTON = '知道了';
+
 /** What the user is told when a level holding such numbers comes in. */
 export function inexactNumbersWarning({ count, examples }: InexactNumbers): string {
-  const more = count > examples.length ? ' 等' : '';
-  return `有 ${count} 个数字超出可保存的精度或范围，保存时将被改写: ${namedNumbers(examples).join('，')}${more}`;
+  return `有 ${count} 个数字超出可保存的精度或范围，保存时将被改写:\n${numberLines(count, examples)}`;
 }
 
 /** The records of numbers that `filePath` still holds as written. */
@@ -51,9 +58,8 @@ export function heldBy(records: readonly InexactNumbers[], filePath: string): In
 export function overwriteQuestion(fileName: string, held: readonly InexactNumbers[]): string {
   const count = held.reduce((sum, record) => sum + record.count, 0);
   const examples = held.flatMap((record) => record.examples).slice(0, 3);
-  const more = count > examples.length ? '\n…' : '';
   return (
-    `文件 ${fileName} 中有 ${count} 个数字超出可保存的精度或范围:\n${namedNumbers(examples).join('\n')}${more}\n` +
+    `文件 ${fileName} 中有 ${count} 个数字超出可保存的精度或范围:\n${numberLines(count, examples)}\n` +
     '保存将改写这些数字，原值无法恢复。是否继续保存？'
   );
 }

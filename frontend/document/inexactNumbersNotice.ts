@@ -1,20 +1,25 @@
 // Telling the user about numbers of a level that saving would change: a warning when the level
-// comes in, and a question before saving over the file that still holds them as written.
+// comes in, and a question before saving over the file that still holds them as written. The
+// warning is a box the user closes, not a passing message: the named paths take time to read,
+// and a message that long would cover the toolbar while it shows.
 
-import { confirmWarning } from '../common/confirm';
-import { showMessage } from '../common/message';
+import { alertWarning, confirmWarning } from '../common/confirm';
 import { contextManager } from './ContextManager';
-import { heldBy, inexactNumbersWarning, OVERWRITE_BUTTON, OVERWRITE_TITLE, overwriteQuestion, type InexactNumbers } from './inexactNumbers';
+import {
+  heldBy,
+  inexactNumbersWarning,
+  OVERWRITE_BUTTON,
+  OVERWRITE_TITLE,
+  overwriteQuestion,
+  WARNING_BUTTON,
+  WARNING_TITLE,
+  type InexactNumbers,
+} from './inexactNumbers';
 import { lastPathComponent } from './paths';
 
-/** Long enough to read the named paths. */
-const WARNING_DURATION_MS = 10000;
-
-/** Warns of the numbers that a level which just came in cannot keep, when it has any. */
+/** Warns of the numbers that a level which just came in cannot keep, when it has any; does not wait for the box to close. */
 export function warnOfInexactNumbers(found: readonly InexactNumbers[]): void {
-  for (const record of found) {
-    showMessage('warning', { message: inexactNumbersWarning(record), duration: WARNING_DURATION_MS, showClose: true });
-  }
+  for (const record of found) void alertWarning(inexactNumbersWarning(record), WARNING_TITLE, WARNING_BUTTON);
 }
 
 /** Whether writing the document to `filePath` may go on: when that file holds such numbers, the user agreed. */

@@ -14,7 +14,7 @@ const LEVEL =
   '{"LevelName":"大数","Map":"Egypt","WaveManager":{"Wave":[{},{},{},{"Interval":1e400}]},' +
   '"Seed":123456789012345678901234567890,"Exact":[0.1,1e21,1.0,-0]}';
 const WARNING =
-  '有 2 个数字超出可保存的精度或范围，保存时将被改写: WaveManager.Wave[3].Interval = 1e400，Seed = 123456789012345678901234567890';
+  '有 2 个数字超出可保存的精度或范围，保存时将被改写:\nWaveManager.Wave[3].Interval = 1e400\nSeed = 123456789012345678901234567890';
 const QUESTION =
   '文件 numbers.json 中有 2 个数字超出可保存的精度或范围:\nWaveManager.Wave[3].Interval = 1e400\n' +
   'Seed = 123456789012345678901234567890\n保存将改写这些数字，原值无法恢复。是否继续保存？';
@@ -28,17 +28,22 @@ before(async () => {
 });
 after(() => app?.close());
 
-/** The text of the shown message box. */
-const boxText = () =>
-  waitFor(app, `return [...document.querySelectorAll(arguments[0])].find((box) => box.getClientRects().length > 0)?.querySelector('.el-message-box__message')?.textContent`, [
-    elementPlus.messageBox,
-  ]);
+/** The title and text of the shown message box, once there is one. */
+const shownBox = () =>
+  waitFor(
+    app,
+    `const box = [...document.querySelectorAll(arguments[0])].find((candidate) => candidate.getClientRects().length > 0);
+     return box && { title: box.querySelector(arguments[1]).textContent, text: box.querySelector('.el-message-box__message').textContent };`,
+    [elementPlus.messageBox, elementPlus.messageBoxTitle],
+    { what: 'a message box' },
+  );
 
 test('opening the level names the numbers it cannot keep', async () => {
   app.answerDialogs(path);
   await pointerClick(app, desktop.openButton);
+  assert.deepEqual(await shownBox(), { title: '数字无法无损保存', text: WARNING });
+  await answerConfirm(app, '知道了');
   assert.equal(await waitForMessage(app, 'JSON文件加载成功'), 'success');
-  assert.equal(await waitForMessage(app, WARNING), 'warning');
   await waitForText(app, desktop.fileTitle, 'numbers.json');
 });
 
@@ -47,7 +52,7 @@ test('saving over its file asks; declining writes nothing and keeps the changes'
   await typeText(app, '.level-name', '改过的');
   await waitForText(app, desktop.fileTitle, 'numbers.json *');
   await pointerClick(app, desktop.saveButton);
-  assert.equal(await boxText(), QUESTION);
+  assert.deepEqual(await shownBox(), { title: '确认覆盖文件', text: QUESTION });
   await answerConfirm(app, '取消');
   assert.equal(readFileSync(path, 'utf8'), LEVEL);
   await waitForText(app, desktop.fileTitle, 'numbers.json *');
@@ -55,11 +60,11 @@ test('saving over its file asks; declining writes nothing and keeps the changes'
   // "另存为" onto the same file is saving over it too.
   app.answerDialogs(path);
   await pointerClick(app, desktop.saveAsButton);
-  assert.equal(await boxText(), QUESTION);
+  assert.deepEqual(await shownBox(), { title: '确认覆盖文件', text: QUESTION });
   await answerConfirm(app, '取消');
   assert.equal(readFileSync(path, 'utf8'), LEVEL);
   assert.deepEqual(
-    (await shownMessages(app)).filter(({ type }) => type !== 'warning').map(({ text }) => text),
+    (await shownMessages(app)).map(({ text }) => text),
     ['JSON文件加载成功'],
     'nothing reads as saved',
   );
