@@ -299,9 +299,12 @@ describe('saving', () => {
 
 describe('numbers a double cannot hold', () => {
   const PATH = 'C:\\levels\\a.json';
-  const LEVEL = '{"LevelName":"甲","Map":"Egypt","WaveManager":{"Wave":[{"Interval":1e400},{"Num":123456789012345678901234567890}]},"Ok":[0.1,1e21,1.0,-0]}';
+  const LEVEL =
+    '{"LevelName":"甲","Map":"Egypt","WaveManager":{"Wave":[{"Interval":1e400},{"Num":123456789012345678901234567890}]},' +
+    '"Ok":[0.1,1e21,1.0,-0]}';
   const WARNING =
-    '有 2 个数字超出可保存的精度或范围，保存时将被改写:\nWaveManager.Wave[0].Interval = 1e400\nWaveManager.Wave[1].Num = 123456789012345678901234567890';
+    '有 2 个数字超出可保存的精度或范围，保存时将被改写:\n' +
+    'WaveManager.Wave[0].Interval = 1e400\nWaveManager.Wave[1].Num = 123456789012345678901234567890';
   const warnings = () => vi.mocked(alertWarning).mock.calls.map(([text, title, button]) => [title, button, text].join('|'));
   const warned = (text: string) => `数字无法无损保存|知道了|${text}`;
 

@@ -124,8 +124,11 @@ describe('importChallenge', () => {
     answers[`${BASE}/get_daily_level/12`] = '{"Map": "Egypt", "Seed": 123456789012345678901234567890, "Ok": [0.1, 1e21]}';
     const alert = vi.spyOn(ElMessageBox, 'alert').mockResolvedValue('confirm' as never);
     expect(await useDailyLevels().importChallenge(card())).toBe(true);
-    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nSeed = 123456789012345678901234567890' }), '数字无法无损保存', expect.anything()));
-    expect(context.inexactNumbers).toEqual([{ filePath: null, count: 1, examples: [{ path: 'Seed', literal: '123456789012345678901234567890' }] }]);
+    const text = '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nSeed = 123456789012345678901234567890';
+    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: text }), '数字无法无损保存', expect.anything()));
+    expect(context.inexactNumbers).toEqual([
+      { filePath: null, count: 1, examples: [{ path: 'Seed', literal: '123456789012345678901234567890' }] },
+    ]);
   });
 
   it.each([

@@ -60,7 +60,8 @@ describe('useMobileActions', () => {
     vi.mocked(pickFile).mockResolvedValue(new File(['{"Map":"Egypt","Big":[1e400]}'], 'big.json'));
     const { importLevel } = useMobileActions(true, ref(document.createElement('input')), () => undefined);
     await importLevel();
-    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nBig[0] = 1e400' }), '数字无法无损保存', expect.anything()));
+    const text = '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nBig[0] = 1e400';
+    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: text }), '数字无法无损保存', expect.anything()));
     expect(contextManager.context).toMatchObject({ fileName: 'big.json', filePath: null, hasChanges: false });
     expect(contextManager.context.inexactNumbers).toEqual([{ filePath: null, count: 1, examples: [{ path: 'Big[0]', literal: '1e400' }] }]);
   });
