@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatcher.h"
+#include "host_environment.h"
 
 namespace vorla {
 
