@@ -1,7 +1,7 @@
 import { computed, reactive, watch } from 'vue';
 import type { PlainObject } from '../../document/plainData';
 import type { CardOptionGroup } from '../../document/resourceTypes';
-import { nameLabel } from './cardLabels';
+import { nameLabels } from './cardLabels';
 import {
   chooseKind,
   chooseShareMode,
@@ -36,7 +36,10 @@ export function useProbabilityForm(props: ProbabilityDialogProps) {
   );
 
   const inheritable = computed(() => inheritableNames(props.existingPackets, form.Name));
-  const targets = computed(() => inheritable.value.map((name) => ({ value: name, label: nameLabel(props.cardOptions, props.tagOptions, name) })));
+  const targets = computed(() => {
+    const labelOf = nameLabels(props.cardOptions, props.tagOptions);
+    return inheritable.value.map((name) => ({ value: name, label: labelOf(name) }));
+  });
   watch(max, (value) => fitMaximum(form, value));
   watch([() => form.Name, () => form.mode, inheritable], () => fitTarget(form, inheritable.value));
 
