@@ -9,6 +9,7 @@ describe('PlainButton', () => {
     [{ type: 'warning', size: 'small', plain: true }, ['el-button', 'el-button--warning', 'el-button--small', 'is-plain']],
     [{ type: 'danger', circle: true }, ['el-button', 'el-button--danger', 'is-circle']],
     [{ disabled: true }, ['el-button', 'is-disabled']],
+    [{ type: 'danger', size: 'small', link: true }, ['el-button', 'el-button--danger', 'el-button--small', 'is-link']],
     [{ size: 'small', loading: true }, ['el-button', 'el-button--small', 'is-disabled', 'is-loading']],
   ])('with %j carries the classes of Element Plus %j', (props, classes) => {
     expect(mount(PlainButton, { props }).classes()).toEqual(classes);

@@ -73,10 +73,15 @@ export function shownNumber(value: unknown): string {
   return String(value ?? '');
 }
 
+/** A computed number without its float noise: six decimals at everyday sizes, fifteen digits beyond. */
+function shownResult(value: number): string {
+  return Math.abs(value) < ROUNDED_BELOW ? shownNumber(value) : String(Number(value.toPrecision(15)));
+}
+
 /** The product of two stored numbers as a tip shows it, also where a double cannot hold it. */
 export function shownProduct(a: number, b: number): string {
   const product = a * b;
-  if (Number.isFinite(product) || !Number.isFinite(a) || !Number.isFinite(b)) return shownNumber(product);
+  if (Number.isFinite(product) || !Number.isFinite(a) || !Number.isFinite(b)) return shownResult(product);
   // Multiply the mantissas and add the exponents, as written in scientific notation.
   const [mantissaA, exponentA] = a.toExponential().split('e').map(Number);
   const [mantissaB, exponentB] = b.toExponential().split('e').map(Number);

@@ -25,6 +25,15 @@ export function useProbabilityChart() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const { cards, tags, labelOf } = useCardChoices({ tags: true });
   const rows = computed(() => chartRows(entries.value, labelOf));
+  // A row keeps its key while entries before it come and go: only the row that changed animates.
+  const keys = new WeakMap<object, number>();
+  let lastKey = 0;
+  const keyOf = (index: number): number => {
+    const entry = pool.value[index];
+    if (typeof entry !== 'object' || entry === null) return -1 - index;
+    if (!keys.has(entry)) keys.set(entry, ++lastKey);
+    return keys.get(entry) as number;
+  };
   const pages = usePagedList(() => rows.value);
   const edit = shallowRef<ProbabilityEdit>(IDLE);
 
@@ -76,5 +85,5 @@ export function useProbabilityChart() {
     edit.value = IDLE;
   }
 
-  return { pool, rows, pages, cards, tags, addLabel, emptyLabel, edit, add, editRow, remove, accept, cancel };
+  return { pool, rows, pages, keyOf, cards, tags, addLabel, emptyLabel, edit, add, editRow, remove, accept, cancel };
 }
