@@ -19,8 +19,13 @@ const CARDS = ['Sunbloom', 'TwinSunbloom', 'PelletShooter', 'SunCap', 'FrostPell
 const card = (at) => CARDS[at % CARDS.length];
 const many = (make) => Array.from({ length: ENTRIES }, (_, at) => make(at));
 
+// Script expressions: whether an element of `selector` is on screen, or none is.
+const shown = (selector) => `[...document.querySelectorAll(${JSON.stringify(selector)})].some((e) => e.getClientRects().length > 0)`;
+const gone = (selector) => `!(${shown(selector)})`;
+
 // Each level, the selector of its list's rows, and the interactions timed on it (bodies of a
-// function run in the page; `close`, when given, is run after each and not timed).
+// function run in the page; `until`, a script expression, says when it is done; `close`, when
+// given, is run after each and not timed).
 const LEVELS = [
   {
     what: 'conveyor weight pool',
@@ -30,7 +35,12 @@ const LEVELS = [
       { name: '"复制" on a row', action: `document.querySelector('.weight-copy').click();` },
       { name: '"删除" on a row', action: `document.querySelector('.weight-remove').click();` },
       { name: 'next page', action: `document.querySelector('.preset-packet .list-pager .btn-next').click();` },
-      { name: '"编辑" on a row (dialog open)', action: `document.querySelector('.weight-edit').click();`, close: `document.querySelector('.weight-card-cancel').click();` },
+      {
+        name: '"编辑" on a row (dialog shown)',
+        action: `document.querySelector('.weight-edit').click();`,
+        until: shown('.weight-card-cancel'),
+        close: { action: `document.querySelector('.weight-card-cancel').click();`, until: gone('.weight-card-cancel') },
+      },
     ],
   },
   {
@@ -38,10 +48,15 @@ const LEVELS = [
     level: { PacketBank: { Method: 'Rain', RainPreset: { Packet: many((at) => ({ Name: `${card(at)}${at}`, Probability: at % 3 === 0 ? -1 : at % 3 === 1 ? `${card(at - 1)}${at - 1}` : 0 })) } } },
     rows: '.chart-row',
     interactions: [
-      // A fixed entry: none inherits from it, so it may go.
-      { name: '"X" on a row', action: `[...document.querySelectorAll('.chart-row')].find((row) => row.querySelector('.chart-fixed')).querySelector('.chart-remove').click();` },
+      // An inheriting entry: none inherits from it in turn, so it may go.
+      { name: '"X" on a row', action: `document.querySelector('.chart-inherits').closest('.chart-row').querySelector('.chart-remove').click();` },
       { name: 'next page', action: `document.querySelector('.preset-packet .list-pager .btn-next').click();` },
-      { name: 'a click on a row (dialog open)', action: `document.querySelector('.chart-row').click();`, close: `document.querySelector('.probability-cancel').click();` },
+      {
+        name: 'a click on a row (dialog shown)',
+        action: `document.querySelector('.chart-row').click();`,
+        until: shown('.probability-cancel'),
+        close: { action: `document.querySelector('.probability-cancel').click();`, until: gone('.probability-cancel') },
+      },
     ],
   },
   {
@@ -67,12 +82,16 @@ const RUNS = 3;
 
 const BASIC = { key: 'basic', title: '基础配置' };
 
-// Runs the action and answers the milliseconds until two frames have been drawn after it.
-const TIMED = (action) => `
+// Runs the action and answers the milliseconds until `until` (a script expression) holds and two
+// frames have been drawn after it.
+const TIMED = (action, until = 'true') => `
   const done = arguments[arguments.length - 1];
   const start = performance.now();
   ${action}
-  requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)));`;
+  const wait = () => (${until})
+    ? requestAnimationFrame(() => requestAnimationFrame(() => done(performance.now() - start)))
+    : requestAnimationFrame(wait);
+  wait();`;
 
 const elementCount = (app) => app.session.executeSync(`return document.querySelectorAll('*').length`);
 
@@ -83,13 +102,22 @@ function count(what, value, budget) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 // Runs an interaction RUNS times (its `close` after each, untimed) and answers the median.
-async function timeInteraction(app, { action, close }) {
+async function timeInteraction(app, { action, until, close }) {
   const times = [];
   for (let run = 0; run < RUNS; run++) {
-    times.push(await app.session.executeAsync(TIMED(action)));
-    if (close) await app.session.executeAsync(TIMED(close));
+    times.push(await app.session.executeAsync(TIMED(action, until)));
+    if (close) await app.session.executeAsync(TIMED(close.action, close.until));
   }
   return median(times);
+}
+
+// An interaction the build cannot do (an earlier build without a pager, say) prints no figure.
+async function timeIfPossible(app, interaction) {
+  try {
+    return await timeInteraction(app, interaction);
+  } catch (error) {
+    return error;
+  }
 }
 
 async function measure(app, { what, level, rows, interactions }, index) {
@@ -105,7 +133,9 @@ async function measure(app, { what, level, rows, interactions }, index) {
   console.log(count('  elements in the document', await elementCount(app), BUDGET_ELEMENTS));
   console.log(`  web process memory                           ${webProcessMemory(app).toFixed(0)} MB`);
   for (const interaction of interactions) {
-    console.log(row(`  ${interaction.name} (median of ${RUNS})`, await timeInteraction(app, interaction), BUDGET_INTERACTION_MS));
+    const ms = await timeIfPossible(app, interaction);
+    const what = `  ${interaction.name} (median of ${RUNS})`;
+    console.log(typeof ms === 'number' ? row(what, ms, BUDGET_INTERACTION_MS) : `${what.padEnd(44)}     n/a   (${String(ms.message ?? ms).slice(0, 80)})`);
   }
   await saveAs(app, { name: `long-${index}-saved.json` });
 }

@@ -60,9 +60,14 @@ export function baseNameOf(pool: readonly PlainObject[], entry: PlainObject): st
   return baseResolver(pool)(entry);
 }
 
+function percentOf(entry: PlainObject, share: number): number {
+  const mode = shareModeOf(entry.Probability);
+  return mode === 'equal' ? round2(share) : mode === 'fixed' ? fixedPercent(entry.Probability) : 0;
+}
+
 function rowOf(entry: PlainObject, index: number, share: number, labelOf: (name: unknown) => string): ChartRow {
   const mode = shareModeOf(entry.Probability);
-  const percent = mode === 'equal' ? round2(share) : mode === 'fixed' ? fixedPercent(entry.Probability) : 0;
+  const percent = percentOf(entry, share);
   const row: ChartRow = {
     index,
     label: labelOf(entry.Name),
@@ -107,17 +112,22 @@ function groupsOf(pool: readonly PlainObject[]): Group[] {
   return [...byName.values(), ...groups];
 }
 
-/** The chart's rows in display order. */
-export function chartRows(pool: readonly PlainObject[], labelOf: (name: unknown) => string): ChartRow[] {
+/** The pool positions in display order. */
+export function chartOrder(pool: readonly PlainObject[]): number[] {
   const share = restShare(pool);
-  const rows = pool.map((entry, index) => rowOf(entry, index, share, labelOf));
   const keyed = groupsOf(pool).map((group) => ({
     group,
-    percent: group.base === undefined ? 0 : rows[group.base].percent,
+    percent: group.base === undefined ? 0 : percentOf(pool[group.base], share),
     basePosition: group.base ?? Infinity,
     // The rows are in list order; a spread of a long group would overflow the stack.
     firstPosition: Math.min(group.base ?? Infinity, group.rows[0] ?? Infinity),
   }));
   keyed.sort((a, b) => b.percent - a.percent || a.basePosition - b.basePosition || a.firstPosition - b.firstPosition);
-  return keyed.flatMap(({ group }) => [...(group.base === undefined ? [] : [group.base]), ...group.rows].map((index) => rows[index]));
+  return keyed.flatMap(({ group }) => (group.base === undefined ? group.rows : [group.base, ...group.rows]));
+}
+
+/** The rows of the given pool positions: a chart draws only those on screen. */
+export function chartRowsAt(pool: readonly PlainObject[], positions: readonly number[], labelOf: (name: unknown) => string): ChartRow[] {
+  const share = restShare(pool);
+  return positions.map((index) => rowOf(pool[index], index, share, labelOf));
 }

@@ -3,7 +3,7 @@ import { computed, shallowRef } from 'vue';
 import { hasOwn, type PlainObject } from '../../document/plainData';
 import { deepToRaw } from '../../document/deepToRaw';
 import { usePagedList } from '../../widgets/usePagedList';
-import { chartRows } from './probabilityChart';
+import { chartOrder, chartRowsAt } from './probabilityChart';
 import { acceptEntry, deleteEntry, type PoolEdit } from './probabilityEdits';
 import { allowedMaximum } from './probabilityShares';
 import { useCardChoices } from './useCardChoices';
@@ -24,7 +24,10 @@ const IDLE: ProbabilityEdit = { open: false, index: -1, data: {}, adding: false,
 export function useProbabilityChart() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const { cards, tags, labelOf } = useCardChoices({ tags: true });
-  const rows = computed(() => chartRows(entries.value, labelOf));
+  // The order needs every entry; rows are built for the page on screen only.
+  const order = computed(() => chartOrder(entries.value));
+  const pages = usePagedList(() => order.value);
+  const rows = computed(() => chartRowsAt(entries.value, pages.shown.value, labelOf));
   // A row keeps its key while entries before it come and go: only the row that changed animates.
   const keys = new WeakMap<object, number>();
   let lastKey = 0;
@@ -34,7 +37,6 @@ export function useProbabilityChart() {
     if (!keys.has(entry)) keys.set(entry, ++lastKey);
     return keys.get(entry) as number;
   };
-  const pages = usePagedList(() => rows.value);
   const edit = shallowRef<ProbabilityEdit>(IDLE);
 
   function add(): void {
@@ -50,7 +52,7 @@ export function useProbabilityChart() {
 
   /** Shows the page holding an entry's row: the chart sorts rows, so a new or changed one may land anywhere. */
   function showEntry(index: number): void {
-    const at = rows.value.findIndex((row) => row.index === index);
+    const at = order.value.indexOf(index);
     if (at >= 0) pages.page.value = Math.floor(at / pages.pageSize) + 1;
   }
 

@@ -18,6 +18,7 @@ import type { ShareMode } from './probabilityShares';
 import { useCardClass } from './useCardClass';
 
 export interface ProbabilityDialogProps {
+  visible: boolean;
   packetData: PlainObject;
   maxProbability: unknown;
   tagOptions: CardOptionGroup[];
@@ -35,7 +36,8 @@ export function useProbabilityForm(props: ProbabilityDialogProps) {
     { deep: true },
   );
 
-  const inheritable = computed(() => inheritableNames(props.existingPackets, form.Name));
+  // Every name of a pool of thousands: gathered only while the dialog is shown.
+  const inheritable = computed(() => (props.visible ? inheritableNames(props.existingPackets, form.Name) : []));
   const targets = computed(() => {
     const labelOf = nameLabels(props.cardOptions, props.tagOptions);
     return inheritable.value.map((name) => ({ value: name, label: labelOf(name) }));
