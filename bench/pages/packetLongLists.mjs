@@ -78,7 +78,7 @@ const LEVELS = [
     ],
   },
 ];
-const RUNS = 3;
+const RUNS = 5;
 
 const BASIC = { key: 'basic', title: '基础配置' };
 

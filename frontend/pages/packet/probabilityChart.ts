@@ -31,8 +31,9 @@ function baseResolver(pool: readonly PlainObject[]): BaseResolver {
   for (const entry of pool) if (!firstNamed.has(entry.Name)) firstNamed.set(entry.Name, entry);
   const baseFrom = new Map<string, string | null>();
   return (entry) => {
-    const path = new Set<string>();
     let name = inheritTarget(entry.Probability);
+    if (name !== null && baseFrom.has(name)) return baseFrom.get(name) ?? null;
+    const path = new Set<string>();
     let base: string | null = null;
     while (name !== null) {
       if (baseFrom.has(name)) {
@@ -102,7 +103,8 @@ function groupsOf(pool: readonly PlainObject[]): Group[] {
   });
   pool.forEach((entry, index) => {
     if (shareModeOf(entry.Probability) !== 'inherit') {
-      if (groupNamed(entry.Name).base !== index) groupNamed(entry.Name).rows.push(index);
+      const group = groupNamed(entry.Name);
+      if (group.base !== index) group.rows.push(index);
       return;
     }
     const base = baseOf(entry);
