@@ -3,15 +3,16 @@
 // every level it prints the time from the menu click until the page is interactive, the
 // document's element count, the web process's memory and the time of the list's interactions
 // (until two frames are drawn after them), each beside its budget.
-//   node bench/pages/packetLongLists.mjs [entries]   # default 10000
+//   node bench/pages/packetLongLists.mjs [entries] [list…]   # default 10000, every list (weight, probability, priority, deck)
 import './testBuild.mjs';
 import { row, showPage, webProcessMemory } from './pageBench.mjs';
 
 const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
-const { openLevel, saveAs } = await import('../../tests/e2e/harness/editor.mjs');
+const { openLevel } = await import('../../tests/e2e/harness/editor.mjs');
 const { waitForLayout } = await import('../../tests/e2e/harness/page.mjs');
 
 const ENTRIES = Number(process.argv[2] ?? 10000);
+const CHOSEN = process.argv.slice(3);
 const BUDGET_SHOW_MS = 1000;
 const BUDGET_INTERACTION_MS = 100;
 const BUDGET_ELEMENTS = 20000;
@@ -28,6 +29,7 @@ const gone = (selector) => `!(${shown(selector)})`;
 // given, is run after each and not timed).
 const LEVELS = [
   {
+    key: 'weight',
     what: 'conveyor weight pool',
     level: { PacketBank: { Method: 'Conveyor', ConveyorPreset: { Packet: many((at) => ({ Name: card(at), Weight: (at % 50) + 1, MaxNum: 9, MaxMagnification: 0.1 })) } } },
     rows: '.weight-table tbody tr',
@@ -44,6 +46,7 @@ const LEVELS = [
     ],
   },
   {
+    key: 'probability',
     what: 'probability pool',
     level: { PacketBank: { Method: 'Rain', RainPreset: { Packet: many((at) => ({ Name: `${card(at)}${at}`, Probability: at % 3 === 0 ? -1 : at % 3 === 1 ? `${card(at - 1)}${at - 1}` : 0 })) } } },
     rows: '.chart-row',
@@ -60,6 +63,7 @@ const LEVELS = [
     ],
   },
   {
+    key: 'priority',
     what: 'conveyor priority list',
     level: { PacketBank: { Method: 'Conveyor', ConveyorPreset: { PacketPrioritySpawnList: many(card) } } },
     rows: '.conveyor-priority .card-cell',
@@ -69,6 +73,7 @@ const LEVELS = [
     ],
   },
   {
+    key: 'deck',
     what: 'preset deck',
     level: { PacketBank: { Method: 'Preset', Value: many(card) } },
     rows: '.seed-bank .card-cell',
@@ -120,34 +125,30 @@ async function timeIfPossible(app, interaction) {
   }
 }
 
-async function measure(app, { what, level, rows, interactions }, index) {
-  const packet = { key: 'packet', title: '选卡配置', ready: `document.querySelector(${JSON.stringify(rows)})` };
-  await showPage(app, BASIC);
-  await openLevel(app, level, { name: `long-${index}.json` });
-  const first = await showPage(app, packet);
-  await showPage(app, BASIC);
-  const again = await showPage(app, packet);
-  console.log(`${what}, ${ENTRIES} entries:`);
-  console.log(row('  menu click → interactive (first)', first, BUDGET_SHOW_MS));
-  console.log(row('  menu click → interactive (again)', again, BUDGET_SHOW_MS));
-  console.log(count('  elements in the document', await elementCount(app), BUDGET_ELEMENTS));
-  console.log(`  web process memory                           ${webProcessMemory(app).toFixed(0)} MB`);
-  for (const interaction of interactions) {
-    const ms = await timeIfPossible(app, interaction);
-    const what = `  ${interaction.name} (median of ${RUNS})`;
-    console.log(typeof ms === 'number' ? row(what, ms, BUDGET_INTERACTION_MS) : `${what.padEnd(44)}     n/a   (${String(ms.message ?? ms).slice(0, 80)})`);
-  }
-  await saveAs(app, { name: `long-${index}-saved.json` });
-}
-
-async function main() {
+// Each level in a program of its own: the memory figure is that level's, and a slow earlier
+// build's leftovers do not weigh on the next.
+async function measure({ what, level, rows, interactions }) {
   const app = await launchApp();
   try {
     await waitForLayout(app);
-    for (const [index, level] of LEVELS.entries()) await measure(app, level, index);
+    const packet = { key: 'packet', title: '选卡配置', ready: `document.querySelector(${JSON.stringify(rows)})` };
+    await openLevel(app, level, { name: 'long.json' });
+    const first = await showPage(app, packet);
+    await showPage(app, BASIC);
+    const again = await showPage(app, packet);
+    console.log(`${what}, ${ENTRIES} entries:`);
+    console.log(row('  menu click → interactive (first)', first, BUDGET_SHOW_MS));
+    console.log(row('  menu click → interactive (again)', again, BUDGET_SHOW_MS));
+    console.log(count('  elements in the document', await elementCount(app), BUDGET_ELEMENTS));
+    console.log(`  web process memory                           ${webProcessMemory(app).toFixed(0)} MB`);
+    for (const interaction of interactions) {
+      const ms = await timeIfPossible(app, interaction);
+      const label = `  ${interaction.name} (median of ${RUNS})`;
+      console.log(typeof ms === 'number' ? row(label, ms, BUDGET_INTERACTION_MS) : `${label.padEnd(44)}     n/a   (${String(ms.message ?? ms).slice(0, 80)})`);
+    }
   } finally {
     await app.close();
   }
 }
 
-await main();
+for (const level of LEVELS) if (CHOSEN.length === 0 || CHOSEN.includes(level.key)) await measure(level);
