@@ -301,6 +301,24 @@ test('a conveyor level with 10,000 pool cards and 10,000 priority cards: the las
   assert.deepEqual(saved.PacketBank.ConveyorPreset.PacketPrioritySpawnList, priority);
 });
 
+test('a preset deck of 10,000 cards and a probability pool of 10,000 entries show a page at a time and are saved whole', async () => {
+  const names = ['Sunbloom', 'TwinSunbloom', 'PelletShooter', 'SunCap', 'FrostPellet'];
+  const deck = Array.from({ length: 10000 }, (_, at) => (at % 4 === 0 ? { PacketName: names[at % 5], Override: { Health: at } } : names[at % 5]));
+  await openLevel(app, { PacketBank: { Method: 'Preset', Value: deck } }, { name: 'long-deck.json' });
+  await openPage(app, 'packet');
+  await waitFor(app, `return document.querySelectorAll('.seed-bank .card-cell').length === 50`, [], { what: 'a page of 50 cards' });
+  let saved = await saveAs(app, { name: 'long-deck-saved.json' });
+  assert.deepEqual(saved.PacketBank.Value, deck);
+
+  // Equal shares of distinct cards are saved as equal weights.
+  const pool = Array.from({ length: 10000 }, (_, at) => ({ Name: `${names[at % 5]}${at}`, Probability: -1 }));
+  await openLevel(app, { PacketBank: { Method: 'Rain', RainPreset: { Packet: pool } } }, { name: 'long-pool.json' });
+  await openPage(app, 'packet');
+  await waitFor(app, `return document.querySelectorAll('.chart-row').length === 50`, [], { what: 'a page of 50 chart rows' });
+  saved = await saveAs(app, { name: 'long-pool-saved.json' });
+  assert.deepEqual(saved.PacketBank.RainPreset.Packet, pool.map(({ Name }) => ({ Name, Weight: 1 })));
+});
+
 test('on the mobile layout a seed rain gets a weight card through its dialog', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);
