@@ -1,4 +1,4 @@
-// The mobile layout on a phone's screen, 360 px wide: no page and no dialog runs past the screen,
+// The mobile layout on a phone's screen, 400 and 360 px wide: no page and no dialog runs past the screen,
 // lists keep their summaries readable, and the dialogs' own buttons are pressed through the pointer
 // and save what was edited.
 import { after, before, test } from 'node:test';
@@ -10,6 +10,12 @@ import { click, waitFor, waitForLayout } from './harness/page.mjs';
 import { pickOption, typeNumber } from './harness/widgets.mjs';
 
 const PHONE_WIDTH = 360;
+
+/** Sizes the window as a phone's screen `width` px wide. */
+async function phoneScreen(width) {
+  await app.session.command('POST', '/window/rect', { width, height: 800 });
+  await waitFor(app, `return window.innerWidth === ${width}`, [], { what: `a page ${width} px wide` });
+}
 const EDITOR = '.template-object-edit-dialog';
 const OVERRIDE_EDITOR = '.override-editor';
 
@@ -24,8 +30,6 @@ before(async () => {
   await waitForLayout(app);
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);
-  await app.session.command('POST', '/window/rect', { width: PHONE_WIDTH, height: 800 });
-  await waitFor(app, `return window.innerWidth === ${PHONE_WIDTH}`, [], { what: `a page ${PHONE_WIDTH} px wide` });
   await openLevel(app, level, { name: 'phone.json' });
 });
 after(() => app?.close());
@@ -132,11 +136,14 @@ const PAGES = [
   ['json', '.section-card, pre'],
 ];
 
-test('no page runs past a 360 px screen, and entry summaries stay readable', async () => {
-  for (const [key, drawn] of PAGES) {
-    await openPage(app, key);
-    await shown(`${page(key)} ${drawn}`);
-    assert.deepEqual(await pastTheScreen(page(key)), [], `the page "${key}"`);
+test('no page runs past a screen 400 or 360 px wide, and entry summaries stay readable', async () => {
+  for (const width of [400, PHONE_WIDTH]) {
+    await phoneScreen(width);
+    for (const [key, drawn] of PAGES) {
+      await openPage(app, key);
+      await shown(`${page(key)} ${drawn}`);
+      assert.deepEqual(await pastTheScreen(page(key)), [], `the page "${key}" at ${width} px`);
+    }
   }
   for (const key of ['tutorial', 'event', 'packet']) {
     await openPage(app, key);
@@ -146,6 +153,7 @@ test('no page runs past a 360 px screen, and entry summaries stay readable', asy
 });
 
 test('the event and trigger editors, the override editor and the card dialog save through the pointer on a phone', async () => {
+  await phoneScreen(PHONE_WIDTH);
   await openPage(app, 'event');
   await click(app, '.event-tab', '准备事件');
   await press('.event-add');
