@@ -56,7 +56,7 @@ class EditorWindow {
 
  private:
   void build(bool controlled_by_automation);
-  void fix_size(bool controlled_by_automation);
+  void size_window(bool controlled_by_automation);
   void connect_signals();
   void request_close();
   void destroy_later();
@@ -101,7 +101,7 @@ void EditorWindow::build(bool controlled_by_automation) {
                                        "user-content-manager", bridge_.content_manager(), "is-controlled-by-automation",
                                        controlled_by_automation, nullptr));
   if (composites_in_software()) paint_without_layers(webkit_web_view_get_settings(view_));
-  fix_size(controlled_by_automation);
+  size_window(controlled_by_automation);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   bridge_.attach(view_);
   g_object_set_data_full(G_OBJECT(window_), kEditorWindowKey, this,
@@ -110,7 +110,7 @@ void EditorWindow::build(bool controlled_by_automation) {
   gtk_widget_show_all(window_);
 }
 
-void EditorWindow::fix_size(bool controlled_by_automation) {
+void EditorWindow::size_window(bool controlled_by_automation) {
   if (controlled_by_automation) {
     // The driver may size the window as a phone's screen to test the narrow layouts; it starts
     // at the user's size.

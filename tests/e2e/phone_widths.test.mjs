@@ -16,6 +16,7 @@ async function phoneScreen(width) {
   await app.session.command('POST', '/window/rect', { width, height: 800 });
   await waitFor(app, `return window.innerWidth === ${width}`, [], { what: `a page ${width} px wide` });
 }
+
 const EDITOR = '.template-object-edit-dialog';
 const OVERRIDE_EDITOR = '.override-editor';
 
@@ -36,7 +37,8 @@ after(() => app?.close());
 
 /**
  * What lies past the screen within `root` (the first shown match): the shown elements beyond
- * either edge, a box that scrolls sideways, and the document when it does.
+ * either edge, a box that scrolls sideways (but the JSON preview's lines of code, which do), and
+ * the document when it does.
  */
 function pastTheScreen(root) {
   return app.session.executeSync(
