@@ -167,6 +167,12 @@ test('the event and trigger editors, the override editor and the card dialog sav
   await press('.event-add');
   await pickOption(app, `${EDITOR} .template-editor-type`, '额外出怪');
   await pickOption(app, `${EDITOR} [data-field="Zombie"]`, '普通僵尸');
+  // The fields of an optional group stack as tall as they are, without gaps between them.
+  const groupFieldHeights = await app.session.executeSync(
+    `return [...document.querySelectorAll(arguments[0])].filter((e) => e.getClientRects().length > 0).map((e) => e.getBoundingClientRect().height)`,
+    [`${EDITOR} .optional-group-item`],
+  );
+  assert.ok(groupFieldHeights.length > 0 && groupFieldHeights.every((height) => height < 80), `fields of ${groupFieldHeights} px`);
   await press(`${EDITOR} .attributes-field`);
   await shown(`${OVERRIDE_EDITOR} [data-field="Health"]`);
   assert.deepEqual(await pastTheScreen(OVERRIDE_EDITOR), []);
