@@ -3,11 +3,12 @@
 import { ElMessage } from 'element-plus';
 import { ref } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
-import { showError } from '../../../common/feedback';
+import { notifyWarning, showError } from '../../../common/feedback';
 import { deepToRaw } from '../../../document/deepToRaw';
 import { invoke } from '../../../host/invoke';
 import {
   createTemplate,
+  droppedWarning,
   findByName,
   overwriteTemplate,
   renameProblem,
@@ -89,15 +90,16 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
         return;
       }
     }
-    const { pool, curve } = templateContents(template);
-    state.replaceAll(pool, curve);
+    const contents = templateContents(template);
+    state.replaceAll(contents.pool, contents.curve);
     selectedId.value = undefined;
     ElMessage.success(`已加载模板"${template.name}"`);
+    notifyWarning(droppedWarning(contents));
   }
 
   function startRename(template: DistributionTemplate): void {
     editingId.value = template.id;
-    editingName.value = template.name;
+    editingName.value = typeof template.name === 'string' ? template.name : '';
   }
 
   function cancelRename(): void {

@@ -11,7 +11,7 @@ import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes'
 import { randomIndex, shuffleInPlace } from './random';
 import { calculateWaveAllocations } from './waveAllocations';
 
-export { calculateWaveAllocations, interpolateCurve, INVALID_CURVE, jitterCurve } from './waveAllocations';
+export { calculateWaveAllocations, DistributionError, interpolateCurve, INVALID_CURVE, jitterCurve } from './waveAllocations';
 export const EMPTY_POOL = '散布池为空，请先添加僵尸';
 export const INVALID_ROUND = '轮数无效';
 export const EMPTY_ROUND = '无效的波次范围';
