@@ -107,3 +107,14 @@ export function poolSummary(pool: DistributionPoolEntry[]): string {
 export function templateList(answer: unknown): DistributionTemplate[] {
   return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as DistributionTemplate[]) : [];
 }
+
+/** The name a template is listed by; a stored name of another shape lists as text. */
+export function templateName(template: DistributionTemplate): string {
+  return typeof template.name === 'string' ? template.name : String(template.name ?? '');
+}
+
+/** The templates whose name holds the typed text (all of them for an empty text), in list order. */
+export function templatesMatching(templates: readonly DistributionTemplate[], query: string): readonly DistributionTemplate[] {
+  const typed = query.trim();
+  return typed === '' ? templates : templates.filter((template) => templateName(template).includes(typed));
+}
