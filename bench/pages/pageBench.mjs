@@ -3,6 +3,7 @@
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import './testBuild.mjs';
 
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
@@ -87,7 +88,7 @@ async function measurePages(app) {
 }
 
 /** Resident memory of the program's web processes, in MB (the page runs in one of them). */
-function webProcessMemory(app) {
+export function webProcessMemory(app) {
   let kilobytes = 0;
   for (const pid of descendantsOf(app.driver.pid)) {
     try {
@@ -140,4 +141,5 @@ async function main() {
   }
 }
 
-await main();
+// Other benchmarks import the helpers above; only a run of this file times the pages.
+if (process.argv[1] === fileURLToPath(import.meta.url)) await main();
