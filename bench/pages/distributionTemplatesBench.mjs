@@ -45,6 +45,22 @@ const WATCH_FRAMES = `
   requestAnimationFrame(tick);
   window.__frames = frames;`;
 
+// Adds up the time spent in host calls (`window.__hostMs`), to tell the page's own part of an
+// operation from the host's.
+const TIME_HOST_CALLS = `
+  const bridge = window.hostBridge;
+  const invoke = bridge.invoke;
+  window.__hostMs = 0;
+  bridge.invoke = async (cmd, args) => {
+    const start = performance.now();
+    try { return await invoke.call(bridge, cmd, args); } finally { window.__hostMs += performance.now() - start; }
+  };`;
+
+const hostPart = async (app, [ms]) => {
+  const host = await app.session.executeSync('return window.__hostMs');
+  return `  of which host calls ${host.toFixed(0)} ms, the page's own part ${(ms - host).toFixed(0)} ms`;
+};
+
 /** Runs `act` and answers [milliseconds until `ready` holds, longest frame gap meanwhile]. */
 async function timed(app, act, ready, what) {
   await app.session.executeSync('window.__frames.reset(); window.__started = performance.now();');
@@ -67,10 +83,12 @@ async function main() {
   try {
     await waitForLayout(app);
     await app.session.executeSync(WATCH_FRAMES);
+    await app.session.executeSync(TIME_HOST_CALLS);
     await openLevel(app, { WaveManager: { FlagWaveInterval: 2, Wave: [{}, {}] } }, { name: 'bench.json' });
     await openPage(app, 'wave');
     console.log(`templates file: ${TEMPLATES} templates of ${ENTRIES} pool entries, ${(Buffer.byteLength(text) / 1e6).toFixed(1)} MB`);
     const before = elements(app);
+    await app.session.executeSync('window.__hostMs = 0');
     const memoryBefore = webProcessMemory(app);
 
     // The templates have arrived once the select lists them; the list opens to find out.
@@ -84,8 +102,14 @@ async function main() {
       'the tool and its templates',
     );
     console.log(row('open the tool until its templates show', open, BUDGET_FIRST_SCREEN_MS));
+    console.log(await hostPart(app, open));
+    const read = await app.evaluate(`
+      const start = performance.now();
+      await window.hostBridge.invoke('load_zombie_distribution_templates');
+      return performance.now() - start;`);
+    console.log(`the host reading the file alone, through the bridge: ${read.toFixed(0)} ms`);
     console.log(`elements on the page: ${await before} before, ${await elements(app)} with the tool and the select open`);
-    await click(app, '.distribution-tool .el-dialog__title');
+    await click(app, '.distribution-tool .dist-template-select .el-select__wrapper');
     await waitFor(app, "return document.querySelector('.distribution-tool .dist-template-select input')?.getAttribute('aria-expanded') !== 'true'");
 
     const select = await timed(
@@ -114,6 +138,7 @@ async function main() {
     await click(app, '.dist-pool-add-button');
     await click(app, '.dist-template-save-open');
     await typeText(app, '.dist-template-save-name', '新模板');
+    await app.session.executeSync('window.__hostMs = 0');
     const save = await timed(
       app,
       () => click(app, '.dist-template-save-confirm'),
@@ -121,6 +146,7 @@ async function main() {
       'the template saved',
     );
     console.log(row('save one more template', save, written));
+    console.log(await hostPart(app, save));
     console.log(`the host writing the same list once from plain data: ${written.toFixed(0)} ms`);
     const saved = JSON.parse(readFileSync(file, 'utf8'));
     console.log(`file after saving: ${saved.length} templates, ${(statSync(file).size / 1e6).toFixed(1)} MB`);
