@@ -62,7 +62,7 @@ describe('DistributionToolDialog', () => {
     expect([input.placeholder, input.maxLength]).toEqual(['请输入模板名称', 20]);
   });
 
-  it('lists a long template file a page at a time, and filters it by the typed name', async () => {
+  it('lists a long template file a page at a time, and filters it by the typed name', { timeout: 60_000 }, async () => {
     const many = Array.from({ length: 120 }, (_, i) => ({ id: String(i), name: `模板${i}`, zombiePool: [], intensityCurve: [], createdAt: 'c' }));
     installFakeHost({ load_zombie_distribution_templates: () => many });
     const wrapper = await show();

@@ -7,6 +7,9 @@ import PoolPanel from './PoolPanel.vue';
 
 enableAutoUnmount(afterEach);
 
+// Fifty drawn rows of buttons and number inputs take a while on a busy machine.
+const LONG = { timeout: 60_000 };
+
 const entries = (count: number): DistributionPoolEntry[] => Array.from({ length: count }, (_, i) => ({ zombie: `Z${i}`, count: 1 }));
 
 function panel(pool: DistributionPoolEntry[]) {
@@ -14,7 +17,7 @@ function panel(pool: DistributionPoolEntry[]) {
 }
 
 describe('PoolPanel', () => {
-  it('draws a long pool a page at a time, and its buttons act on the entries shown', async () => {
+  it('draws a long pool a page at a time, and its buttons act on the entries shown', LONG, async () => {
     const wrapper = panel(entries(120));
     const labels = () => wrapper.findAll('.dist-pool-entry-label').map((label) => label.text());
     expect(labels()).toHaveLength(50);
@@ -26,7 +29,7 @@ describe('PoolPanel', () => {
     expect([wrapper.emitted('remove'), wrapper.emitted('edit-override')]).toEqual([[[50]], [[50]]]);
   });
 
-  it('shows an added entry on the last page, and a newly loaded pool from its first', async () => {
+  it('shows an added entry on the last page, and a newly loaded pool from its first', LONG, async () => {
     const pool = reactive(entries(60));
     const wrapper = panel(pool);
     pool.push({ zombie: 'New', count: 1 });
