@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
-import { computed, ref } from 'vue';
+import { computed } from 'vue';
+import { showingRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { CardRef } from '../../document/types';
 import { objectOverrideMerge } from '../../editors/overrideMerge';
@@ -13,8 +14,8 @@ export interface CardSelectProps {
 
 /** The card row's state: the chosen card, the hover marker and the override editor of one card. */
 export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) => void) {
-  const chosen = ref('');
-  const hover = ref<{ position: number; side: CardSide } | null>(null);
+  const chosen = showingRef(() => '');
+  const hover = showingRef<{ position: number; side: CardSide } | null>(() => null);
   const shown = computed(() => shownCards(props.modelValue, props.unique));
   const override = useCardOverride();
   let editedIndex = -1;

@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
-import { computed, shallowRef } from 'vue';
+import { computed } from 'vue';
+import { showingShallowRef } from '../../document/showingState';
 import { hasOwn, type PlainObject } from '../../document/plainData';
 import { deepToRaw } from '../../document/deepToRaw';
 import { chartRows } from './probabilityChart';
@@ -24,7 +25,7 @@ export function useProbabilityChart() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const { cards, tags, labelOf } = useCardChoices({ tags: true });
   const rows = computed(() => chartRows(entries.value, labelOf));
-  const edit = shallowRef<ProbabilityEdit>(IDLE);
+  const edit = showingShallowRef<ProbabilityEdit>(() => IDLE);
 
   function add(): void {
     edit.value = { open: true, index: -1, data: { Name: '', Probability: -1 }, adding: true, max: allowedMaximum(entries.value, -1) };

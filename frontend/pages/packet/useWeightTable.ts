@@ -1,5 +1,5 @@
 import { ElMessage } from 'element-plus';
-import { shallowRef } from 'vue';
+import { showingShallowRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { WeightCard } from '../../document/types';
 import { editCopyOf, newWeightCard, rowCopyOf } from './weightCards';
@@ -18,7 +18,7 @@ const IDLE: WeightEdit = { open: false, index: -1, card: {}, adding: false };
 /** The weight table's rows and its edit state; every change stores a new pool. */
 export function useWeightTable() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
-  const edit = shallowRef<WeightEdit>(IDLE);
+  const edit = showingShallowRef<WeightEdit>(() => IDLE);
 
   function add(): void {
     edit.value = { open: true, index: -1, card: newWeightCard(), adding: true };

@@ -1,8 +1,9 @@
 // The random pool of the current wave: its point budget, its zombies, copy and paste.
 import { ElMessage } from 'element-plus';
-import { computed, ref, shallowRef, type Ref } from 'vue';
+import { computed, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
+import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
@@ -18,7 +19,7 @@ function writablePool(wave: WaveEntry): unknown[] | null {
 
 export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   const clipboard = useClipboard('dynamicSpawn');
-  const selectedZombie = ref('');
+  const selectedZombie = showingRef(() => '');
 
   const pool = () => {
     const dynamic = currentWave.value?.Dynamic;
@@ -52,8 +53,8 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
     if (position >= 0 && position < list.length) list.splice(position, 1);
   }
 
-  const zombiePasteConfirmVisible = ref(false);
-  const pendingPasteZombies = shallowRef<unknown[]>([]);
+  const zombiePasteConfirmVisible = showingRef(() => false);
+  const pendingPasteZombies = showingShallowRef<unknown[]>(() => []);
 
   function copyAllRandomSpawns(): void {
     clipboard.copy({ ZombiePool: deepToRaw(pool()) });
