@@ -3,6 +3,7 @@
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
 import { readFileSync } from 'node:fs';
+import { pathToFileURL } from 'node:url';
 import './testBuild.mjs';
 
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
@@ -57,7 +58,7 @@ const EDIT_SCRIPT = `
   channel.port1.onmessage = () => done([inDocument, performance.now() - start]);
   channel.port2.postMessage(null);`;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function showPage(app, page) {
   return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title, page.ready ?? 'true']);
@@ -87,7 +88,7 @@ async function measurePages(app) {
 }
 
 /** Resident memory of the program's web processes, in MB (the page runs in one of them). */
-function webProcessMemory(app) {
+export function webProcessMemory(app) {
   let kilobytes = 0;
   for (const pid of descendantsOf(app.driver.pid)) {
     try {
@@ -111,7 +112,7 @@ async function measureMemory(app) {
   console.log(`web process memory over ${SWITCHES} more switches: ${figures.join(', ')}`);
 }
 
-function row(what, ms, budget) {
+export function row(what, ms, budget) {
   const verdict = ms <= budget ? 'within' : 'OVER';
   return `${what.padEnd(44)} ${ms.toFixed(1).padStart(7)} ms   budget ${String(budget).padStart(3)} ms   ${verdict}`;
 }
@@ -140,4 +141,5 @@ async function main() {
   }
 }
 
-await main();
+// Run as a program; other benchmarks import its helpers.
+if (import.meta.url === pathToFileURL(process.argv[1]).href) await main();

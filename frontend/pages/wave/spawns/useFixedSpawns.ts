@@ -6,13 +6,14 @@
 // the wave reset or replaced, the list or the document replaced) the selection ends, so an edit
 // in the form never lands on another spawn.
 import { ElMessage } from 'element-plus';
-import { computed, toRaw, watch, type Ref } from 'vue';
+import { computed, watch, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
+import { plainOf } from '../../../document/observedData';
 import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useClipboard } from '../../../editors/useClipboard';
-import { ensureList } from '../storedValues';
+import { ensureList, removeAt } from '../storedValues';
 import { useOverrideTooltip } from '../useOverrideTooltip';
 import { isEditableSpawn } from './spawnCards';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
@@ -32,12 +33,12 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
   const selectedSpawnIndex = computed(() => {
     if (!selected.value) return -1;
     const list = spawns();
-    return list.length > 0 ? toRaw(list).indexOf(selected.value) : -1;
+    return list.length > 0 ? plainOf(list).indexOf(selected.value) : -1;
   });
   /** The selected spawn while it still stands in the current wave. */
   const selectedSpawn = () => (selectedSpawnIndex.value >= 0 ? spawns()[selectedSpawnIndex.value] : null);
   const clearSelection = () => (selected.value = null);
-  watch(() => toRaw(currentWave.value), clearSelection);
+  watch(() => plainOf(currentWave.value), clearSelection);
 
   const currentEditForm = computed(() => (selectedSpawnIndex.value >= 0 ? selectionForm.value : newSpawnForm.value));
   const hasInlineOverrideData = computed(() => presentOverride(currentEditForm.value.override) !== undefined);
@@ -51,7 +52,7 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     }
     const spawn = spawns()[position];
     if (!isEditableSpawn(spawn)) return;
-    selected.value = toRaw(spawn);
+    selected.value = plainOf(spawn);
     selectionForm.value = formOfSpawn(spawn);
   }
 
@@ -85,10 +86,10 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
   }
 
   function removeZombieSpawn(position: number): void {
-    const list = currentWave.value?.Spawn;
-    if (!Array.isArray(list) || position < 0 || position >= list.length) return;
+    const wave = currentWave.value;
+    if (!wave) return;
     if (position === selectedSpawnIndex.value) clearSelection();
-    list.splice(position, 1);
+    removeAt(wave, 'Spawn', position);
   }
 
   /** A click on empty timeline space lets the selection go and keeps its values for the next spawns. */

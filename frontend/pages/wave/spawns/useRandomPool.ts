@@ -7,7 +7,7 @@ import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
-import { ensureList, ensureRecord } from '../storedValues';
+import { ensureList, ensureRecord, removeAt } from '../storedValues';
 
 const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
 
@@ -49,8 +49,8 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   }
 
   function removeZombieFromPool(position: number): void {
-    const list = pool();
-    if (position >= 0 && position < list.length) list.splice(position, 1);
+    const dynamic = currentWave.value?.Dynamic;
+    if (isPlainObject(dynamic)) removeAt(dynamic, 'ZombiePool', position);
   }
 
   const zombiePasteConfirmVisible = showingRef(() => false);
