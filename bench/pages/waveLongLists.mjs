@@ -2,7 +2,7 @@
 // and one wave of 100,000 fixed spawns. For each it prints the time from the menu click until
 // the page is drawn with the list's first screen, the page's and the whole document's element
 // count, the web process's memory, and the time of the main interactions on the list.
-//   node bench/pages/waveLongLists.mjs
+//   node bench/pages/waveLongLists.mjs [case ...]   # cases by number from 1; default all
 import './testBuild.mjs';
 import { median, row, webProcessMemory } from './pageBench.mjs';
 
@@ -90,12 +90,17 @@ async function measure({ name, level, card, prepare, actions }) {
     await prepare(app);
     for (const [what, action] of Object.entries(actions)) {
       const times = [];
-      for (let round = 0; round < ROUNDS; round++) times.push(await app.session.executeAsync(TIMED(action), []));
-      console.log(row(what, median(times), 100));
+      try {
+        for (let round = 0; round < ROUNDS; round++) times.push(await app.session.executeAsync(TIMED(action), []));
+        console.log(row(what, median(times), 100));
+      } catch {
+        console.log(`${what.padEnd(44)} not offered by this build`);
+      }
     }
   } finally {
     await app.close();
   }
 }
 
-for (const each of CASES) await measure(each);
+const chosen = process.argv.slice(2).map(Number);
+for (const [at, each] of CASES.entries()) if (chosen.length === 0 || chosen.includes(at + 1)) await measure(each);
