@@ -41,4 +41,25 @@ describe('showingRef', () => {
     expect(wrapper.text()).toBe('2');
     wrapper.unmount();
   });
+
+  it('showingShallowRef keeps a value it began the showing with', async () => {
+    const blank = () => ({ open: false });
+    const made: object[] = [];
+    const { states, toggle, wrapper } = mountKeptPage((initial) => {
+      const state = showingShallowRef(() => {
+        made.push(blank());
+        return initial();
+      });
+      return state;
+    }, ref(1));
+    await toggle();
+    await toggle();
+    expect(made).toHaveLength(1);
+    states[0].value = 5;
+    await toggle();
+    await toggle();
+    expect(made).toHaveLength(2);
+    expect(states[0].value).toBe(1);
+    wrapper.unmount();
+  });
 });

@@ -21,8 +21,7 @@ export function onShownAgain(callback: () => void): void {
 /**
  * A page's working state (its tab, selection, picked card, open editor, list page): `initial()`
  * when the page is set up and again on every later showing, so a page kept alive between visits
- * comes back as on its first showing. `initial` is called afresh each time: a value read from the
- * document is read again.
+ * comes back as on its first showing.
  */
 export function showingRef<T>(initial: () => T): Ref<T> {
   const state = ref(initial()) as Ref<T>;
@@ -30,9 +29,15 @@ export function showingRef<T>(initial: () => T): Ref<T> {
   return state;
 }
 
-/** showingRef for a value replaced whole, never changed inside. */
+/**
+ * showingRef for a value replaced whole, never changed inside: one still holding what the last
+ * showing began with is left as it is, so what shows it is not drawn again for nothing.
+ */
 export function showingShallowRef<T>(initial: () => T): ShallowRef<T> {
-  const state = shallowRef(initial());
-  onShownAgain(() => (state.value = initial()));
+  let fresh = initial();
+  const state = shallowRef(fresh);
+  onShownAgain(() => {
+    if (state.value !== fresh) state.value = fresh = initial();
+  });
   return state;
 }
