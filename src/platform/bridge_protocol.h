@@ -11,21 +11,21 @@
 namespace vorla {
 
 // One member of the argument object a page sent: its key and its JSON text, or nullopt
-// when the value could not be written as JSON.
+// when the page sent no text for it.
 struct SentArgument {
   std::string key;
   std::optional<std::string> json;
 };
 
 // A message as the page posted it, taken apart member by member, so that one bad argument
-// can be named.
+// can be named. Reading it (read_bridge_call) may take long for large arguments: it needs no
+// main loop.
 struct SentMessage {
   std::optional<std::string> token;  // absent unless a string
   std::optional<std::string> name;   // absent unless a string
-  // The members of `args` when it is an object (none when `args` is absent).
+  // The members of `args` when it is an object.
   std::optional<std::vector<SentArgument>> arguments;
-  // The JSON text of `args` when it is present but no object; nullopt with no `arguments`
-  // when it could not be written as JSON.
+  // Otherwise the JSON text of the argument value that is no object (`argsText`).
   std::optional<std::string> other_args;
 };
 
@@ -37,6 +37,11 @@ struct BridgeCall {
   // nesting deeper than the host's bound): the call is answered with this text.
   std::optional<std::string> invalid_args;
 };
+
+// The longest argument text the page posts in one message, in UTF-16 code units; longer
+// ones go ahead in parts of this length. WebKit hands a message over on the host's main
+// loop, in time that grows with its length: a part holds the loop up for a few milliseconds.
+inline constexpr std::size_t kArgumentPartLength = 1 << 18;
 
 // A random per-run secret: only the script the host injects into its own top frame knows
 // it, so frames of other origins that reach the message handler are not answered.
