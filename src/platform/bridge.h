@@ -38,6 +38,8 @@ class Bridge {
   void attach(WebKitWebView* view);
   // The view is going: its page gets no more answers.
   void detach();
+  // Whether the page handed over a recovery copy: it had unsaved edits when it last did.
+  bool holds_recovery_copy() const { return recovery_copy_.has_value(); }
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,

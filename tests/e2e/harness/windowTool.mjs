@@ -1,6 +1,6 @@
 // What a window manager does to the program's window, for a virtual display that has none
 // (tools/window_tool.cpp, built beside the test build of the program).
-import { execFile } from 'node:child_process';
+import { execFile, execFileSync } from 'node:child_process';
 import { dirname, join } from 'node:path';
 import { virtualDisplay } from './display.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
@@ -34,4 +34,12 @@ export async function closeWindow(title) {
  */
 export async function pingWindow(title, seconds) {
   return JSON.parse(await runTool('ping', title, String(seconds)));
+}
+
+/** Clicks the middle of the window titled `title` with the pointer, as a person does. */
+export async function clickWindow(title) {
+  const env = { ...process.env, DISPLAY: await virtualDisplay() };
+  const pattern = `^${title.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
+  const [window] = execFileSync('xdotool', ['search', '--name', pattern], { env, encoding: 'utf8' }).trim().split('\n');
+  execFileSync('xdotool', ['mousemove', '--window', window, '600', '400', 'click', '1'], { env });
 }
