@@ -122,17 +122,19 @@ Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
   };
 }
 
-// A JSON text the page sent: the text itself, or {part} when it went ahead in parts.
-std::optional<std::string> Bridge::sent_text(JSCValue* value) {
-  if (!value) return std::nullopt;
-  if (jsc_value_is_string(value)) return text_of(value);
-  if (!jsc_value_is_object(value)) return std::nullopt;
+// An argument the page sent: {kind, text}, or {kind, part} when its text went ahead in parts.
+SentArgument Bridge::sent_argument(std::string key, JSCValue* value) {
+  SentArgument argument{std::move(key), std::nullopt, false};
+  if (!value || !jsc_value_is_object(value)) return argument;
+  argument.is_string = string_member(value, "kind") == "string";
+  argument.text = string_member(value, "text");
+  if (argument.text) return argument;
   const std::optional<std::string> part = string_member(value, "part");
-  const auto found = part ? parts_.find(*part) : parts_.end();
-  if (found == parts_.end()) return std::nullopt;
-  std::string text = std::move(found->second);
-  parts_.erase(found);
-  return text;
+  if (const auto found = part ? parts_.find(*part) : parts_.end(); found != parts_.end()) {
+    argument.text = std::move(found->second);
+    parts_.erase(found);
+  }
+  return argument;
 }
 
 // Each member of the argument object apart, so that the one the host cannot hold is named.
@@ -141,7 +143,7 @@ std::vector<SentArgument> Bridge::members_of(JSCValue* object) {
   GStrv keys = jsc_value_object_enumerate_properties(object);
   for (GStrv key = keys; key != nullptr && *key != nullptr; ++key) {
     GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, *key));
-    members.push_back({*key, sent_text(member.get())});
+    members.push_back(sent_argument(*key, member.get()));
   }
   g_strfreev(keys);
   return members;
@@ -155,9 +157,9 @@ SentMessage Bridge::sent_message(JSCValue* message) {
   GObjectPtr<JSCValue> args(jsc_value_object_get_property(message, "args"));
   if (args && jsc_value_is_object(args.get()) && !jsc_value_is_array(args.get())) {
     sent.arguments = members_of(args.get());
-  } else {
-    GObjectPtr<JSCValue> text(jsc_value_object_get_property(message, "argsText"));
-    sent.other_args = sent_text(text.get());
+  } else if (GObjectPtr<JSCValue> whole(jsc_value_object_get_property(message, "whole"));
+             whole && jsc_value_is_object(whole.get())) {
+    sent.other_args = sent_argument("args", whole.get());
   }
   return sent;
 }

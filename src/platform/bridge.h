@@ -47,7 +47,7 @@ class Bridge {
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   bool shows_app_page() const;
   Responder responder_for(WebKitScriptMessageReply* reply) const;
-  std::optional<std::string> sent_text(JSCValue* value);
+  SentArgument sent_argument(std::string key, JSCValue* value);
   std::vector<SentArgument> members_of(JSCValue* object);
   SentMessage sent_message(JSCValue* message);
   bool keep_part(JSCValue* message);

@@ -9,12 +9,14 @@ namespace vorla {
 
 namespace {
 
-// Posts {token, cmd, args: {key: JSON text}} for an argument object, or {token, cmd, argsText}
-// for any other argument value, which stands for itself as the one argument `args`. Each
-// argument goes as its JSON text, written here: the host then only reads texts, and parses
-// them off its main loop. A text longer than a part goes ahead in parts ({token, part, text},
-// each posted once the host took the one before) and the call names it ({part}): WebKit hands
-// a message of megabytes over on the host's main loop, which it would hold up for as long.
+// Posts {token, cmd, args: {key: argument}} for an argument object, or {token, cmd, whole:
+// argument} for any other argument value, which stands for itself as the one argument `args`.
+// Each argument goes as a text, {kind: "string", text} for a string as it stands (unless it
+// holds a lone surrogate, which UTF-8 cannot carry) and {kind: "json", text} for any other
+// value written as JSON here: the host then only reads texts, and parses them off its main
+// loop. A text longer than a part goes ahead in parts ({token, part, text}, each posted once
+// the host took the one before) and the argument names it ({kind, part}): WebKit hands a
+// message of megabytes over on the host's main loop, which it would hold up for as long.
 // Calls are posted in the order they were made; one whose texts go in parts holds later ones
 // back until its own message is posted.
 //
@@ -30,6 +32,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   const handler = window.webkit.messageHandlers.host;
   const post = handler.postMessage.bind(handler);
   const stringify = JSON.stringify;
+  const wellFormed = Function.prototype.call.bind(String.prototype.isWellFormed);
   const tooDeep = (value) => {
     const seen = new Set();
     const waiting = [[value, 1]];
@@ -43,12 +46,16 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     return false;
   };
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
-  // The members' JSON texts, or why one cannot be sent.
+  // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
     const texts = Object.create(null);
     for (const key of Object.keys(members)) {
       const value = members[key];
       if (value === undefined) continue;  // as JSON leaves it out
+      if (typeof value === "string" && wellFormed(value)) {
+        texts[key] = { kind: "string", text: value };
+        continue;
+      }
       const refusal = (reason) => `invalid args \`${key}\` for command \`${commandLabel(cmd)}\`: ${reason}`;
       if (tooDeep(value)) return { refusal: refusal(`nesting deeper than ${maxDepth} levels`) };
       let text;
@@ -58,14 +65,14 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
         text = undefined;
       }
       if (typeof text !== "string") return { refusal: refusal("the value cannot be written as JSON") };
-      texts[key] = text;
+      texts[key] = { kind: "json", text };
     }
     return { texts };
   };
   let partsMade = 0;
-  // What the call sends for the text, and the parts to post first.
-  const inParts = (text) => {
-    if (text.length <= partLength) return { sent: text, parts: [] };
+  // What the call sends for the argument, and the parts to post first.
+  const inParts = ({ kind, text }) => {
+    if (text.length <= partLength) return { sent: { kind, text }, parts: [] };
     const part = String(++partsMade);
     const parts = [];
     for (let start = 0; start < text.length;) {
@@ -75,7 +82,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
       parts.push({ token, part, text: text.slice(start, end) });
       start = end;
     }
-    return { sent: { part }, parts };
+    return { sent: { kind, part }, parts };
   };
   const answerOf = (posted) => posted.then(() => {
     throw "the host gave no answer";
@@ -119,7 +126,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
         sent[key] = split.sent;
         parts.push(...split.parts);
       }
-      return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, argsText: sent.args });
+      return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args });
     },
     closeRequestedListener: null,
   };
@@ -135,10 +142,11 @@ std::string command_label(std::string_view name) {
   return std::string(name);
 }
 
-nlohmann::json read_argument(const std::string& command, const SentArgument& argument) {
-  if (!argument.json) throw invalid_args_error(command, argument.key, "the value cannot be written as JSON");
+nlohmann::json read_argument(const std::string& command, SentArgument argument) {
+  if (!argument.text) throw invalid_args_error(command, argument.key, "the value cannot be written as JSON");
+  if (argument.is_string) return std::move(*argument.text);
   try {
-    return parse_json_text(*argument.json);
+    return parse_json_text(*argument.text);
   } catch (const std::runtime_error& error) {
     throw invalid_args_error(command, argument.key, error.what());
   }
@@ -165,16 +173,18 @@ std::string bridge_script(std::string_view token) {
   return script;
 }
 
-std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token) {
+std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view token) {
   if (message.token != token || !message.name) return std::nullopt;
   BridgeCall call{*message.name, nlohmann::json::object(), std::nullopt};
   const std::string command = command_label(call.name);
   try {
     if (message.arguments) {
-      for (const SentArgument& argument : *message.arguments)
-        call.args[argument.key] = read_argument(command, argument);
+      for (SentArgument& argument : *message.arguments) {
+        std::string key = argument.key;
+        call.args[key] = read_argument(command, std::move(argument));
+      }
     } else if (message.other_args) {
-      call.args = read_argument(command, {"args", message.other_args});
+      call.args = read_argument(command, std::move(*message.other_args));
     } else {
       return std::nullopt;
     }

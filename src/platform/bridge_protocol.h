@@ -10,11 +10,12 @@
 
 namespace vorla {
 
-// One member of the argument object a page sent: its key and its JSON text, or nullopt
-// when the page sent no text for it.
+// One member of the argument object a page sent: its key and its text, nullopt when the page
+// sent none for it. The text is a string's own (`is_string`) or the JSON text of a value.
 struct SentArgument {
   std::string key;
-  std::optional<std::string> json;
+  std::optional<std::string> text;
+  bool is_string = false;
 };
 
 // A message as the page posted it, taken apart member by member, so that one bad argument
@@ -25,8 +26,8 @@ struct SentMessage {
   std::optional<std::string> name;   // absent unless a string
   // The members of `args` when it is an object.
   std::optional<std::vector<SentArgument>> arguments;
-  // Otherwise the JSON text of the argument value that is no object (`argsText`).
-  std::optional<std::string> other_args;
+  // Otherwise the argument value that is no object (`whole`), as the argument `args`.
+  std::optional<SentArgument> other_args;
 };
 
 // One call posted by the page's window.hostBridge.invoke.
@@ -51,7 +52,7 @@ std::string make_bridge_token();
 std::string bridge_script(std::string_view token);
 
 // The call a message carries; nullopt when it lacks the token or is malformed.
-std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token);
+std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view token);
 
 // The reply the page's script unwraps: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
 // Written without copying the value. Bytes that are not UTF-8 (a file name) become U+FFFD
