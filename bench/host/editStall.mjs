@@ -3,6 +3,7 @@
 // thread, while a level holding a large text is edited for a while, each two seconds handing
 // the program its recovery copy; then while the page writes a large file.
 //   node bench/host/editStall.mjs [megabytes] [seconds]   # defaults: 10 MB, 10 s
+import { loadavg } from 'node:os';
 import '../pages/testBuild.mjs';
 
 const { fixture, launchApp, WINDOW_TITLE } = await import('../../tests/e2e/harness/app.mjs');
@@ -74,6 +75,10 @@ async function main() {
     await click(app, '.open-button .el-button-group > .el-button:first-child');
     await waitForText(app, '.file-title', 'large.json');
     console.log(`level: ${(Buffer.byteLength(level) / 1e6).toFixed(1)} MB (a text of ${MEGABYTES} MB in it)`);
+
+    // What the machine itself costs: on a loaded machine the main loop waits for its turn.
+    const resting = await pingWindow(WINDOW_TITLE, 3);
+    console.log(`window main loop at rest, longest wait: ${resting.longestMs.toFixed(1)} ms (load average ${loadavg()[0].toFixed(1)})`);
 
     await app.session.executeSync(WATCH_PAGE);
     const pinged = pingWindow(WINDOW_TITLE, SECONDS + 1);
