@@ -3,7 +3,7 @@
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
 import { readFileSync } from 'node:fs';
-import { pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import './testBuild.mjs';
 
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
@@ -60,7 +60,7 @@ const EDIT_SCRIPT = `
 
 export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-/** Clicks the page's menu entry; resolves with the time until the page is interactive. */
+/** Shows a page through its menu entry; answers the milliseconds until it is interactive. */
 export async function showPage(app, page) {
   return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title, page.ready ?? 'true']);
 }
@@ -142,5 +142,5 @@ async function main() {
   }
 }
 
-// Other benchmarks import the helpers above; the page benchmark runs when started itself.
-if (import.meta.url === pathToFileURL(process.argv[1]).href) await main();
+// Other benchmarks import the helpers above; only a run of this file measures every page.
+if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

@@ -2,7 +2,7 @@ import { ElMessageBox } from 'element-plus';
 import { flushPromises } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { VNode } from 'vue';
-import { confirmWarning } from './confirm';
+import { alertWarning, confirmWarning } from './confirm';
 
 afterEach(() => vi.restoreAllMocks());
 
@@ -39,5 +39,20 @@ describe('confirmWarning', () => {
     (document.querySelector('.el-message-box__btns .el-button') as HTMLElement).click();
     expect(await answer).toBe(false);
     await flushPromises();
+  });
+});
+
+describe('alertWarning', () => {
+  it.each([
+    ['read', () => Promise.resolve('confirm')],
+    ['closed', () => Promise.reject('close')],
+  ])('shows the text as text with its line breaks and one named button, and resolves once %s', async (_case, answer) => {
+    const alert = vi.spyOn(ElMessageBox, 'alert').mockImplementation(answer as never);
+    await alertWarning('第一行\n<b>第二行</b>', '标题', '知道了');
+    const [message, title, options] = alert.mock.calls[0] as unknown as [VNode, string, Record<string, unknown>];
+    expect(message.children).toBe('第一行\n<b>第二行</b>');
+    expect(String((message.props as { style: string }).style)).toContain('pre-line');
+    expect(title).toBe('标题');
+    expect(options).toEqual({ type: 'warning', confirmButtonText: '知道了' });
   });
 });

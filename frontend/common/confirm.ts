@@ -9,6 +9,11 @@ export interface ConfirmButtons {
   danger?: boolean;
 }
 
+/** The box's text as text, its line breaks kept; a long path or number wraps inside a phone-wide box. */
+function textNode(text: string) {
+  return h('p', { style: 'white-space: pre-line; overflow-wrap: anywhere; margin: 0' }, text);
+}
+
 /**
  * Asks in a warning box; true when confirmed, false when cancelled or closed. The text is shown
  * as text, its line breaks kept. The message box loads on first use, keeping it out of the
@@ -17,7 +22,7 @@ export interface ConfirmButtons {
 export async function confirmWarning(text: string, title: string, buttons: ConfirmButtons = {}): Promise<boolean> {
   try {
     const { ElMessageBox } = await import('./messageBox');
-    await ElMessageBox.confirm(h('p', { style: 'white-space: pre-line; margin: 0' }, text), title, {
+    await ElMessageBox.confirm(textNode(text), title, {
       type: 'warning',
       confirmButtonText: buttons.confirm ?? '确定',
       cancelButtonText: buttons.cancel ?? '取消',
@@ -26,5 +31,15 @@ export async function confirmWarning(text: string, title: string, buttons: Confi
     return true;
   } catch {
     return false;
+  }
+}
+
+/** Tells in a warning box with one button, its text shown as the confirm box shows it; resolves once it is closed. */
+export async function alertWarning(text: string, title: string, button = '确定'): Promise<void> {
+  try {
+    const { ElMessageBox } = await import('./messageBox');
+    await ElMessageBox.alert(textNode(text), title, { type: 'warning', confirmButtonText: button });
+  } catch {
+    // Closed through its corner button or Escape: read all the same.
   }
 }

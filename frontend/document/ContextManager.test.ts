@@ -17,7 +17,7 @@ beforeEach(() => {
 
 describe('mergeData', () => {
   it('starts empty and untitled', () => {
-    expect(store.context).toEqual({ data: {}, fileName: '未命名文件', filePath: null, hasChanges: false, loading: false });
+    expect(store.context).toEqual({ data: {}, fileName: '未命名文件', filePath: null, hasChanges: false, loading: false, inexactNumbers: [] });
     expect(isReactive(store.context)).toBe(true);
   });
 
@@ -111,12 +111,14 @@ describe('fetchData', () => {
 });
 
 describe('state', () => {
-  it('hands out a deep copy of all five fields', async () => {
+  it('hands out a deep copy of all six fields', async () => {
     await store.mergeData({ LevelName: 'a' }, true, { skipHook: true });
     store.updateFileInfo('a.json', 'C:\\a.json');
     store.setLoading(true);
+    const inexactNumbers = [{ filePath: 'C:\\a.json', count: 1, examples: [{ path: 'Big', literal: '1e400' }] }];
+    store.context.inexactNumbers = inexactNumbers;
     const snapshot = store.getSnapshot();
-    expect(snapshot).toEqual({ data: { LevelName: 'a' }, fileName: 'a.json', filePath: 'C:\\a.json', hasChanges: true, loading: true });
+    expect(snapshot).toEqual({ data: { LevelName: 'a' }, fileName: 'a.json', filePath: 'C:\\a.json', hasChanges: true, loading: true, inexactNumbers });
     expect(isReactive(snapshot)).toBe(false);
     snapshot.data.LevelName = 'b';
     expect(store.context.data.LevelName).toBe('a');

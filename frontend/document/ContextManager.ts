@@ -40,6 +40,7 @@ export class ContextManager {
       filePath: null,
       hasChanges: false,
       loading: false,
+      inexactNumbers: [],
     };
     this.context = reactive(state);
   }

@@ -3,6 +3,9 @@ import { contextManager } from './ContextManager';
 import { FileManager, loadUserConfig, saveUserConfig } from './FileManager';
 import { lastPathComponent } from './paths';
 import { useTestResources } from '../testing/fixtureResources';
+import { alertWarning, confirmWarning } from '../common/confirm';
+
+vi.mock('../common/confirm', () => ({ alertWarning: vi.fn(), confirmWarning: vi.fn() }));
 
 type Handler = (args: Record<string, unknown>) => unknown;
 
@@ -46,6 +49,9 @@ beforeEach(() => {
   });
   window.hostBridge = { invoke: host };
   context.data = {};
+  context.inexactNumbers = [];
+  vi.mocked(confirmWarning).mockReset();
+  vi.mocked(alertWarning).mockReset();
   contextManager.updateFileInfo('未命名文件', null);
   contextManager.resetChanges();
   manager = new FileManager();
@@ -288,6 +294,95 @@ describe('saving', () => {
     await expect(manager.saveToFile('/docs/x.json')).rejects.toThrow('概率配置转换为权重配置失败: 读取资源失败: gone');
     expect(files.has('/docs/x.json')).toBe(false);
     expect(context.hasChanges).toBe(true);
+  });
+});
+
+describe('numbers a double cannot hold', () => {
+  const PATH = 'C:\\levels\\a.json';
+  const LEVEL =
+    '{"LevelName":"甲","Map":"Egypt","WaveManager":{"Wave":[{"Interval":1e400},{"Num":123456789012345678901234567890}]},' +
+    '"Ok":[0.1,1e21,1.0,-0]}';
+  const WARNING =
+    '有 2 个数字超出可保存的精度或范围，保存时将被改写:\n' +
+    'WaveManager.Wave[0].Interval = 1e400\nWaveManager.Wave[1].Num = 123456789012345678901234567890';
+  const warnings = () => vi.mocked(alertWarning).mock.calls.map(([text, title, button]) => [title, button, text].join('|'));
+  const warned = (text: string) => `数字无法无损保存|知道了|${text}`;
+
+  beforeEach(() => files.set(PATH, LEVEL));
+
+  it.each([
+    ['the open dialog', () => manager.openJsonFile()],
+    ['a recent file', () => manager.openJsonFileFromPath(PATH)],
+  ])('names them when a level is opened through %s', async (_way, open) => {
+    await open();
+    expect(warnings()).toEqual([warned(WARNING)]);
+    expect(context.inexactNumbers).toEqual([
+      {
+        filePath: PATH,
+        count: 2,
+        examples: [
+          { path: 'WaveManager.Wave[0].Interval', literal: '1e400' },
+          { path: 'WaveManager.Wave[1].Num', literal: '123456789012345678901234567890' },
+        ],
+      },
+    ]);
+  });
+
+  it('warns of nothing in a level whose numbers all survive, and saving over it asks nothing', async () => {
+    files.set(PATH, '{"Map":"Egypt","Ok":[0.1,1e21,1.0,1E2,-0,1.5e-7,9007199254740992]}');
+    await manager.openJsonFile();
+    expect(await manager.saveToFile(PATH)).toBe(true);
+    expect(warnings()).toEqual([]);
+    expect(confirmWarning).not.toHaveBeenCalled();
+  });
+
+  it('asks before saving over the file that holds them; declining writes nothing and keeps the changes', async () => {
+    await manager.openJsonFile();
+    context.data.LevelName = '乙';
+    vi.mocked(confirmWarning).mockResolvedValue(false);
+    expect(await manager.saveCurrentFile()).toBe(false);
+    expect(vi.mocked(confirmWarning).mock.calls).toEqual([
+      [
+        '文件 a.json 中有 2 个数字超出可保存的精度或范围:\nWaveManager.Wave[0].Interval = 1e400\n' +
+          'WaveManager.Wave[1].Num = 123456789012345678901234567890\n保存将改写这些数字，原值无法恢复。是否继续保存？',
+        '确认覆盖文件',
+        { confirm: '继续保存', danger: true },
+      ],
+    ]);
+    expect(files.get(PATH)).toBe(LEVEL);
+    expect(context).toMatchObject({ hasChanges: true, loading: false });
+  });
+
+  it('writes once agreed, and asks no more for that file', async () => {
+    await manager.openJsonFile();
+    vi.mocked(confirmWarning).mockResolvedValue(true);
+    expect(await manager.saveToFile(PATH)).toBe(true);
+    expect(JSON.parse(files.get(PATH)!).WaveManager.Wave[0].Interval).toBeNull();
+    expect(context.inexactNumbers).toEqual([]);
+    await manager.saveToFile(PATH);
+    expect(confirmWarning).toHaveBeenCalledTimes(1);
+  });
+
+  it('saves as another file without asking, and still asks when saving back over the first', async () => {
+    await manager.openJsonFile();
+    expect(await manager.saveAsNewFile()).toBe(true);
+    expect(confirmWarning).not.toHaveBeenCalled();
+    expect(files.get('/docs/new.json')).toContain('"Interval":null');
+    vi.mocked(confirmWarning).mockResolvedValue(false);
+    expect(await manager.saveToFile(PATH)).toBe(false);
+    expect(files.get(PATH)).toBe(LEVEL);
+  });
+
+  it('names only those below the keys a partial import takes, beside those of the open file', async () => {
+    await manager.openJsonFile();
+    files.set('/docs/b.json', '{"LevelName":1e400,"WaveManager":{"FlagWaveInterval":1e999}}');
+    answer('plugin:dialog|open', '/docs/b.json');
+    await manager.importPartialData(['LevelName'], '基础配置');
+    expect(warnings()).toEqual([warned(WARNING), warned('有 1 个数字超出可保存的精度或范围，保存时将被改写:\nLevelName = 1e400')]);
+    expect(context.inexactNumbers!.map(({ filePath, count }) => [filePath, count])).toEqual([
+      [PATH, 2],
+      ['/docs/b.json', 1],
+    ]);
   });
 });
 

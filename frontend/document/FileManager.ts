@@ -7,6 +7,8 @@ import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
 import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
 import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { inexactNumbersOf, type InexactNumbers } from './inexactNumbers';
+import { forgetNumbersAt, mayOverwriteNumbersAt, warnOfInexactNumbers } from './inexactNumbersNotice';
 import type { LevelDocument } from './types';
 
 /** What reading a level file gives. */
@@ -18,6 +20,8 @@ export interface LoadedFile {
   fileName: string;
   /** The path; null on Android. */
   currentFilePath: string | null;
+  /** Numbers of the file (below the kept keys) that saving would change. */
+  inexactNumbers: InexactNumbers[];
 }
 
 /** true: saved; "dontSave": go on without saving; false: stop. */
@@ -38,6 +42,11 @@ export interface LoadOptions {
   /** Names what is loaded in messages ("配置", "文件", "基础配置", …). */
   dataType?: string;
   checkUnsavedChanges?: boolean;
+}
+
+export interface ReplaceOptions extends MergeOptions {
+  /** The numbers the new document could not keep, by the file that holds them; none by default. */
+  inexactNumbers?: InexactNumbers[];
 }
 
 const JSON_FILTERS: DialogFilter[] = [{ name: 'JSON Files', extensions: ['json'] }];
@@ -121,12 +130,15 @@ export class FileManager {
       }
       console.log('选择的文件路径:', chosen);
       contextManager.setLoading(true);
-      const root = parseLevel(await readTextFile(chosen));
+      const text = await readTextFile(chosen);
+      const root = parseLevel(text);
+      const data = Array.isArray(fields) ? pickFields(root, fields, dataType) : root;
       return {
-        data: Array.isArray(fields) ? pickFields(root, fields, dataType) : root,
+        data,
         filePath: chosen,
         fileName: android ? UNTITLED_FILE_NAME : lastPathComponent(chosen),
         currentFilePath: android ? null : chosen,
+        inexactNumbers: inexactNumbersOf(text, chosen, Array.isArray(fields) ? Object.keys(data) : undefined),
       };
     } catch (error) {
       console.error(`加载${dataType}失败:`, error);
@@ -140,22 +152,33 @@ export class FileManager {
    * Replaces the whole document and announces it, so that the shown page fills its defaults as
    * after opening a file (a fill never marks the document as changed).
    */
-  async replaceDocument(data: unknown, fileName: string, filePath: string | null, options?: MergeOptions): Promise<LevelDocument> {
-    await contextManager.mergeData(data, true, options);
+  async replaceDocument(data: unknown, fileName: string, filePath: string | null, options: ReplaceOptions = {}): Promise<LevelDocument> {
+    const { inexactNumbers = [], ...merge } = options;
+    await contextManager.mergeData(data, true, merge);
     contextManager.updateFileInfo(fileName, filePath);
+    contextManager.context.inexactNumbers = inexactNumbers;
     this.emit('dataLoaded', contextManager.context.data);
     return contextManager.context.data;
   }
 
-  /** Replaces the document with a file's, announces it, and clears the flag after two renders. */
-  private async takeOpenedDocument(data: PlainObject, fileName: string, filePath: string | null): Promise<LevelDocument> {
+  /**
+   * Replaces the document with a file's, announces it, and clears the flag after two renders;
+   * warns of the file's numbers that the document cannot keep.
+   */
+  private async takeOpenedDocument(
+    data: PlainObject,
+    fileName: string,
+    filePath: string | null,
+    inexactNumbers: InexactNumbers[],
+  ): Promise<LevelDocument> {
     contextManager.setLoading(true);
     try {
-      await this.replaceDocument(data, fileName, filePath);
+      await this.replaceDocument(data, fileName, filePath, { inexactNumbers });
       console.log('已触发 dataLoaded 事件（打开文件）');
       await nextTick();
       await nextTick();
       contextManager.resetChanges();
+      warnOfInexactNumbers(inexactNumbers);
       return contextManager.context.data;
     } finally {
       contextManager.setLoading(false);
@@ -165,7 +188,7 @@ export class FileManager {
   async openJsonFile(): Promise<LevelDocument | null> {
     const loaded = await this._loadAndProcessFile({ dataType: '文件' });
     if (!loaded) return null;
-    return this.takeOpenedDocument(loaded.data, loaded.fileName, loaded.currentFilePath);
+    return this.takeOpenedDocument(loaded.data, loaded.fileName, loaded.currentFilePath, loaded.inexactNumbers);
   }
 
   /** Opens a known file (a recent one). */
@@ -174,8 +197,9 @@ export class FileManager {
     if (!(await this.mayDiscardChanges())) return null;
     contextManager.setLoading(true);
     try {
-      const root = parseLevel(await readTextFile(path));
-      return await this.takeOpenedDocument(root, lastPathComponent(path), path);
+      const text = await readTextFile(path);
+      const root = parseLevel(text);
+      return await this.takeOpenedDocument(root, lastPathComponent(path), path, inexactNumbersOf(text, path));
     } finally {
       contextManager.setLoading(false);
     }
@@ -186,7 +210,9 @@ export class FileManager {
     const loaded = await this._loadAndProcessFile({ fields, dataType, checkUnsavedChanges: false });
     if (!loaded) return null;
     const document = await contextManager.mergeData(loaded.data, false);
+    contextManager.context.inexactNumbers = [...(contextManager.context.inexactNumbers ?? []), ...loaded.inexactNumbers];
     this.emit('dataLoaded', contextManager.context.data);
+    warnOfInexactNumbers(loaded.inexactNumbers);
     return document;
   }
 
@@ -204,12 +230,17 @@ export class FileManager {
     return this.saveToFile(path);
   }
 
-  /** Writes the file form as compact JSON; the document stays changed when anything fails. */
+  /**
+   * Writes the file form as compact JSON; the document stays changed when anything fails. Over a
+   * file that holds numbers the document could not keep, asks first: false when the user declines.
+   */
   async saveToFile(path: string): Promise<boolean> {
+    if (!(await mayOverwriteNumbersAt(path))) return false;
     contextManager.setLoading(true);
     try {
       const text = JSON.stringify(await contextManager.fetchData());
       await writeTextFile(path, text);
+      forgetNumbersAt(path);
       contextManager.updateFileInfo(lastPathComponent(path), path);
       contextManager.resetChanges();
       return true;

@@ -2,6 +2,8 @@
 // form is what the document store holds and the pages edit. The load and save hooks turn one
 // into the other. Every record is open: keys the editor does not name pass through unchanged.
 
+import type { InexactNumbers } from './inexactNumbers';
+
 /** Keys that the editor does not name are carried through loading and saving. */
 export interface OpenRecord {
   [key: string]: unknown;
@@ -269,4 +271,6 @@ export interface DocumentContext {
   filePath: string | null;
   hasChanges: boolean;
   loading: boolean;
+  /** Numbers the levels taken in could not keep, by the file that still holds them; absent in old stored copies. */
+  inexactNumbers?: InexactNumbers[];
 }

@@ -71,10 +71,17 @@ describe('fetchDailyLevels', () => {
 describe('fetchDailyLevelDetail', () => {
   it('asks the level path on the service and gives the parsed level', async () => {
     answers[`${BASE}/get_daily_level/12`] = '{"LevelName": "甲", "Map": "Egypt", "__proto__": {"x": 1}}';
-    const level = await service.fetchDailyLevelDetail('/get_daily_level/12');
+    const { level, inexactNumbers } = await service.fetchDailyLevelDetail('/get_daily_level/12');
+    expect(inexactNumbers).toEqual([]);
     expect(level.LevelName).toBe('甲');
     expect(Object.getPrototypeOf(level)).toBe(Object.prototype);
     expect(Object.keys(level)).toEqual(['LevelName', 'Map', '__proto__']);
+  });
+
+  it('names the numbers of the level that a double cannot hold, held by no file', async () => {
+    answers[`${BASE}/get_daily_level/12`] = '{"Map": "Egypt", "WaveManager": {"Wave": [{"Interval": 1e400}]}}';
+    const { inexactNumbers } = await service.fetchDailyLevelDetail('/get_daily_level/12');
+    expect(inexactNumbers).toEqual([{ filePath: null, count: 1, examples: [{ path: 'WaveManager.Wave[0].Interval', literal: '1e400' }] }]);
   });
 
   it.each([

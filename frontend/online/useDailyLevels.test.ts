@@ -1,4 +1,4 @@
-import { ElMessage } from 'element-plus';
+import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from '../document/ContextManager';
 import { testOptions, useTestResources } from '../testing/fixtureResources';
@@ -118,6 +118,17 @@ describe('importChallenge', () => {
     expect(messages.success).toHaveBeenCalledWith('挑战 "沙漠" 导入成功');
     expect(onImported).toHaveBeenCalledWith(context.data, '沙漠');
     expect(callsOf(host, 'show_save_confirm_dialog')).toEqual([]);
+  });
+
+  it('names the numbers of the level that a double cannot hold; no file holds them', async () => {
+    answers[`${BASE}/get_daily_level/12`] = '{"Map": "Egypt", "Seed": 123456789012345678901234567890, "Ok": [0.1, 1e21]}';
+    const alert = vi.spyOn(ElMessageBox, 'alert').mockResolvedValue('confirm' as never);
+    expect(await useDailyLevels().importChallenge(card())).toBe(true);
+    const text = '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nSeed = 123456789012345678901234567890';
+    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: text }), '数字无法无损保存', expect.anything()));
+    expect(context.inexactNumbers).toEqual([
+      { filePath: null, count: 1, examples: [{ path: 'Seed', literal: '123456789012345678901234567890' }] },
+    ]);
   });
 
   it.each([

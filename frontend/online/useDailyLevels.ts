@@ -4,9 +4,10 @@ import { errorMessage } from '../common/errorMessage';
 import { showError } from '../common/feedback';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
+import { warnOfInexactNumbers } from '../document/inexactNumbersNotice';
 import type { LevelDocument } from '../document/types';
 import { levelDateMapOf, normalizeDailyLevels, type DailyLevelCard } from './dailyLevelCards';
-import { fetchDailyLevelDetail, fetchDailyLevels } from './dailyLevelsService';
+import { fetchDailyLevelDetail, fetchDailyLevels, type DailyLevelDetail } from './dailyLevelsService';
 import { levelDateIndex, levelDateText, type LevelDateMap } from './levelDates';
 
 /** The action the save prompt names when an import would replace unsaved changes. */
@@ -34,11 +35,12 @@ function failureText(error: unknown): string {
 /**
  * Puts a level into the store as a new, unsaved document named after it: it never takes the
  * place of the file that was open, and unsaved edits are only dropped when the user agrees.
- * False when the user cancelled.
+ * Warns of its numbers that the document cannot keep. False when the user cancelled.
  */
-async function replaceDocument(level: LevelDocument, name: string): Promise<boolean> {
+async function replaceDocument({ level, inexactNumbers }: DailyLevelDetail, name: string): Promise<boolean> {
   if (!(await fileManager.mayDiscardChanges(IMPORT_ACTION))) return false;
-  await fileManager.replaceDocument(level, name, null);
+  await fileManager.replaceDocument(level, name, null, { inexactNumbers });
+  warnOfInexactNumbers(inexactNumbers);
   return true;
 }
 

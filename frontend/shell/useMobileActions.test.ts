@@ -1,8 +1,13 @@
-import { ElMessage } from 'element-plus';
+import { ElMessage, ElMessageBox } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { ref } from 'vue';
+import { contextManager } from '../document/ContextManager';
 import { fileManager, parseLevel } from '../document/FileManager';
+import { useTestResources } from '../testing/fixtureResources';
+import { pickFile } from './pickFile';
 import { useMobileActions } from './useMobileActions';
+
+vi.mock('./pickFile', () => ({ pickFile: vi.fn() }));
 
 beforeEach(() => {
   vi.spyOn(ElMessage, 'error').mockImplementation((() => undefined) as never);
@@ -45,5 +50,19 @@ describe('useMobileActions', () => {
     saveAs.mockRejectedValueOnce('');
     await exportLevel();
     expect(ElMessage.error).toHaveBeenCalledWith('导出失败: 未知错误');
+  });
+
+  it('names the numbers of a level picked on Android that a double cannot hold', async () => {
+    useTestResources();
+    vi.spyOn(console, 'log').mockImplementation(() => undefined);
+    const alert = vi.spyOn(ElMessageBox, 'alert').mockResolvedValue('confirm' as never);
+    vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
+    vi.mocked(pickFile).mockResolvedValue(new File(['{"Map":"Egypt","Big":[1e400]}'], 'big.json'));
+    const { importLevel } = useMobileActions(true, ref(document.createElement('input')), () => undefined);
+    await importLevel();
+    const text = '有 1 个数字超出可保存的精度或范围，保存时将被改写:\nBig[0] = 1e400';
+    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(expect.objectContaining({ children: text }), '数字无法无损保存', expect.anything()));
+    expect(contextManager.context).toMatchObject({ fileName: 'big.json', filePath: null, hasChanges: false });
+    expect(contextManager.context.inexactNumbers).toEqual([{ filePath: null, count: 1, examples: [{ path: 'Big[0]', literal: '1e400' }] }]);
   });
 });

@@ -5,6 +5,8 @@ import { resourceService } from '../document/ResourceService';
 import { showError } from '../common/feedback';
 import { showMessage } from '../common/message';
 import { UNTITLED_FILE_NAME } from '../document/paths';
+import { inexactNumbersOf, type InexactNumbers } from '../document/inexactNumbers';
+import { warnOfInexactNumbers } from '../document/inexactNumbersNotice';
 import { pickFile } from './pickFile';
 
 
@@ -15,8 +17,8 @@ function showSuccess(message: string): void {
 
 
 /** Replaces the document without unsaved changes, as a freshly opened file. */
-async function replaceDocument(data: unknown, fileName: string): Promise<void> {
-  await fileManager.replaceDocument(data, fileName, null);
+async function replaceDocument(data: unknown, fileName: string, inexactNumbers: InexactNumbers[] = []): Promise<void> {
+  await fileManager.replaceDocument(data, fileName, null, { inexactNumbers });
   contextManager.resetChanges();
 }
 
@@ -33,7 +35,12 @@ export function useMobileActions(isAndroid: boolean, fileInput: Ref<HTMLInputEle
     if (!file || importing.value) return false;
     importing.value = true;
     try {
-      await replaceDocument(parseLevel(await file.text()), file.name || UNTITLED_FILE_NAME);
+      const text = await file.text();
+      const level = parseLevel(text);
+      // The picked file has no path: saving always asks for a place, so only the warning is due.
+      const inexactNumbers = inexactNumbersOf(text, null);
+      await replaceDocument(level, file.name || UNTITLED_FILE_NAME, inexactNumbers);
+      warnOfInexactNumbers(inexactNumbers);
       return true;
     } finally {
       importing.value = false;

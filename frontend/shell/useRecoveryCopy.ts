@@ -1,4 +1,5 @@
 import { contextManager } from '../document/ContextManager';
+import { readInexactNumbers } from '../document/inexactNumbers';
 import { documentRevision } from '../document/documentRevision';
 import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
 import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
@@ -23,6 +24,7 @@ export function useRecoveryCopy() {
       if (!copy) return;
       await contextManager.mergeData(copy.data, true, { skipHook: true });
       contextManager.updateFileInfo(copy.fileName, copy.filePath);
+      contextManager.context.inexactNumbers = readInexactNumbers(copy.inexactNumbers);
       showMessage('warning', RECOVERED_MESSAGE);
     } catch (error) {
       console.error('恢复未保存的修改失败:', error);

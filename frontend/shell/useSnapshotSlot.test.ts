@@ -48,6 +48,16 @@ describe('useSnapshotSlot', () => {
     expect(ElMessage.success).toHaveBeenCalledWith('配置快照已恢复');
   });
 
+  it.each([
+    ['the numbers its file holds, so that saving over that file asks', [{ filePath: '/levels/a.json', count: 1, examples: [{ path: 'a', literal: '1e400' }] }]],
+    ['none when an older slot names none', undefined],
+  ])('restores %s', async (_what, inexactNumbers) => {
+    contextManager.context.inexactNumbers = [{ filePath: '/levels/b.json', count: 1, examples: [] }];
+    const { snapshot } = await loadedSlot({ ...stored, inexactNumbers });
+    await snapshot.restoreSnapshot();
+    expect(contextManager.context.inexactNumbers).toEqual(inexactNumbers ?? []);
+  });
+
   it('reports a slot without a document as a failure and changes nothing', async () => {
     const { snapshot } = await loadedSlot({ fileName: 'a.json', filePath: '/levels/a.json' });
     await snapshot.restoreSnapshot();

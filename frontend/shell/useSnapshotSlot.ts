@@ -2,6 +2,7 @@ import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
 import { isPlainObject } from '../document/plainData';
+import { readInexactNumbers } from '../document/inexactNumbers';
 import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
 import { confirmWarning } from '../common/confirm';
@@ -49,7 +50,9 @@ export function useSnapshotSlot() {
     try {
       // A slot without a document restores nothing: saying "restored" would be false.
       if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
-      await fileManager.replaceDocument(held.data, held.fileName, held.filePath, { skipHook: true });
+      // The file it names may still hold numbers the document could not keep: saving over it asks.
+      const inexactNumbers = readInexactNumbers(held.inexactNumbers);
+      await fileManager.replaceDocument(held.data, held.fileName, held.filePath, { skipHook: true, inexactNumbers });
       showMessage('success', '配置快照已恢复');
     } catch (error) {
       showError('读取快照失败', error);

@@ -8,12 +8,13 @@ export interface ResetStoreOptions {
   fromFile?: boolean;
 }
 
-/** The store holds `document` (a copy), with no file, no unsaved changes and not loading. */
+/** The store holds `document` (a copy), with no file, no unsaved changes, no changed numbers and not loading. */
 export async function resetStore(document: LevelDocument = {}, { fromFile = false }: ResetStoreOptions = {}): Promise<void> {
   const copy = structuredClone(document);
   if (fromFile) await contextManager.mergeData(copy, true);
   else contextManager.context.data = copy;
   contextManager.updateFileInfo(UNTITLED_FILE_NAME, null);
+  contextManager.context.inexactNumbers = [];
   contextManager.setLoading(false);
   contextManager.resetChanges();
 }

@@ -1,17 +1,40 @@
 import { mount } from '@vue/test-utils';
+import { ElButton } from 'element-plus';
 import { describe, expect, it } from 'vitest';
 import { Loading, Plus } from '@element-plus/icons-vue';
 import PlainButton from './PlainButton.vue';
 
+/**
+ * The markup with attributes in one order and what the test DOM alone adds left out: it writes
+ * the button's `ariaDisabled` and `autofocus` properties as attributes, where the webview reflects
+ * them as `aria-disabled` and leaves an unset `autofocus` out, and keeps an empty class list.
+ */
+function markup(element: Element): string {
+  const copy = element.cloneNode(true) as Element;
+  for (const each of [copy, ...copy.querySelectorAll('*')]) {
+    const ariaDisabled = each.getAttribute('ariadisabled');
+    if (ariaDisabled !== null) each.setAttribute('aria-disabled', ariaDisabled);
+    for (const name of ['ariadisabled', 'autofocus']) each.removeAttribute(name);
+    if (each.getAttribute('class') === '') each.removeAttribute('class');
+    const attributes = [...each.attributes].map(({ name, value }) => [name, value]).sort();
+    for (const [name] of attributes) each.removeAttribute(name);
+    for (const [name, value] of attributes) each.setAttribute(name, value);
+  }
+  return copy.outerHTML;
+}
+
 describe('PlainButton', () => {
   it.each([
-    [{}, ['el-button']],
-    [{ type: 'warning', size: 'small', plain: true }, ['el-button', 'el-button--warning', 'el-button--small', 'is-plain']],
-    [{ type: 'danger', circle: true }, ['el-button', 'el-button--danger', 'is-circle']],
-    [{ disabled: true }, ['el-button', 'is-disabled']],
-    [{ size: 'small', loading: true }, ['el-button', 'el-button--small', 'is-disabled', 'is-loading']],
-  ])('with %j carries the classes of Element Plus %j', (props, classes) => {
-    expect(mount(PlainButton, { props }).classes()).toEqual(classes);
+    [{}, '保存'],
+    [{ type: 'warning', size: 'small', plain: true }, '删除'],
+    [{ type: 'danger', circle: true, icon: Plus }, undefined],
+    [{ type: 'primary', icon: Plus }, '新增'],
+    [{ disabled: true }, '保存'],
+    [{ type: 'danger', size: 'small', link: true }, 'X'],
+    [{ size: 'small', loading: true, icon: Plus }, '导入'],
+  ] as const)('with %j and the text %j is drawn as Element Plus draws its button', (props, text) => {
+    const slots: Record<string, () => string> = text === undefined ? {} : { default: () => text };
+    expect(markup(mount(PlainButton, { props, slots }).element)).toBe(markup(mount(ElButton, { props, slots }).element));
   });
 
   it('is disabled for the pointer and for assistive technology', () => {

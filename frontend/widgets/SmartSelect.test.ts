@@ -1,5 +1,5 @@
 import { mount } from '@vue/test-utils';
-import { ElSelect } from 'element-plus';
+import { ElOption, ElSelect } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { h, nextTick } from 'vue';
 import { isMobilePlatform } from '../common/mobile';
@@ -74,9 +74,17 @@ describe('SmartSelect', () => {
   });
 
   it('passes the options through and reports a choice', async () => {
-    const wrapper = mountSelect(false);
-    expect(wrapper.findComponent(ElSelect).vm.$slots.default).toBeDefined();
-    wrapper.findComponent(ElSelect).vm.$emit('update:modelValue', 'b');
+    const wrapper = mount(SmartSelect, {
+      props: { modelValue: 'a' },
+      slots: { default: () => ['a', 'b'].map((value) => h(ElOption, { value, label: value.toUpperCase() })) },
+      global: { provide: { [isMobilePlatform]: false } },
+      attachTo: document.body,
+    });
+    await wrapper.find('.el-select__wrapper').trigger('click');
+    await vi.runAllTimersAsync();
+    const options = [...document.body.querySelectorAll<HTMLElement>('.el-select-dropdown__item')];
+    expect(options.map((option) => option.textContent)).toEqual(['A', 'B']);
+    options[1].click();
     expect(wrapper.emitted('update:modelValue')).toEqual([['b']]);
     wrapper.unmount();
   });

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "command_result.h"
-#include "dispatcher.h"
+#include "host_environment.h"
 
 namespace vorla {
 

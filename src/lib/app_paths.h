@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dispatcher.h"
+#include "host_environment.h"
 
 namespace vorla {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "command_result.h"
-#include "dispatcher.h"
+#include "host_environment.h"
 
 namespace vorla {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "command_result.h"
-#include "dispatcher.h"
+#include "host_environment.h"
 
 namespace vorla {
 

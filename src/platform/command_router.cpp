@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "dispatcher.h"
+
 namespace vorla {
 
 namespace {

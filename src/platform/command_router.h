@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
-#include "dispatcher.h"
+#include "host_environment.h"
 #include "plugin_commands.h"
 
 namespace vorla {

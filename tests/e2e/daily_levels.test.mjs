@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fixture, launchApp } from './harness/app.mjs';
 import { localService } from './harness/service.mjs';
-import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage, waitForText } from './harness/page.mjs';
+import { answerConfirm, click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage, waitForText } from './harness/page.mjs';
 
 const LEVEL = fixture('shell-level.json');
 const SAVED = fixture('shell-level.saved.json');
@@ -42,6 +42,7 @@ before(async () => {
     '/levels/gone': () => ({ error: 'level not found' }),
     '/levels/html': () => '<!DOCTYPE html><html><body>Not Found</body></html>',
     '/levels/empty': () => '',
+    '/levels/big': () => '{"LevelName":"大数","Map":"Egypt","Seed":123456789012345678901234567890,"Ok":[0.1,1e21]}',
   });
   app = await launchApp({ service, files: { 'home/Documents/level.json': LEVEL } });
   await waitForLayout(app);
@@ -210,6 +211,23 @@ describe('the desktop daily challenge dialog', () => {
     assert.equal(await isOpen(dialog), true);
     await waitForText(app, '.file-title', '今日关卡 *');
     await close();
+  });
+  test('names the numbers of a level that a double cannot hold', async () => {
+    listAnswer = () => ({ LevelList: ['b'], LevelMeta: { b: { name: '大数', api: '/levels/big' } } });
+    await click(app, '.calendar-button');
+    await waitForShown(`${dialog} .import-button`);
+    app.answerDialogs('DontSave');
+    await importCard(`${dialog} .import-button`, 0);
+    await waitFor(
+      app,
+      `return [...document.querySelectorAll('.el-message-box')].some((box) => box.getClientRects().length > 0
+         && box.querySelector('.el-message-box__message').textContent === arguments[0])`,
+      ['有 1 个数字超出可保存的精度或范围，保存时将被改写:\nSeed = 123456789012345678901234567890'],
+      { what: 'the box naming the number' },
+    );
+    await answerConfirm(app, '知道了');
+    await waitForClosing(dialog);
+    await waitForText(app, '.file-title', '大数 *');
   });
 });
 

@@ -13,7 +13,7 @@ import { join } from '../../host/path';
 import type { PlainObject } from '../../document/plainData';
 import { errorMessage } from '../../common/errorMessage';
 import { isLevelDocument } from './isLevelDocument';
-import { lossyNumber } from './losslessNumbers';
+import { lossyNumber } from '../../document/losslessNumbers';
 
 /** A file the tidy left as it was because of a failure, and why. */
 export interface TidyFailure {

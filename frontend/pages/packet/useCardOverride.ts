@@ -1,4 +1,4 @@
-import { shallowRef } from 'vue';
+import { showingShallowRef } from '../../document/showingState';
 import { deepToRaw } from '../../document/deepToRaw';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 import { cardClassOf } from './cardClass';
@@ -14,7 +14,7 @@ const CLOSED: CardOverrideEditor = { open: false, classType: '', characterType: 
 
 /** The override editor of one card: opened with a copy of the card's override and its class. */
 export function useCardOverride() {
-  const editor = shallowRef<CardOverrideEditor>(CLOSED);
+  const editor = showingShallowRef<CardOverrideEditor>(() => CLOSED);
 
   async function start(name: string, override: unknown): Promise<void> {
     const classType = await cardClassOf(name);

@@ -1,8 +1,10 @@
 import { ElMessage } from 'element-plus';
-import { computed, ref } from 'vue';
+import { computed } from 'vue';
+import { showingRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { CardRef } from '../../document/types';
 import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { usePagedList } from '../../widgets/usePagedList';
 import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
 import { useCardOverride } from './useCardOverride';
 
@@ -11,11 +13,15 @@ export interface CardSelectProps {
   unique: boolean;
 }
 
-/** The card row's state: the chosen card, the hover marker and the override editor of one card. */
+/**
+ * The card row's state: the chosen card, the hover marker, the override editor of one card and
+ * the page of cards on screen (a deck may hold thousands). Positions count over all shown cards.
+ */
 export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) => void) {
-  const chosen = ref('');
-  const hover = ref<{ position: number; side: CardSide } | null>(null);
+  const chosen = showingRef(() => '');
+  const hover = showingRef<{ position: number; side: CardSide } | null>(() => null);
   const shown = computed(() => shownCards(props.modelValue, props.unique));
+  const pages = usePagedList(() => shown.value);
   const override = useCardOverride();
   let editedIndex = -1;
 
@@ -26,6 +32,7 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
     }
     update(withCardAdded(props.modelValue, chosen.value));
     chosen.value = '';
+    pages.showLast();
   }
 
   function remove(index: number): void {
@@ -67,5 +74,5 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
     override.close();
   }
 
-  return { chosen, hover, shown, add, remove, track, click, overrideEditor: override.editor, saveOverride, closeOverride };
+  return { chosen, hover, shown, pages, add, remove, track, click, overrideEditor: override.editor, saveOverride, closeOverride };
 }
