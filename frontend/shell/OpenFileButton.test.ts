@@ -3,7 +3,6 @@ import { afterEach, describe, expect, it, vi } from 'vitest';
 import OpenFileButton from './OpenFileButton.vue';
 
 /** The real drop-down's chunk loads for real: on a busy machine that can take a while. */
-const CHUNK_LOADED = { timeout: 10_000 };
 
 afterEach(() => {
   document.body.innerHTML = '';
@@ -33,14 +32,14 @@ describe('OpenFileButton', () => {
   it('becomes the real drop-down when reached and opens the recent-files menu that a click on the arrow asked for', async () => {
     const wrapper = mountButton();
     parts()[1].click();
-    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
     await vi.waitFor(() => expect(document.querySelector('.recent-file-item')?.textContent?.trim()).toBe('a.json'));
   });
 
   it('hands the focus that reached the drawing to the real button', async () => {
     const wrapper = mountButton();
     parts()[0].focus();
-    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
     await vi.waitFor(() => expect(document.activeElement).toBe(parts()[0]));
     parts()[0].click();
     expect(wrapper.emitted('open')).toHaveLength(1);
