@@ -55,20 +55,68 @@ export function waitForShownMessage(app, text) {
   );
 }
 
+const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
+
+// The driver's answers when it clicked nothing: the element was replaced, or something (a closing
+// popper, a fading mask) lay over it for a moment. The click is tried again on what is there then.
+const NOT_CLICKED = /stale element reference|element click intercepted|element not interactable|no such element/;
+
+/**
+ * Polls `script` (a function body) until it answers an element, which it then clicks through
+ * WebDriver's Element Click, as a person does: the pointer moves onto the element's middle,
+ * presses and releases. Any other truthy answer is returned unclicked.
+ */
+export async function clickFound(app, script, args = [], { what = script } = {}) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  let refused = '';
+  for (;;) {
+    const found = await app.session.executeSync(script, args).catch(() => undefined);
+    const id = found?.[ELEMENT_KEY];
+    if (id === undefined && found) return found;
+    if (id !== undefined) {
+      try {
+        await app.session.command('POST', `/element/${id}/click`, {});
+        return found;
+      } catch (error) {
+        if (!NOT_CLICKED.test(error.message)) throw error;
+        refused = ` (last refused: ${error.message})`;
+      }
+    }
+    if (Date.now() > deadline) throw new Error(`timed out waiting for: ${what}${refused}`);
+    await sleep(50);
+  }
+}
+
+/** Page-side helper: the first shown element matching `selector` (holding exactly `text`, when given). */
+const FIND_SHOWN = `
+  const findShown = (selector, text) => [...document.querySelectorAll(selector)]
+    .find((candidate) => candidate.getClientRects().length > 0
+      && (text == null || candidate.textContent.trim() === text)) ?? null;`;
+
 /** Clicks the first shown element matching `selector` (and holding exactly `text`, when given). */
 export async function click(app, selector, text) {
-  await waitFor(
-    app,
-    `const [selector, text] = arguments;
-     const element = [...document.querySelectorAll(selector)]
-       .find((candidate) => candidate.getClientRects().length > 0
-         && (text == null || candidate.textContent.trim() === text));
-     if (!element) return false;
-     element.click();
-     return true;`,
-    [selector, text ?? null],
-    { what: `${selector}${text === undefined ? '' : ` "${text}"`} to click` },
-  );
+  await clickFound(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
+    what: `${selector}${text === undefined ? '' : ` "${text}"`} to click`,
+  });
+}
+
+/**
+ * Presses the first shown element matching `selector` (holding exactly `text`, when given) with
+ * the real pointer: it travels onto the element's middle in `travelMs`, presses, holds for
+ * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0).
+ */
+export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0 } = {}) {
+  const found = await waitFor(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
+    what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
+  });
+  const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };
+  const actions = [
+    { type: 'pointerMove', origin, x: 0, y: 0, duration: travelMs },
+    { type: 'pointerDown', button: 0 },
+    { type: 'pause', duration: holdMs },
+    { type: 'pointerUp', button: 0 },
+  ];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
 }
 
 /** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */
@@ -192,8 +240,4 @@ export async function elementRef(app, selector) {
 }
 
 /** Moves the real pointer onto the middle of the element at `selector` and clicks there. */
-export async function pointerClick(app, selector) {
-  const origin = await elementRef(app, selector);
-  const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
-}
+export const pointerClick = (app, selector) => pointerPress(app, selector);
