@@ -20,6 +20,7 @@ describe('afterPress', () => {
   it.each([
     ['a pointer press', 'pointerdown', {}, 'pointerup', {}],
     ['a pointer press cancelled', 'pointerdown', {}, 'pointercancel', {}],
+    ['a pointer arriving pressed', 'pointerover', { buttons: 1 }, 'pointerup', {}],
     ['a held Space', 'keydown', { key: ' ' }, 'keyup', { key: ' ' }],
   ])('waits for %s to end and for the click its release gives', async (_, down, downInit, up, upInit) => {
     const order: string[] = [];
@@ -32,6 +33,13 @@ describe('afterPress', () => {
     expect(order).toEqual(['click']);
     await nextTask();
     expect(order).toEqual(['click', 'swap']);
+  });
+
+  it('takes a pointer arriving with no button down for no press', () => {
+    send('pointerover', { buttons: 0 });
+    const swap = vi.fn();
+    afterPress(swap);
+    expect(swap).toHaveBeenCalledOnce();
   });
 
   it.each(['Enter', 'a'])('takes %s, which acts on its press, for no press under way', (key) => {

@@ -41,6 +41,9 @@ function releaseAll(): void {
 function watchPresses(target: Window): void {
   const options = { capture: true, passive: true };
   target.addEventListener('pointerdown', () => (pointerPressed = true), options);
+  // A press where the pointer was not: WebKit sends the pointer's arrival with the button down,
+  // and then the press to the element it hit first, before the press itself reaches the page.
+  target.addEventListener('pointerover', (event) => event.buttons !== 0 && (pointerPressed = true), options);
   target.addEventListener('pointerup', release, options);
   target.addEventListener('pointercancel', release, options);
   // A release that never reached the page (the button let go over another window).

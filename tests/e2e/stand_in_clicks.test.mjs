@@ -4,7 +4,6 @@
 // the first moment the layout shows and a second later, in every one of several fresh starts.
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
-import { drawerSlidIn } from './harness/editor.mjs';
 import { desktop, mobile, page, pageLink } from './harness/layout.mjs';
 import { click, isShown, pointerPress, sleep, waitFor, waitForLayout, waitForRecord } from './harness/page.mjs';
 
@@ -27,7 +26,7 @@ const MOMENTS = { 'as soon as the layout shows': 0, 'a second later': 1000 };
 /** Each control, pressed by `press`, asks for its dialog or shows its page. */
 const LAYOUTS = {
   desktop: {
-    address: 'app://localhost/index.html',
+    address: null,
     moments: Object.keys(MOMENTS),
     async pressEach(press) {
       await pressAsking(() => press(desktop.openButton), 'open', '"打开文件"');
@@ -43,7 +42,6 @@ const LAYOUTS = {
     async pressEach(press) {
       const tile = async (label) => {
         if (!(await isShown(app, mobile.drawerBackdrop))) await press(mobile.drawerButton);
-        await drawerSlidIn(app);
         await press(mobile.tile, label);
       };
       await pressAsking(() => tile('导入关卡'), 'open', '"导入关卡"');
@@ -71,7 +69,7 @@ for (const [layoutName, layout] of Object.entries(LAYOUTS)) {
       test(`${layoutName}: ${pressName} ${momentName} works in each of ${STARTS} fresh starts`, async () => {
         for (let start = 1; start <= STARTS; start += 1) {
           await app.restart();
-          await app.session.command('POST', '/url', { url: layout.address });
+          if (layout.address) await app.session.command('POST', '/url', { url: layout.address });
           await waitForLayout(app);
           await sleep(pauseMs);
           await layout.pressEach(press).catch((error) => {

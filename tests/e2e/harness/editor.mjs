@@ -26,21 +26,9 @@ async function layoutOf(app) {
   return (await isShown(app, mobile.root)) ? 'mobile' : 'desktop';
 }
 
-/** Opens the mobile layout's drawer, unless it is open, and waits until it has slid in. */
+/** Opens the mobile layout's drawer, unless it is open. */
 export async function openDrawer(app) {
   if (!(await isShown(app, mobile.drawerBackdrop))) await click(app, mobile.drawerButton);
-  await drawerSlidIn(app);
-}
-
-/** Waits until the drawer stands still where it opens: a press on a tile sliding by lands beside it. */
-export function drawerSlidIn(app) {
-  return waitFor(
-    app,
-    `const drawer = document.querySelector(arguments[0]);
-     return drawer !== null && new DOMMatrix(getComputedStyle(drawer).transform).isIdentity;`,
-    [mobile.drawer],
-    { what: 'the drawer to slide in' },
-  );
 }
 
 /** Clicks what `layout` offers for `action` (opening the drawer first on the mobile layout). */

@@ -55,22 +55,35 @@ export function waitForShownMessage(app, text) {
   );
 }
 
-const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
+/** The key of an element reference in WebDriver's answers. */
+export const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
 
 // The driver's answers when it clicked nothing: the element was replaced, or something (a closing
 // popper, a fading mask) lay over it for a moment. The click is tried again on what is there then.
 const NOT_CLICKED = /stale element reference|element click intercepted|element not interactable|no such element/;
 
 /**
- * Polls `script` (a function body) until it answers an element, which it then clicks through
- * WebDriver's Element Click, as a person does: the pointer moves onto the element's middle,
- * presses and releases. Any other truthy answer is returned unclicked.
+ * Page-side: runs `script` (a function body) on `args` and answers what it answers, except an
+ * element that is moving (it or a box around it in a running transition, as a drawer sliding in
+ * or options unfolding): a press lands where it was, beside it; false until it stands still.
+ */
+const standingStill = (script) => `
+  const found = (function () { ${script} }).apply(null, arguments);
+  if (!(found instanceof Element)) return found;
+  const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
+  for (let box = found; box; box = box.parentElement) if (box.getAnimations().some(moving)) return false;
+  return found;`;
+
+/**
+ * Polls `script` (a function body) until it answers an element standing still, which it then
+ * clicks through WebDriver's Element Click, as a person does: the pointer moves onto the
+ * element's middle, presses and releases. Any other truthy answer is returned unclicked.
  */
 export async function clickFound(app, script, args = [], { what = script } = {}) {
   const deadline = Date.now() + WAIT_LIMIT_MS;
   let refused = '';
   for (;;) {
-    const found = await app.session.executeSync(script, args).catch(() => undefined);
+    const found = await app.session.executeSync(standingStill(script), args).catch(() => undefined);
     const id = found?.[ELEMENT_KEY];
     if (id === undefined && found) return found;
     if (id !== undefined) {
@@ -106,7 +119,7 @@ export async function click(app, selector, text) {
  * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0).
  */
 export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0 } = {}) {
-  const found = await waitFor(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
+  const found = await waitFor(app, standingStill(`${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`), [selector, text ?? null], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
   });
   const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };

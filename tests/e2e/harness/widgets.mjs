@@ -9,7 +9,7 @@
 //   await typeText(app, '.level-name', '夜晚');
 //   await confirmBox(app);   // or cancelBox(app), answerConfirm(app, '删除')
 import { elementPlus } from './layout.mjs';
-import { clickFound, waitFor } from './page.mjs';
+import { clickFound, ELEMENT_KEY, waitFor } from './page.mjs';
 
 // Page-side helper: the first shown element matching `selector` that is, or holds, a `widget`.
 const FIND_WIDGET = `
@@ -63,18 +63,32 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
     [selector, label],
     { what: `the option "${label}" of ${selector}` },
   );
-  if (outcome === 'disabled') throw new Error(`the option "${label}" of ${selector} is disabled`);
-  // Chosen, and a single select has closed its options, so the next driver finds a quiet page.
+  if (outcome === 'disabled') {
+    await closeOptions(app, selector);
+    throw new Error(`the option "${label}" of ${selector} is disabled`);
+  }
   await waitFor(
     app,
     `${FIND_OPTION}
-     const { select, option } = findOption(arguments[0], arguments[1]);
-     const chosen = option?.getAttribute('aria-selected') === 'true';
-     const multiple = option?.closest('.el-select-dropdown').classList.contains('is-multiple');
-     return chosen && (multiple || select.querySelector('input').getAttribute('aria-expanded') !== 'true');`,
+     const { option } = findOption(arguments[0], arguments[1]);
+     return option?.getAttribute('aria-selected') === 'true';`,
     [selector, shows],
     { what: `the option "${shows}" of ${selector} to be chosen` },
   );
+  // A single select closes by itself; a multiple one stays open over what lies below it.
+  await closeOptions(app, selector);
+}
+
+/** Closes the options of the select at `selector`, as Escape in the select does, and waits until they are gone. */
+async function closeOptions(app, selector) {
+  const input = `${FIND_WIDGET} const input = findWidget(arguments[0], '.el-select')?.querySelector('input');`;
+  if (await app.session.executeSync(`${input} return input?.getAttribute('aria-expanded') === 'true';`, [selector])) {
+    const found = await app.session.executeSync(`${input} return input;`, [selector]);
+    await app.session.command('POST', `/element/${found[ELEMENT_KEY]}/value`, { text: '\uE00C' });
+  }
+  await waitFor(app, `${input} return input?.getAttribute('aria-expanded') !== 'true';`, [selector], {
+    what: `the options of ${selector} to close`,
+  });
 }
 
 /**
