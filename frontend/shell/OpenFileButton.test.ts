@@ -1,4 +1,4 @@
-import { mount } from '@vue/test-utils';
+import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import OpenFileButton from './OpenFileButton.vue';
 
@@ -43,5 +43,19 @@ describe('OpenFileButton', () => {
     await vi.waitFor(() => expect(document.activeElement).toBe(parts()[0]));
     parts()[0].click();
     expect(wrapper.emitted('open')).toHaveLength(1);
+  });
+
+  it('stays drawn under a press that came with the pointer, so the press opens a file, and turns real after it', async () => {
+    const wrapper = mountButton();
+    await import('./RecentFilesDropdown.vue');
+    parts()[0].dispatchEvent(new PointerEvent('pointerover', { bubbles: true, buttons: 1 }));
+    parts()[0].dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, buttons: 1 }));
+    await flushPromises();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(false);
+    parts()[0].dispatchEvent(new PointerEvent('pointerup', { bubbles: true }));
+    parts()[0].click();
+    expect(wrapper.emitted('open')).toHaveLength(1);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
   });
 });
