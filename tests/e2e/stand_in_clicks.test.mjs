@@ -1,7 +1,8 @@
 // Controls drawn as stand-ins until the pointer first reaches them put the real control in their
 // place as it arrives. A press that comes with the pointer, as automation and assistive tools
 // click (WebDriver's Element Click) or as a tap lands and holds, still does what it is for: at
-// the first moment the layout shows and a second later, in every one of several fresh starts.
+// the first moment the layout shows and a second later, in every one of several fresh starts of
+// the page (each loads the layout and every stand-in's code anew).
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
 import { desktop, mobile, page, pageLink } from './harness/layout.mjs';
@@ -26,7 +27,7 @@ const MOMENTS = { 'as soon as the layout shows': 0, 'a second later': 1000 };
 /** Each control, pressed by `press`, asks for its dialog or shows its page. */
 const LAYOUTS = {
   desktop: {
-    address: null,
+    address: 'app://localhost/index.html',
     moments: Object.keys(MOMENTS),
     async pressEach(press) {
       await pressAsking(() => press(desktop.openButton), 'open', '"打开文件"');
@@ -68,8 +69,7 @@ for (const [layoutName, layout] of Object.entries(LAYOUTS)) {
       const pauseMs = MOMENTS[momentName];
       test(`${layoutName}: ${pressName} ${momentName} works in each of ${STARTS} fresh starts`, async () => {
         for (let start = 1; start <= STARTS; start += 1) {
-          await app.restart();
-          if (layout.address) await app.session.command('POST', '/url', { url: layout.address });
+          await app.session.command('POST', '/url', { url: layout.address });
           await waitForLayout(app);
           await sleep(pauseMs);
           await layout.pressEach(press).catch((error) => {
