@@ -65,14 +65,20 @@ const NOT_CLICKED = /stale element reference|element click intercepted|element n
 /**
  * Page-side: runs `script` (a function body) on `args` and answers what it answers, except an
  * element that is moving (it or a box around it in a running transition, as a drawer sliding in
- * or options unfolding): a press lands where it was, beside it; false until it stands still.
+ * or options unfolding, or elsewhere than at the last look, as options scrolled to the chosen
+ * one): a press lands where it was, beside it; false until it stands still.
  */
 const standingStill = (script) => `
   const found = (function () { ${script} }).apply(null, arguments);
   if (!(found instanceof Element)) return found;
   const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
   for (let box = found; box; box = box.parentElement) if (box.getAnimations().some(moving)) return false;
-  return found;`;
+  const { x, y, width, height } = found.getBoundingClientRect();
+  const place = [x, y, width, height].join();
+  const lastPlaces = (window.__lastPlaces ??= new WeakMap());
+  if (lastPlaces.get(found) === place) return found;
+  lastPlaces.set(found, place);
+  return false;`;
 
 /**
  * Polls `script` (a function body) until it answers an element standing still, which it then
