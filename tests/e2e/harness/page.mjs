@@ -122,15 +122,18 @@ export async function click(app, selector, text) {
 /**
  * Presses the first shown element matching `selector` (holding exactly `text`, when given) with
  * the real pointer: it travels onto the element's middle in `travelMs`, presses, holds for
- * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0).
+ * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0); `offset`
+ * moves the press from the element's middle, in pixels.
  */
-export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0 } = {}) {
-  const found = await waitFor(app, standingStill(`${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`), [selector, text ?? null], {
+export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 } } = {}) {
+  // Pointer actions do not scroll, as Element Click does: the element is brought into view first.
+  const find = `${FIND_SHOWN} const found = findShown(arguments[0], arguments[1]); found?.scrollIntoView({ block: 'nearest', inline: 'nearest' }); return found;`;
+  const found = await waitFor(app, standingStill(find), [selector, text ?? null], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
   });
   const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };
   const actions = [
-    { type: 'pointerMove', origin, x: 0, y: 0, duration: travelMs },
+    { type: 'pointerMove', origin, x: Math.round(offset.x), y: Math.round(offset.y), duration: travelMs },
     { type: 'pointerDown', button: 0 },
     { type: 'pause', duration: holdMs },
     { type: 'pointerUp', button: 0 },
