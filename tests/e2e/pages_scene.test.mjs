@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, pointerPress, shiftClick, textOf, waitFor, waitForCount as waitForShownCount, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, shiftClick, textOf, waitFor, waitForCount as waitForShownCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { pickOption, setSwitch, switchTab, typeNumber } from './harness/widgets.mjs';
 
 const PATIO = { value: 'Patio', label: '露台', size: '7x4' };
@@ -25,14 +25,8 @@ const item = (column, row, n = 1) => `${cell(column, row)} .scene-item:nth-child
 const waitForCount = (selector, count) => waitForShownCount(app, selector, count);
 
 /** Clicks a cell of the shown tab's lawn and waits until it holds `count` items. */
-/** Clicks a cell beside what it holds, near its bottom edge, as the cards fill it from the top. */
-async function clickCell(column, row) {
-  const height = await app.session.executeSync('return document.querySelector(arguments[0]).getBoundingClientRect().height', [cell(column, row)]);
-  await pointerPress(app, cell(column, row), undefined, { offset: { x: 0, y: height / 2 - 3 } });
-}
-
 async function place(column, row, count) {
-  await clickCell(column, row);
+  await click(app, cell(column, row));
   await waitForCount(`${cell(column, row)} .scene-item`, count);
 }
 
@@ -86,7 +80,7 @@ test('on a 9 × 5 lawn: cards, a picked card’s override, vases of two kinds an
   await place(5, 3, 2);
   // A card of a kind the cell holds already takes the earlier one's place.
   await pickOption(app, '.lookstar-card', '弹丸射手');
-  await clickCell(5, 3);
+  await click(app, cell(5, 3));
   await waitFor(app, `return ${SHOWN(`${cell(5, 3)} .scene-tag`)}.map((e) => e.textContent.trim()).join() === '墓碑,弹丸射手'`, [], {
     what: 'the look-star cell to hold 墓碑 and 弹丸射手',
   });
