@@ -18,12 +18,6 @@ constexpr char kRefusal[] = "the host answers only its own page";
 constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
 constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
 
-// Every window's calls run on the one main thread, one after another.
-SerialCalls& main_thread_calls() {
-  static SerialCalls calls;
-  return calls;
-}
-
 // Where one call's answer goes. It owns a reference on the reply, released on the main
 // thread only.
 struct AnswerTarget {
@@ -58,6 +52,15 @@ std::string text_of(JSCValue* string) {
   return data != nullptr ? std::string(data, size) : std::string();
 }
 
+// Runs the call; what escapes the command becomes its answer. The arguments are taken.
+void route(BridgeCall& call, CommandRouter& router, const WindowControl& window, const Responder& respond) {
+  try {
+    router.route(call.name, std::move(call.args), window, respond);
+  } catch (const std::exception& failure) {
+    respond(CommandResult::error(failure.what()));
+  }
+}
+
 std::optional<std::string> string_member(JSCValue* object, const char* name) {
   GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, name));
   if (!member || !jsc_value_is_string(member.get())) return std::nullopt;
@@ -66,8 +69,9 @@ std::optional<std::string> string_member(JSCValue* object, const char* name) {
 
 }  // namespace
 
-Bridge::Bridge(CommandRouter& router, std::string token, WindowControl window)
+Bridge::Bridge(CommandRouter& router, SerialCalls& calls, std::string token, WindowControl window)
     : router_(router),
+      calls_(calls),
       token_(std::move(token)),
       window_(std::move(window)),
       content_manager_(webkit_user_content_manager_new()),
@@ -172,22 +176,30 @@ bool Bridge::keep_part(JSCValue* message) {
   return true;
 }
 
-std::optional<CommandResult> Bridge::answer_recovery_call(BridgeCall& call) {
+// The two calls of the recovery copy are answered at once, never waiting for a dialog.
+bool Bridge::answer_recovery_call(BridgeCall& call, const Responder& respond) {
   if (call.name == kKeepRecoveryCopy) {
     // The copy may be megabytes: a text moves in; anything else is read as any argument is.
     if (auto copy = call.args.find("copy"); call.args.is_object() && copy != call.args.end() && copy->is_string()) {
       recovery_copy_ = std::move(copy->get_ref<std::string&>());
-      return CommandResult::ok();
+      respond(CommandResult::ok());
+      return true;
     }
     try {
       recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
+      respond(CommandResult::ok());
     } catch (const InvalidArgs& error) {
-      return CommandResult::error(error.what());
+      respond(CommandResult::error(error.what()));
     }
-    return CommandResult::ok();
+    return true;
   }
-  if (call.name == kTakeRecoveryCopy) return recovery_copy_ ? CommandResult::ok(*recovery_copy_) : CommandResult::ok();
-  return std::nullopt;
+  if (call.name != kTakeRecoveryCopy) return false;
+  // Writing a copy of megabytes into the answer's text takes long: a worker does it.
+  reading_.run([copy = recovery_copy_, respond]() -> std::function<void()> {
+    respond(copy ? CommandResult::ok(std::move(*copy)) : CommandResult::ok());
+    return nullptr;
+  });
+  return true;
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
@@ -220,15 +232,23 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
 // Main thread, in the order the page sent its calls.
 void Bridge::answer(BridgeCall call, const Responder& respond) {
   if (call.invalid_args) return respond(CommandResult::error(*call.invalid_args));
-  if (std::optional<CommandResult> answer = answer_recovery_call(call)) return respond(std::move(*answer));
-  main_thread_calls().run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond] {
-    const std::shared_ptr<Bridge*> bridge = alive.lock();
-    if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
-    try {
-      (*bridge)->router_.route(call.name, call.args, (*bridge)->window_, respond);
-    } catch (const std::exception& failure) {
-      respond(CommandResult::error(failure.what()));
+  if (answer_recovery_call(call, respond)) return;
+  if (CommandRouter::needs_main_thread(call.name)) {
+    return calls_.run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond]() mutable {
+      const std::shared_ptr<Bridge*> bridge = alive.lock();
+      if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
+      route(call, (*bridge)->router_, (*bridge)->window_, respond);
+    });
+  }
+  // The router outlives the calls; the bridge may not, and is not touched off the main loop.
+  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, window = window_,
+                        call = std::move(call), respond]() mutable -> std::function<void()> {
+    if (alive.expired()) {
+      respond(CommandResult::error(kRefusal));
+    } else {
+      route(call, *router, window, respond);
     }
+    return nullptr;
   });
 }
 
