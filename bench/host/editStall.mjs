@@ -1,7 +1,7 @@
 // How long the program's window stops answering while a large level is edited: the longest
 // wait of the window's main loop (pinged as a window manager pings it) and of the page's own
 // thread, while a level holding a large text is edited for a while, each two seconds handing
-// the program its recovery copy; then while the page writes a large file.
+// the program its recovery copy; then while the page writes a large file and reads it back.
 //   node bench/host/editStall.mjs [megabytes] [seconds]   # defaults: 10 MB, 10 s
 import { loadavg } from 'node:os';
 import '../pages/testBuild.mjs';
@@ -61,6 +61,17 @@ async function writeFiles(app, path, text, times) {
   }
 }
 
+// Reads the written file back `times` times (read_text_file), as opening a level does, and takes
+// the recovery copy back as a reloaded page does.
+async function readBack(app, path, times) {
+  for (let i = 0; i < times; i++) {
+    const read = await app.invoke('plugin:fs|read_text_file', { path });
+    if (!read.ok) throw new Error(`read_text_file failed: ${read.error}`);
+    const taken = await app.invoke('bridge|take_recovery_copy');
+    if (!taken.ok) throw new Error(`take_recovery_copy failed: ${taken.error}`);
+  }
+}
+
 function row(what, ms) {
   return `${what.padEnd(52)} ${ms.toFixed(1).padStart(8)} ms   budget ${BUDGET_MS} ms   ${ms <= BUDGET_MS ? 'within' : 'OVER'}`;
 }
@@ -94,6 +105,11 @@ async function main() {
     await writeFiles(app, app.path('home/Documents/written.json'), text, 3);
     const written = await writing;
     console.log(row(`window main loop, longest wait writing ${MEGABYTES} MB × 3`, written.longestMs));
+
+    const reading = pingWindow(WINDOW_TITLE, 4);
+    await readBack(app, app.path('home/Documents/written.json'), 3);
+    const read = await reading;
+    console.log(row(`window main loop, longest wait answering ${MEGABYTES} MB × 6`, read.longestMs));
   } finally {
     await app.close();
   }
