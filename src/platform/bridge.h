@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,13 @@
 #include "worker_queue.h"
 
 namespace vorla {
+
+// Long answers the page pulls in parts (kAnswerPartBytes), by answer, the next part first.
+// Main thread only.
+struct AnswerParts {
+  std::map<std::string, std::deque<std::string>> waiting;
+  std::uint64_t made = 0;
+};
 
 // The host's end of window.hostBridge for one view: injects the bridge script into the top
 // frame, answers calls of the app's own page only, and drops answers meant for a page that
@@ -53,6 +61,7 @@ class Bridge {
   std::vector<SentArgument> members_of(JSCValue* object);
   SentMessage sent_message(JSCValue* message);
   bool keep_part(JSCValue* message);
+  bool give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply);
   bool answer_recovery_call(BridgeCall& call, const Responder& respond);
   void answer(BridgeCall call, const Responder& respond);
 
@@ -69,6 +78,8 @@ class Bridge {
   std::optional<std::string> recovery_copy_;
   // Long argument texts the page sent ahead in parts, by part, until their call takes them.
   std::map<std::string, std::string> parts_;
+  // Long answers whose parts the page has yet to pull; shared with answers in flight.
+  std::shared_ptr<AnswerParts> answer_parts_ = std::make_shared<AnswerParts>();
   // Reads the page's calls off the main loop, keeping their order; writes the recovery copy
   // the page takes back as its answer.
   WorkerQueue reading_{post_to_main_loop};
