@@ -1,7 +1,7 @@
 // How long the program's window stops answering while a large level is edited: the longest
 // wait of the window's main loop (pinged as a window manager pings it) and of the page's own
 // thread, while a level holding a large text is edited for a while, each two seconds handing
-// the program its recovery copy; then while the page writes a large file.
+// the program its recovery copy; then while the page writes a large file and reads it back.
 //   node bench/host/editStall.mjs [megabytes] [seconds]   # defaults: 10 MB, 10 s
 import { loadavg } from 'node:os';
 import '../pages/testBuild.mjs';
@@ -16,9 +16,9 @@ const BUDGET_MS = 100;
 const EDIT_INTERVAL_MS = 100;
 
 /** A text of about `megabytes` MB of UTF-8, Chinese and ASCII mixed as a designer's notes are. */
+const LINE = '第一波僵尸从第三行进入，notes: keep the flag wave light. ';
 function largeText(megabytes) {
-  const line = '第一波僵尸从第三行进入，notes: keep the flag wave light. ';
-  return line.repeat(Math.ceil((megabytes * 1e6) / Buffer.byteLength(line)));
+  return LINE.repeat(Math.ceil((megabytes * 1e6) / Buffer.byteLength(LINE)));
 }
 
 // Watches the page's own thread: the longest gap between two runs of a 5 ms timer.
@@ -54,11 +54,27 @@ async function pageLongestGap(app) {
 }
 
 // Writes the large text to a file `times` times through save_file_to_path, one after the other.
-async function writeFiles(app, path, text, times) {
-  for (let i = 0; i < times; i++) {
-    const answer = await app.invoke('save_file_to_path', { filePath: path, content: text });
-    if (!answer.ok) throw new Error(`save_file_to_path failed: ${answer.error}`);
-  }
+// The text is made in the page and nothing large goes through the driver, whose hand-over of a
+// script's arguments and result runs on the window's main loop and would be timed with it.
+async function writeFiles(app, path, megabytes, times) {
+  await app.evaluate(`
+    const line = ${JSON.stringify(LINE)};
+    const text = line.repeat(Math.ceil((${megabytes} * 1e6) / new TextEncoder().encode(line).length));
+    for (let i = 0; i < ${times}; i++) {
+      await window.hostBridge.invoke('save_file_to_path', { filePath: ${JSON.stringify(path)}, content: text });
+    }`);
+}
+
+// Reads the written file back `times` times (read_text_file), as opening a level does, and takes
+// the recovery copy back as a reloaded page does; answers the copy's length in UTF-16 units.
+async function readBack(app, path, times) {
+  return app.evaluate(`
+    let copy = null;
+    for (let i = 0; i < ${times}; i++) {
+      await window.hostBridge.invoke('plugin:fs|read_text_file', { path: ${JSON.stringify(path)} });
+      copy = await window.hostBridge.invoke('bridge|take_recovery_copy');
+    }
+    return typeof copy === 'string' ? copy.length : 0;`);
 }
 
 function row(what, ms) {
@@ -84,16 +100,20 @@ async function main() {
     const pinged = pingWindow(WINDOW_TITLE, SECONDS + 1);
     const edits = await editFor(app, SECONDS);
     const editing = await pinged;
-    const kept = await app.invoke('bridge|take_recovery_copy');
-    const keptMb = typeof kept.value === 'string' ? Buffer.byteLength(kept.value) / 1e6 : 0;
-    console.log(`editing for ${SECONDS} s: ${edits} edits, ${editing.pings} pings, recovery copy held ${keptMb.toFixed(1)} MB`);
+    console.log(`editing for ${SECONDS} s: ${edits} edits, ${editing.pings} pings`);
     console.log(row('window main loop, longest wait while editing', editing.longestMs));
     console.log(row('page thread, longest wait while editing', await pageLongestGap(app)));
 
     const writing = pingWindow(WINDOW_TITLE, 4);
-    await writeFiles(app, app.path('home/Documents/written.json'), text, 3);
+    await writeFiles(app, app.path('home/Documents/written.json'), MEGABYTES, 3);
     const written = await writing;
     console.log(row(`window main loop, longest wait writing ${MEGABYTES} MB × 3`, written.longestMs));
+
+    const reading = pingWindow(WINDOW_TITLE, 4);
+    const copyLength = await readBack(app, app.path('home/Documents/written.json'), 3);
+    const read = await reading;
+    console.log(`recovery copy taken back: ${(copyLength / 1e6).toFixed(1)} M characters`);
+    console.log(row(`window main loop, longest wait answering ${MEGABYTES} MB × 6`, read.longestMs));
   } finally {
     await app.close();
   }

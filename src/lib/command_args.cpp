@@ -116,6 +116,6 @@ std::optional<std::map<std::string, std::string>> CommandArgs::optional_string_m
   return result;
 }
 
-nlohmann::json CommandArgs::required_any(std::string_view key) const { return *find(key, true); }
+const nlohmann::json& CommandArgs::required_any(std::string_view key) const { return *find(key, true); }
 
 }  // namespace vorla

@@ -29,8 +29,8 @@ class CommandArgs {
   std::optional<std::string> optional_path(std::string_view key) const;
   // An object whose member values are all strings (HTTP headers), in key order.
   std::optional<std::map<std::string, std::string>> optional_string_map(std::string_view key) const;
-  // Any JSON value, null included; only a missing key fails.
-  nlohmann::json required_any(std::string_view key) const;
+  // Any JSON value, null included; only a missing key fails. Lives as long as the reader.
+  const nlohmann::json& required_any(std::string_view key) const;
 
  private:
   const nlohmann::json* find(std::string_view key, bool required) const;

@@ -24,8 +24,7 @@ struct SyncCommand {
 };
 
 CommandResult save_data(const HostEnvironment& env, const CommandArgs& args, std::string_view key, AppDataFile file) {
-  const json value = args.required_any(key);
-  return save_app_data_file(env, file, value);
+  return save_app_data_file(env, file, args.required_any(key));
 }
 
 const std::array<SyncCommand, 16> kSyncCommands = {{
@@ -79,9 +78,9 @@ const std::array<SyncCommand, 16> kSyncCommands = {{
 constexpr std::string_view kHttpRequest = "http_request";
 constexpr std::string_view kHttpFailurePrefix = "HTTP请求失败: ";
 
-CommandResult run_sync(const SyncCommand& command, const HostEnvironment& env, const json& args) {
+CommandResult run_sync(const SyncCommand& command, const HostEnvironment& env, json args) {
   try {
-    return command.run(env, CommandArgs(std::string(command.name), args));
+    return command.run(env, CommandArgs(std::string(command.name), std::move(args)));
   } catch (const std::exception& error) {  // InvalidArgs: its text is the whole answer
     return CommandResult::error(error.what());
   }
@@ -105,15 +104,14 @@ void start_http_request(const HostEnvironment& env, const json& args, const Resp
 
 }  // namespace
 
-bool dispatch_command(const HostEnvironment& env, std::string_view name, const nlohmann::json& args,
-                      Responder respond) {
+bool dispatch_command(const HostEnvironment& env, std::string_view name, nlohmann::json args, Responder respond) {
   if (name == kHttpRequest) {
     start_http_request(env, args, respond);
     return true;
   }
   const auto command = std::ranges::find(kSyncCommands, name, &SyncCommand::name);
   if (command == kSyncCommands.end()) return false;
-  respond(run_sync(*command, env, args));
+  respond(run_sync(*command, env, std::move(args)));
   return true;
 }
 

@@ -18,29 +18,35 @@ constexpr char kRefusal[] = "the host answers only its own page";
 constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
 constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
 
-// Every window's calls run on the one main thread, one after another.
-SerialCalls& main_thread_calls() {
-  static SerialCalls calls;
-  return calls;
-}
-
 // Where one call's answer goes. It owns a reference on the reply, released on the main
 // thread only.
 struct AnswerTarget {
   WebKitScriptMessageReply* reply;
   std::uint64_t generation;
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation;
+  std::shared_ptr<AnswerParts> answer_parts;
 };
 
+// The reply to the answer: its text, or for a long one the note to pull its parts, which are
+// kept meanwhile. Main thread only.
+std::string reply_text(const AnswerTarget& target, std::vector<std::string> parts) {
+  if (parts.size() == 1) return std::move(parts.front());
+  const std::string id = std::to_string(++target.answer_parts->made);
+  const std::size_t count = parts.size();
+  target.answer_parts->waiting.emplace(
+      id, std::deque<std::string>(std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end())));
+  return pull_answer_reply(id, count);
+}
+
 // Main thread only.
-void deliver(const AnswerTarget& target, const std::string& envelope) {
+void deliver(const AnswerTarget& target, std::vector<std::string> parts) {
   // The envelope goes back as the reply's error text: a plain string that WebKit carries to the
   // page as it is, so no script value is made on this side. A value would have to be made in
   // the script context WebKit deserialised the message into, which it lets go of after ten
   // idle seconds; a value of any other context corrupts JavaScriptCore's heap, and holding
   // WebKit's context past that left the host its last owner, tearing its VM down mid-answer.
   if (target.generation == target.page_generation->load()) {
-    webkit_script_message_reply_return_error_message(target.reply, envelope.c_str());
+    webkit_script_message_reply_return_error_message(target.reply, reply_text(target, std::move(parts)).c_str());
   }
   webkit_script_message_reply_unref(target.reply);
 }
@@ -58,6 +64,15 @@ std::string text_of(JSCValue* string) {
   return data != nullptr ? std::string(data, size) : std::string();
 }
 
+// Runs the call; what escapes the command becomes its answer. The arguments are taken.
+void route(BridgeCall& call, CommandRouter& router, const WindowControl& window, const Responder& respond) {
+  try {
+    router.route(call.name, std::move(call.args), window, respond);
+  } catch (const std::exception& failure) {
+    respond(CommandResult::error(failure.what()));
+  }
+}
+
 std::optional<std::string> string_member(JSCValue* object, const char* name) {
   GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, name));
   if (!member || !jsc_value_is_string(member.get())) return std::nullopt;
@@ -66,8 +81,9 @@ std::optional<std::string> string_member(JSCValue* object, const char* name) {
 
 }  // namespace
 
-Bridge::Bridge(CommandRouter& router, std::string token, WindowControl window)
+Bridge::Bridge(CommandRouter& router, SerialCalls& calls, std::string token, WindowControl window)
     : router_(router),
+      calls_(calls),
       token_(std::move(token)),
       window_(std::move(window)),
       content_manager_(webkit_user_content_manager_new()),
@@ -90,6 +106,7 @@ Bridge::~Bridge() {
 void Bridge::detach() {
   page_generation_->fetch_add(1);
   parts_.clear();
+  answer_parts_->waiting.clear();
   if (view_ == nullptr) return;
   g_signal_handlers_disconnect_by_data(view_, this);
   view_ = nullptr;
@@ -104,7 +121,8 @@ void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer sel
   if (event != WEBKIT_LOAD_STARTED) return;
   auto& bridge = *static_cast<Bridge*>(self);
   bridge.page_generation_->fetch_add(1);
-  bridge.parts_.clear();  // a call the page began and never made
+  bridge.parts_.clear();                  // a call the page began and never made
+  bridge.answer_parts_->waiting.clear();  // answers the page will never pull
 }
 
 bool Bridge::shows_app_page() const {
@@ -113,12 +131,15 @@ bool Bridge::shows_app_page() const {
 }
 
 Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
-  const AnswerTarget target{webkit_script_message_reply_ref(reply), page_generation_->load(), page_generation_};
-  // Called once, maybe from a worker thread: the reply goes back through the main loop.
+  const AnswerTarget target{webkit_script_message_reply_ref(reply), page_generation_->load(), page_generation_,
+                            answer_parts_};
+  // Called once, maybe from a worker thread, where the answer is written as text; the reply goes
+  // back through the main loop.
   auto answered = std::make_shared<std::atomic<bool>>(false);
   return [target, answered](CommandResult result) {
     if (answered->exchange(true)) return;
-    post_to_main_loop([target, envelope = reply_envelope(result)] { deliver(target, envelope); });
+    post_to_main_loop(
+        [target, parts = answer_parts(reply_envelope(result))]() mutable { deliver(target, std::move(parts)); });
   };
 }
 
@@ -172,30 +193,58 @@ bool Bridge::keep_part(JSCValue* message) {
   return true;
 }
 
-std::optional<CommandResult> Bridge::answer_recovery_call(BridgeCall& call) {
+// The next part of a long answer ({token, answer}), as it stands; the last one lets it go.
+bool Bridge::give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply) {
+  const std::optional<std::string> id = string_member(message, "answer");
+  if (!id) return false;
+  auto& waiting = answer_parts_->waiting;
+  const auto found = waiting.find(*id);
+  if (found == waiting.end()) {
+    webkit_script_message_reply_return_error_message(reply, reply_envelope(CommandResult::error(kRefusal)).c_str());
+    return true;
+  }
+  const std::string part = std::move(found->second.front());
+  found->second.pop_front();
+  if (found->second.empty()) waiting.erase(found);
+  webkit_script_message_reply_return_error_message(reply, part.c_str());
+  return true;
+}
+
+// The two calls of the recovery copy are answered at once, never waiting for a dialog.
+bool Bridge::answer_recovery_call(BridgeCall& call, const Responder& respond) {
   if (call.name == kKeepRecoveryCopy) {
     // The copy may be megabytes: a text moves in; anything else is read as any argument is.
     if (auto copy = call.args.find("copy"); call.args.is_object() && copy != call.args.end() && copy->is_string()) {
       recovery_copy_ = std::move(copy->get_ref<std::string&>());
-      return CommandResult::ok();
+      respond(CommandResult::ok());
+      return true;
     }
     try {
       recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
+      respond(CommandResult::ok());
     } catch (const InvalidArgs& error) {
-      return CommandResult::error(error.what());
+      respond(CommandResult::error(error.what()));
     }
-    return CommandResult::ok();
+    return true;
   }
-  if (call.name == kTakeRecoveryCopy) return recovery_copy_ ? CommandResult::ok(*recovery_copy_) : CommandResult::ok();
-  return std::nullopt;
+  if (call.name != kTakeRecoveryCopy) return false;
+  // Writing a copy of megabytes into the answer's text takes long: a worker does it.
+  reading_.run([copy = recovery_copy_, respond]() -> std::function<void()> {
+    respond(copy ? CommandResult::ok(std::move(*copy)) : CommandResult::ok());
+    return nullptr;
+  });
+  return true;
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
-  const Responder respond = self.responder_for(reply);
   // Only the bridge's own script in the app's own page is answered.
-  if (!self.shows_app_page() || !jsc_value_is_object(message) || string_member(message, "token") != self.token_) {
+  const bool own =
+      self.shows_app_page() && jsc_value_is_object(message) && string_member(message, "token") == self.token_;
+  if (own && self.give_answer_part(message, reply)) return TRUE;
+  const Responder respond = self.responder_for(reply);
+  if (!own) {
     respond(CommandResult::error(kRefusal));
     return TRUE;
   }
@@ -220,15 +269,23 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
 // Main thread, in the order the page sent its calls.
 void Bridge::answer(BridgeCall call, const Responder& respond) {
   if (call.invalid_args) return respond(CommandResult::error(*call.invalid_args));
-  if (std::optional<CommandResult> answer = answer_recovery_call(call)) return respond(std::move(*answer));
-  main_thread_calls().run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond] {
-    const std::shared_ptr<Bridge*> bridge = alive.lock();
-    if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
-    try {
-      (*bridge)->router_.route(call.name, call.args, (*bridge)->window_, respond);
-    } catch (const std::exception& failure) {
-      respond(CommandResult::error(failure.what()));
+  if (answer_recovery_call(call, respond)) return;
+  if (CommandRouter::needs_main_thread(call.name)) {
+    return calls_.run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond]() mutable {
+      const std::shared_ptr<Bridge*> bridge = alive.lock();
+      if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
+      route(call, (*bridge)->router_, (*bridge)->window_, respond);
+    });
+  }
+  // The router outlives the calls; the bridge may not, and is not touched off the main loop.
+  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, window = window_,
+                        call = std::move(call), respond]() mutable -> std::function<void()> {
+    if (alive.expired()) {
+      respond(CommandResult::error(kRefusal));
+    } else {
+      route(call, *router, window, respond);
     }
+    return nullptr;
   });
 }
 

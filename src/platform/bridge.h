@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,16 +20,25 @@
 
 namespace vorla {
 
+// Long answers the page pulls in parts (kAnswerPartBytes), by answer, the next part first.
+// Main thread only.
+struct AnswerParts {
+  std::map<std::string, std::deque<std::string>> waiting;
+  std::uint64_t made = 0;
+};
+
 // The host's end of window.hostBridge for one view: injects the bridge script into the top
 // frame, answers calls of the app's own page only, and drops answers meant for a page that
 // has since been reloaded or closed. On the main loop it only takes the texts the page sent
 // (long ones come in parts); a worker reads them as JSON, and the calls then run in the order
-// they were sent. It also keeps the page's recovery copy of its unsaved document
+// they were sent, each on a worker unless it needs the main thread (a dialog, the window).
+// Answers are written as text where the command ran. It also keeps the page's recovery copy of its unsaved document
 // ("bridge|keep_recovery_copy" {copy: text or null}, "bridge|take_recovery_copy"), which
 // outlives the page's process, so a page reloaded after that process died gets it back.
 class Bridge {
  public:
-  Bridge(CommandRouter& router, std::string token, WindowControl window);
+  // `calls` runs the calls of every window in turn; it and `router` must outlive the bridge.
+  Bridge(CommandRouter& router, SerialCalls& calls, std::string token, WindowControl window);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -51,10 +61,12 @@ class Bridge {
   std::vector<SentArgument> members_of(JSCValue* object);
   SentMessage sent_message(JSCValue* message);
   bool keep_part(JSCValue* message);
-  std::optional<CommandResult> answer_recovery_call(BridgeCall& call);
+  bool give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply);
+  bool answer_recovery_call(BridgeCall& call, const Responder& respond);
   void answer(BridgeCall call, const Responder& respond);
 
   CommandRouter& router_;
+  SerialCalls& calls_;
   std::string token_;
   WindowControl window_;
   GObjectPtr<WebKitUserContentManager> content_manager_;
@@ -66,7 +78,10 @@ class Bridge {
   std::optional<std::string> recovery_copy_;
   // Long argument texts the page sent ahead in parts, by part, until their call takes them.
   std::map<std::string, std::string> parts_;
-  // Reads the page's calls off the main loop, keeping their order.
+  // Long answers whose parts the page has yet to pull; shared with answers in flight.
+  std::shared_ptr<AnswerParts> answer_parts_ = std::make_shared<AnswerParts>();
+  // Reads the page's calls off the main loop, keeping their order; writes the recovery copy
+  // the page takes back as its answer.
   WorkerQueue reading_{post_to_main_loop};
 };
 

@@ -1,5 +1,6 @@
 #include "bridge_protocol.h"
 
+#include <algorithm>
 #include <random>
 
 #include "command_args.h"
@@ -21,10 +22,11 @@ namespace {
 // back until its own message is posted.
 //
 // The host answers a JSON text of {ok, value | error} as the reply's error message, which
-// reaches the page as the message of the rejection. A rejection of invoke carries the error
-// text itself, a plain string. An argument nested deeper than the host holds is refused here,
-// before posting: the web process does not survive posting one that is nested tens of
-// thousands deep. The depth is measured without recursion, each object once.
+// reaches the page as the message of the rejection. A long one it keeps and answers
+// {answer, parts} instead: the page pulls its parts ({token, answer}) and joins them. A rejection of invoke carries the
+// error text itself, a plain string. An argument nested deeper than the host holds is refused here, before posting: the
+// web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
+// recursion, each object once.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -84,14 +86,24 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     }
     return { sent: { kind, part }, parts };
   };
-  const answerOf = (posted) => posted.then(() => {
+  const noAnswer = () => {
     throw "the host gave no answer";
-  }, (failure) => {
+  };
+  // A long answer the host keeps: its parts, pulled one after the other.
+  const pulled = async ({ answer, parts }) => {
+    const texts = [];
+    for (let index = 0; index < parts; index++) {
+      texts.push(await post({ token, answer }).then(noAnswer, (failure) => failure.message));
+    }
+    return texts.join("");
+  };
+  const answerOf = (posted) => posted.then(noAnswer, async (failure) => {
     let reply;
     try {
       reply = JSON.parse(failure.message);
-    } catch {
-      throw String(failure);
+      if (typeof reply.answer === "string") reply = JSON.parse(await pulled(reply));
+    } catch (error) {
+      throw String(typeof error === "string" ? error : failure);
     }
     if (reply.ok) return reply.value;
     throw reply.error;
@@ -153,6 +165,23 @@ nlohmann::json read_argument(const std::string& command, SentArgument argument) 
 }
 
 }  // namespace
+
+std::vector<std::string> answer_parts(std::string text, std::size_t part_bytes) {
+  if (text.size() <= part_bytes) return {std::move(text)};
+  std::vector<std::string> parts;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = std::min(start + part_bytes, text.size());
+    // A UTF-8 continuation byte belongs with the character before it.
+    while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    parts.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  return parts;
+}
+
+std::string pull_answer_reply(std::string_view id, std::size_t parts) {
+  return "{\"answer\":\"" + std::string(id) + "\",\"parts\":" + std::to_string(parts) + "}";
+}
 
 std::string make_bridge_token() {
   std::random_device entropy;

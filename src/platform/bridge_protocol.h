@@ -44,6 +44,19 @@ struct BridgeCall {
 // loop, in time that grows with its length: a part holds the loop up for a few milliseconds.
 inline constexpr std::size_t kArgumentPartLength = 1 << 18;
 
+// The longest answer text, in UTF-8 bytes, handed back in one reply. WebKit converts and copies
+// a reply on the host's main loop in time that grows with its length, so a longer answer is
+// kept by the host and pulled by the page in parts of at most this length.
+inline constexpr std::size_t kAnswerPartBytes = 1 << 18;
+
+// The answer's text in parts of at most `part_bytes` bytes, never cut inside a character; one
+// part when it is short.
+std::vector<std::string> answer_parts(std::string text, std::size_t part_bytes = kAnswerPartBytes);
+
+// The reply that has the page pull a long answer: {"answer":"<id>","parts":<count>}. Each
+// message {token, answer: id} is then answered with the next part's text as it stands.
+std::string pull_answer_reply(std::string_view id, std::size_t parts);
+
 // A random per-run secret: only the script the host injects into its own top frame knows
 // it, so frames of other origins that reach the message handler are not answered.
 std::string make_bridge_token();

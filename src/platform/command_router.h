@@ -14,8 +14,13 @@ class CommandRouter {
  public:
   CommandRouter(HostEnvironment environment, PluginCommands& plugins);
 
-  // `respond` is called exactly once, possibly later and from another thread.
-  void route(std::string_view name, const nlohmann::json& args, const WindowControl& window, const Responder& respond);
+  // `respond` is called exactly once, possibly later and from another thread. Commands that
+  // need no main thread (needs_main_thread) may be routed from a worker thread.
+  void route(std::string_view name, nlohmann::json args, const WindowControl& window, const Responder& respond);
+
+  // Whether the command shows a dialog or a message box, hands something to the desktop,
+  // touches the window or starts a request of the relay: those run on the main thread.
+  static bool needs_main_thread(std::string_view name);
 
   PluginCommands& plugins() { return plugins_; }
 

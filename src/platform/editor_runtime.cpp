@@ -34,7 +34,7 @@ EditorRuntime::EditorRuntime(const AppContext& context, NativeDialogs& dialogs, 
                              std::function<void()> on_window_destroyed)
     : plugins_(context.permissions, context.file_scope, dialogs),
       router_(host_environment(context, dialogs, out), plugins_),
-      services_{serving_context(context.assets), router_, make_bridge_token(), std::move(on_window_destroyed),
-                dialogs} {}
+      services_{serving_context(context.assets), router_, calls_, make_bridge_token(),
+                std::move(on_window_destroyed),  dialogs} {}
 
 }  // namespace vorla

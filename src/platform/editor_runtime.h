@@ -7,6 +7,7 @@
 
 #include "app_context.h"
 #include "command_router.h"
+#include "main_loop.h"
 #include "main_window.h"
 #include "native_dialogs.h"
 
@@ -31,6 +32,8 @@ class EditorRuntime {
  private:
   PluginCommands plugins_;
   CommandRouter router_;
+  // Goes before the router: a command still running on its worker finishes first.
+  SerialCalls calls_{post_to_main_loop};
   WindowServices services_;
 };
 

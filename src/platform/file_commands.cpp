@@ -100,7 +100,7 @@ CommandResult read_dir_command(const FsScope& scope, const json& args) {
 
 CommandResult join_paths_command(const json& args) {
   const CommandArgs reader("join", args);
-  const json paths = reader.required_any("paths");
+  const json& paths = reader.required_any("paths");
   if (!paths.is_array()) {
     throw invalid_type_error("join", "paths", paths, "a sequence");
   }

@@ -95,7 +95,7 @@ class EditorWindow {
 
 EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automation)
     : services_(services),
-      bridge_(services.router, services.bridge_token,
+      bridge_(services.router, services.calls, services.bridge_token,
               WindowControl{[this] { request_close(); }, [this] { destroy_later(); }}) {
   build(controlled_by_automation);
   connect_signals();

@@ -7,6 +7,7 @@
 
 #include "command_router.h"
 #include "native_dialogs.h"
+#include "serial_calls.h"
 
 namespace vorla {
 
@@ -14,6 +15,7 @@ namespace vorla {
 struct WindowServices {
   WebKitWebContext* web_context;
   CommandRouter& router;
+  SerialCalls& calls;  // every window's calls, one at a time
   std::string bridge_token;
   std::function<void()> on_window_destroyed;
   NativeDialogs& dialogs;  // the box offering to reload a page whose process died

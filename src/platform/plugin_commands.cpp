@@ -15,7 +15,18 @@ PluginCommands::PluginCommands(PermissionList permissions, FsScope scope, Native
 
 void PluginCommands::allow_dropped(const fs::path& path) {
   std::error_code error;
-  scope_.allow(path, fs::is_directory(path, error) ? FsScope::Reach::Everything : FsScope::Reach::Entry);
+  allow(path, fs::is_directory(path, error) ? FsScope::Reach::Everything : FsScope::Reach::Entry);
+}
+
+void PluginCommands::allow(const fs::path& path, FsScope::Reach reach) {
+  const std::lock_guard lock(scope_mutex_);
+  scope_.allow(path, reach);
+}
+
+// A copy of the grants: a file command then checks its path without holding the others up.
+FsScope PluginCommands::scope() const {
+  const std::lock_guard lock(scope_mutex_);
+  return scope_;
 }
 
 CommandResult PluginCommands::run(std::string_view plugin, std::string_view command, const json& args,
@@ -25,9 +36,9 @@ CommandResult PluginCommands::run(std::string_view plugin, std::string_view comm
     const std::string key = std::string(plugin) + "|" + std::string(command);
     if (key == "dialog|open") return pick_to_open(args);
     if (key == "dialog|save") return pick_to_save(args);
-    if (key == "fs|read_text_file") return read_text_file_command(scope_, args);
-    if (key == "fs|write_text_file") return write_text_file_command(scope_, args);
-    if (key == "fs|read_dir") return read_dir_command(scope_, args);
+    if (key == "fs|read_text_file") return read_text_file_command(scope(), args);
+    if (key == "fs|write_text_file") return write_text_file_command(scope(), args);
+    if (key == "fs|read_dir") return read_dir_command(scope(), args);
     if (key == "path|join") return join_paths_command(args);
     if (key == "opener|open_url") return open_url(args);
     if (key == "window|close" || key == "window|destroy") {
@@ -46,7 +57,7 @@ CommandResult PluginCommands::pick_to_open(const json& args) {
   std::vector<fs::path> picked = dialogs_.pick_to_open(request);
   if (!request.multiple && picked.size() > 1) picked.resize(1);
   const auto reach = request.directory ? FsScope::Reach::DirectEntries : FsScope::Reach::Entry;
-  for (const fs::path& path : picked) scope_.allow(path, reach);
+  for (const fs::path& path : picked) allow(path, reach);
   if (picked.empty()) return CommandResult::ok();
   if (!request.multiple) return CommandResult::ok(picked.front().string());
   json paths = json::array();
@@ -57,7 +68,7 @@ CommandResult PluginCommands::pick_to_open(const json& args) {
 CommandResult PluginCommands::pick_to_save(const json& args) {
   const std::optional<fs::path> picked = dialogs_.pick_to_save(read_save_dialog_request(args));
   if (!picked) return CommandResult::ok();
-  scope_.allow(*picked, FsScope::Reach::Entry);
+  allow(*picked, FsScope::Reach::Entry);
   return CommandResult::ok(picked->string());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -18,7 +19,8 @@ struct WindowControl {
 };
 
 // The plugin commands "plugin:<plugin>|<command>": permission list first, then the command.
-// Picks in the dialogs widen the file-system scope before the page sees the path.
+// Picks in the dialogs widen the file-system scope before the page sees the path. The file
+// commands may run on a worker thread while a drop on the window widens the scope.
 class PluginCommands {
  public:
   PluginCommands(PermissionList permissions, FsScope scope, NativeDialogs& dialogs);
@@ -33,8 +35,11 @@ class PluginCommands {
   CommandResult pick_to_open(const nlohmann::json& args);
   CommandResult pick_to_save(const nlohmann::json& args);
   CommandResult open_url(const nlohmann::json& args);
+  void allow(const std::filesystem::path& path, FsScope::Reach reach);
+  FsScope scope() const;
 
   PermissionList permissions_;
+  mutable std::mutex scope_mutex_;
   FsScope scope_;
   NativeDialogs& dialogs_;
 };

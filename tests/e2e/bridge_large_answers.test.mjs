@@ -1,12 +1,17 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer as createHttpServer } from 'node:http';
+import { createHash } from 'node:crypto';
 import { createServer as createTcpServer } from 'node:net';
 import { launchApp } from './harness/app.mjs';
 
 // Many large answers in a row, then late relay failures: the program must answer throughout.
 const KB40 = 'k'.repeat(40 * 1024);
 const MB1 = 'm'.repeat(1024 * 1024);
+// Long answers go back in parts: characters of two, three and four bytes and escaped ones at
+// every offset, so that some fall where a part ends.
+const MIXED = Array.from({ length: 3 }, (_, i) => `${'é中😀"\\\n'.repeat(30000 + i)}${i}`);
+const sha256 = (text) => createHash('sha256').update(text, 'utf8').digest('hex');
 // A late failure: the request is taken, the connection stays silent, then closes unanswered.
 const SILENCE_MS = 12000;
 // WebKit lets go of the script context of the page's messages after 10 s without messages.
@@ -28,7 +33,8 @@ before(async () => {
     setTimeout(() => socket.destroy(), SILENCE_MS);
   });
   await Promise.all([listen(relayServer), listen(lateServer)]);
-  app = await launchApp({ files: { 'home/Documents/40k.json': KB40, 'home/Documents/1m.json': MB1 } });
+  const mixed = Object.fromEntries(MIXED.map((text, i) => [`home/Documents/mixed${i}.txt`, text]));
+  app = await launchApp({ files: { 'home/Documents/40k.json': KB40, 'home/Documents/1m.json': MB1, ...mixed } });
 });
 after(async () => {
   await app?.close();
@@ -61,6 +67,18 @@ test('a 40 KB file read 200 times', async () => {
 test('a 1 MB file read 40 times', async () => {
   const lengths = await repeatedCalls('plugin:fs|read_text_file', { path: app.path('home/Documents/1m.json') }, 40);
   assert.deepEqual(lengths, Array(40).fill(MB1.length));
+  await assertAnswering();
+});
+
+test('long answers of mixed characters, read side by side, arrive exactly', async () => {
+  const paths = MIXED.map((_, i) => app.path(`home/Documents/mixed${i}.txt`));
+  const digests = await app.evaluate(`
+    const digest = async (text) => [...new Uint8Array(await crypto.subtle.digest('SHA-256', new TextEncoder().encode(text)))]
+      .map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    const texts = await Promise.all(${JSON.stringify(paths)}.map((path) =>
+      window.hostBridge.invoke('plugin:fs|read_text_file', { path })));
+    return Promise.all(texts.map(digest));`, 300000);
+  assert.deepEqual(digests, MIXED.map(sha256));
   await assertAnswering();
 });
 

@@ -101,5 +101,24 @@ TEST(BridgeProtocol, AnswersAValueAsDeepAsTheHostAccepts) {
   EXPECT_EQ(reply_envelope(CommandResult::ok(parse_json_text(deepest))), "{\"ok\":true,\"value\":" + deepest + "}");
 }
 
+TEST(BridgeProtocol, ALongAnswerIsCutIntoPartsBetweenCharacters) {
+  EXPECT_EQ(answer_parts("short", 8), std::vector<std::string>{"short"});
+  // "中" is three bytes: a cut never falls inside one.
+  const std::string text = "ab中中cd中";
+  const std::vector<std::string> parts = answer_parts(text, 4);
+  EXPECT_EQ(parts, (std::vector<std::string>{"ab", "中", "中c", "d中"}));
+  std::string joined;
+  for (const std::string& part : parts) {
+    EXPECT_LE(part.size(), 4u);
+    joined += part;
+  }
+  EXPECT_EQ(joined, text);
+  EXPECT_EQ(answer_parts(std::string(kAnswerPartBytes * 2 + 1, 'x')).size(), 3u);
+}
+
+TEST(BridgeProtocol, ThePullReplyNamesTheAnswerAndItsParts) {
+  EXPECT_EQ(json::parse(pull_answer_reply("7", 40)), json({{"answer", "7"}, {"parts", 40}}));
+}
+
 }  // namespace
 }  // namespace vorla

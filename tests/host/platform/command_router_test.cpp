@@ -33,5 +33,16 @@ TEST_F(CommandRouterTest, HostCommandsPluginCommandsAndUnknownNames) {
   EXPECT_EQ(answer("plugin:path"), "error: Command plugin:path not found");
 }
 
+TEST(CommandRouter, OnlyDialogsTheWindowTheOpenerAndTheRelayNeedTheMainThread) {
+  for (const char* name : {"show_save_confirm_dialog", "plugin:dialog|open", "plugin:dialog|save",
+                           "plugin:opener|open_url", "plugin:window|close", "plugin:window|destroy", "http_request"}) {
+    EXPECT_TRUE(CommandRouter::needs_main_thread(name)) << name;
+  }
+  for (const char* name : {"save_file_to_path", "save_zombie_distribution_templates", "load_cache_data",
+                           "plugin:fs|write_text_file", "plugin:fs|read_text_file", "plugin:path|join", "nonsense"}) {
+    EXPECT_FALSE(CommandRouter::needs_main_thread(name)) << name;
+  }
+}
+
 }  // namespace
 }  // namespace vorla

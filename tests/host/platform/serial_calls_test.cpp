@@ -2,13 +2,55 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace vorla {
 namespace {
 
+using namespace std::chrono_literals;
+
+// Stands in for the main loop: runs what the worker posted when the test turns it.
+class FakeMainLoop {
+ public:
+  WorkerQueue::PostToMain poster() {
+    return [this](std::function<void()> task) {
+      const std::lock_guard lock(mutex_);
+      tasks_.push_back(std::move(task));
+      posted_.notify_all();
+    };
+  }
+
+  // Runs posted tasks, waiting for each, until `done` holds; false when none came in time.
+  bool turn_until(const std::function<bool()>& done) {
+    while (!done()) {
+      std::function<void()> task;
+      {
+        std::unique_lock lock(mutex_);
+        if (!posted_.wait_for(lock, 10s, [&] { return !tasks_.empty(); })) return false;
+        task = std::move(tasks_.front());
+        tasks_.pop_front();
+      }
+      task();
+    }
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable posted_;
+  std::deque<std::function<void()>> tasks_;
+};
+
 TEST(SerialCalls, ACallArrivingDuringAnotherWaitsForIt) {
-  SerialCalls calls;
+  FakeMainLoop loop;
+  SerialCalls calls(loop.poster());
   std::string order;
   calls.run([&] {
     order += "a(";
@@ -20,6 +62,60 @@ TEST(SerialCalls, ACallArrivingDuringAnotherWaitsForIt) {
   EXPECT_EQ(order, "a()bc");
   calls.run([&] { order += "d"; });
   EXPECT_EQ(order, "a()bcd");
+}
+
+// What the calls did, written from both threads.
+class Record {
+ public:
+  void add(const char* step) {
+    const std::lock_guard lock(mutex_);
+    text_ += step;
+  }
+  std::string text() {
+    const std::lock_guard lock(mutex_);
+    return text_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string text_;
+};
+
+TEST(SerialCalls, AWorkerCallHoldsLaterCallsBackUntilItsStepRanOnTheLoop) {
+  FakeMainLoop loop;
+  SerialCalls calls(loop.poster());
+  Record order;
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  std::thread::id worker;
+  calls.run_on_worker([&]() -> std::function<void()> {
+    opened.wait();  // a long write
+    worker = std::this_thread::get_id();
+    order.add("A");
+    return [&] { order.add("a"); };
+  });
+  calls.run([&] { order.add("B"); });
+  calls.run_on_worker([&]() -> std::function<void()> {
+    order.add("C");
+    return [&] { order.add("c"); };
+  });
+  EXPECT_EQ(order.text(), "");  // handing the calls over returned at once; none started behind the first
+  gate.set_value();
+  ASSERT_TRUE(loop.turn_until([&] { return order.text().size() == 5; }));
+  EXPECT_EQ(order.text(), "AaBCc");
+  EXPECT_NE(worker, std::this_thread::get_id());
+  calls.run([&] { order.add("D"); });  // nothing is running any more: at once
+  EXPECT_EQ(order.text(), "AaBCcD");
+}
+
+TEST(SerialCalls, TheStepOfAWorkerCallStillRunsWhenTheCallsAreGone) {
+  FakeMainLoop loop;
+  bool stepped = false;
+  {
+    SerialCalls calls(loop.poster());
+    calls.run_on_worker([&]() -> std::function<void()> { return [&] { stepped = true; }; });
+  }  // waits for the worker; its step is still posted
+  ASSERT_TRUE(loop.turn_until([&] { return stepped; }));
 }
 
 }  // namespace
