@@ -40,8 +40,17 @@ const item = (column, row, n = 1) => `${cell(column, row)} .scene-item:nth-child
 const waitForCount = (selector, count) => waitForShownCount(app, selector, count);
 
 /** Clicks a cell of the shown tab's lawn and waits until it holds `count` items. */
+/**
+ * Clicks through the real pointer into the free strip at the foot of the shown cell, where a click
+ * always adds: its middle may hold a card, which a click removes.
+ */
+async function clickCellFoot(selector) {
+  const height = await app.session.executeSync(`return ${SHOWN(selector)}[0].getBoundingClientRect().height`);
+  await pointerPress(app, selector, undefined, { offset: { x: 0, y: Math.floor(height / 2) - 8 } });
+}
+
 async function place(column, row, count) {
-  await click(app, cell(column, row));
+  await clickCellFoot(cell(column, row));
   await waitForCount(`${cell(column, row)} .scene-item`, count);
 }
 
@@ -95,7 +104,7 @@ test('on a 9 × 5 lawn: cards, a picked card’s override, vases of two kinds an
   await place(5, 3, 2);
   // A card of a kind the cell holds already takes the earlier one's place.
   await pickOption(app, '.lookstar-card', '弹丸射手');
-  await click(app, cell(5, 3));
+  await clickCellFoot(cell(5, 3));
   await waitFor(app, `return ${SHOWN(`${cell(5, 3)} .scene-tag`)}.map((e) => e.textContent.trim()).join() === '墓碑,弹丸射手'`, [], {
     what: 'the look-star cell to hold 墓碑 and 弹丸射手',
   });
@@ -171,13 +180,6 @@ test('a complete level shown on the scene page saves with every value it had', a
 
 const PANES = { 预放置编辑: '#pane-prespawn', 砸罐子编辑: '#pane-vase', 观星编辑: '#pane-lookstar' };
 
-/** Clicks through the real pointer into the free strip at the foot of a cell of the tab's lawn. */
-async function clickCellFoot(pane, column, row) {
-  const selector = `${pane} ${cell(column, row)}`;
-  const height = await app.session.executeSync('return document.querySelector(arguments[0]).getBoundingClientRect().height', [selector]);
-  await pointerPress(app, selector, undefined, { offset: { x: 0, y: Math.floor(height / 2) - 8 } });
-}
-
 /** Waits until the cell holds `count` items: those it shows and the count of the rest. */
 function waitForCellHolding(pane, column, row, count) {
   return waitFor(
@@ -198,7 +200,7 @@ test('a cell crowded with eight cards or vases still adds on every click, and it
   await switchTab(app, '预放置编辑');
   await pickOption(app, '.prespawn-card', '向日花');
   for (let count = 1; count <= 8; count++) {
-    await clickCellFoot(PANES.预放置编辑, 4, 3);
+    await clickCellFoot(`${PANES.预放置编辑} ${cell(4, 3)}`);
     await waitForCellHolding(PANES.预放置编辑, 4, 3, count);
   }
   assert.equal(await textOf(app, `${PANES.预放置编辑} ${cell(4, 3)} .scene-more`), '+5');
@@ -213,7 +215,7 @@ test('a cell crowded with eight cards or vases still adds on every click, and it
   await switchTab(app, '砸罐子编辑');
   await pickOption(app, '.vase-type', '僵尸罐子');
   for (let count = 1; count <= 8; count++) {
-    await clickCellFoot(PANES.砸罐子编辑, 6, 5);
+    await clickCellFoot(`${PANES.砸罐子编辑} ${cell(6, 5)}`);
     await waitForCellHolding(PANES.砸罐子编辑, 6, 5, count);
   }
 
