@@ -13,6 +13,8 @@ const IMPORT_PATTERN = /(?:\bfrom\s*|\bimport\s*\(\s*|^\s*import\s+)['"](\.{1,2}
 
 const isTest = (file: string) => file.endsWith('.test.ts');
 const isTestSupport = (file: string) => file.startsWith('testing/');
+// The build's configuration also sets up the test runs, with the tests' own time limits.
+const isBuildConfig = (file: string) => file === 'vite.config.ts';
 
 function sourceFiles(folder = ROOT): string[] {
   return readdirSync(folder).flatMap((name) => {
@@ -60,7 +62,7 @@ const graph = new Map(files.map((file) => [file, importsOf(file)]));
 function upwardImports(): string[] {
   const found: string[] = [];
   for (const [file, { all }] of graph) {
-    if (isTest(file) || isTestSupport(file)) continue;
+    if (isTest(file) || isTestSupport(file) || isBuildConfig(file)) continue;
     for (const target of all) {
       const [from, to] = [rankOf(file), rankOf(target)];
       if (isTestSupport(target) || (from !== null && to !== null && to > from)) found.push(`${file} → ${target}`);

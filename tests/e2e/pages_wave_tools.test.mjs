@@ -268,7 +268,10 @@ const stored = (id, name, zombiePool = [{ zombie: 'ZombieNormal', count: 2 }]) =
 test('a round with waves that cannot take spawns is refused, naming them, and the level stays as it was', async () => {
   const odd = { WaveManager: { FlagWaveInterval: 4, Wave: [{ Spawn: 'x' }, null, { Spawn: { a: 1 } }, {}, {}] } };
   await freshTool([], odd);
+  // The level as it stands, saved through the toolbar, which the open tool covers.
+  await closeDialog(TOOL);
   const before = await saveAs(app, { name: 'odd-before.json' });
+  await openTool('.wave-distribution-open', TOOL);
   await addToPool('普通僵尸', 8);
   await waitForCount('.dist-pool-entry', 1);
   await pointerClick(app, '.distribution-start');
