@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import { page } from './harness/layout.mjs';
-import { click, waitFor, waitForLayout } from './harness/page.mjs';
+import { click, pointerPress, waitFor, waitForLayout } from './harness/page.mjs';
 import { pickOption, typeNumber } from './harness/widgets.mjs';
 
 const PHONE_WIDTH = 360;
@@ -68,29 +68,22 @@ function shown(selector) {
 }
 
 /**
- * Presses the shown element `selector` (holding `text`, when given) with the pointer, at its
- * middle, after scrolling it into view as a finger would: only up or down, so that an element
- * past the screen's side stays out of reach and fails the press.
+ * Presses the shown element `selector` (holding `text`, when given) with the pointer once it
+ * stands still, after scrolling it to the middle of the screen, clear of the messages at its top;
+ * every dialog is also checked to lie within the screen, so nothing out of a finger's reach passes.
  */
 async function press(selector, text) {
-  const element = await waitFor(
+  await waitFor(
     app,
     `const [selector, text] = arguments;
      const element = [...document.querySelectorAll(selector)].find((e) => e.getClientRects().length > 0
        && (text == null || e.textContent.trim() === text));
-     if (!element) return null;
-     for (let box = element.parentElement; box; box = box.parentElement) {
-       if (box.scrollHeight <= box.clientHeight || !/auto|scroll/.test(getComputedStyle(box).overflowY)) continue;
-       const target = element.getBoundingClientRect();
-       const frame = box.getBoundingClientRect();
-       box.scrollTop += target.top + target.height / 2 - (frame.top + box.clientHeight / 2);
-     }
-     return element;`,
+     element?.scrollIntoView({ block: 'center' });
+     return Boolean(element);`,
     [selector, text ?? null],
     { what: `${selector} to press` },
   );
-  const actions = [{ type: 'pointerMove', origin: element, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'mouse' }, actions }] });
+  await pointerPress(app, selector, text);
 }
 
 /** Waits until the message `text` has been shown `times` times since the layout was ready. */

@@ -70,12 +70,18 @@ const NOT_CLICKED = /stale element reference|element click intercepted|element n
  */
 const standingStill = (script) => `
   const found = (function () { ${script} }).apply(null, arguments);
+  window.__notStill = 'not found';
   if (!(found instanceof Element)) return found;
   const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
-  for (let box = found; box; box = box.parentElement) if (box.getAnimations().some(moving)) return false;
+  for (let box = found; box; box = box.parentElement) {
+    const animation = box.getAnimations().find(moving);
+    window.__notStill = animation && \`\${box.className}: \${animation.animationName ?? animation.transitionProperty}\`;
+    if (animation) return false;
+  }
   const { x, y, width, height } = found.getBoundingClientRect();
   const place = [x, y, width, height].join();
   const lastPlaces = (window.__lastPlaces ??= new WeakMap());
+  window.__notStill = \`moved to \${place}\`;
   if (lastPlaces.get(found) === place) return found;
   lastPlaces.set(found, place);
   return false;`;
@@ -101,7 +107,10 @@ export async function clickFound(app, script, args = [], { what = script } = {})
         refused = ` (last refused: ${error.message})`;
       }
     }
-    if (Date.now() > deadline) throw new Error(`timed out waiting for: ${what}${refused}`);
+    if (Date.now() > deadline) {
+      const notStill = await app.session.executeSync('return window.__notStill').catch(() => undefined);
+      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}`);
+    }
     await sleep(50);
   }
 }
