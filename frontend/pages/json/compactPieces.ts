@@ -6,7 +6,7 @@
 type Replacer = (key: string, value: unknown) => unknown;
 
 /** Levels of plain objects and lists printed entry by entry; below them each entry is one piece. */
-const SPLIT_LEVELS = 2;
+const SPLIT_LEVELS = 3;
 
 /** An object or list printed entry by entry, not through a toJSON of its own. */
 function isPlainContainer(value: unknown): value is object {
