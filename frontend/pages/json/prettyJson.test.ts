@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { randomJsonValues } from '../../testing/randomJson';
+import { compactPieces } from './compactPieces';
 import { indexedLineCount, indexPretty, prettyLines } from './prettyJson';
 
 const VALUES: { what: string; value: unknown }[] = [
@@ -51,5 +52,23 @@ describe('indexPretty and prettyLines', () => {
     const expected = JSON.stringify(value, null, 2).split('\n');
     expect(prettyLines(json, 7, 9)).toBe(expected.slice(7, 9).join('\n'));
     expect(prettyLines(json, 0, 2)).toBe(expected.slice(0, 2).join('\n'));
+  });
+});
+
+describe('indexPretty over pieces', () => {
+  it('prints 500 generated values from their pieces as JSON.stringify indents them', () => {
+    for (const value of randomJsonValues(13, 500)) {
+      const json = indexPretty('', compactPieces(value, undefined, 4));
+      expect(prettyLines(json, 0, Infinity)).toBe(JSON.stringify(value, null, 2));
+    }
+  });
+
+  it('a text taken in several batches, empty containers at the joins, lines asked for out of order', () => {
+    const value = { waves: Array.from({ length: 12_000 }, (_, i) => (i % 3 === 0 ? {} : i % 3 === 1 ? [] : { a: [i, 'b:,'] })) };
+    const expected = JSON.stringify(value, null, 2).split('\n');
+    const json = indexPretty('', compactPieces(value));
+    expect(prettyLines(json, 100, 120)).toBe(expected.slice(100, 120).join('\n'));
+    expect(indexedLineCount(json)).toBe(expected.length);
+    expect(prettyLines(json, 0, Infinity)).toBe(expected.join('\n'));
   });
 });

@@ -7,10 +7,13 @@
  * Compact JSON text and, for each line of its indented form, where it begins and its depth. The
  * index is built as far as lines are asked for: the first screen of a large level needs a few
  * hundred of its lines, and scanning the whole text took longer than the rest of drawing it.
+ * The text itself may come in pieces, printed only as the index reaches them.
  */
 export interface PrettyJson {
-  readonly compact: string;
+  compact: string;
   readonly index: LineIndex;
+  /** The pieces of the text not yet printed; each is whole tokens. */
+  readonly rest?: Iterator<string>;
 }
 
 const QUOTE = 34;
@@ -62,16 +65,47 @@ function grown(array: Int32Array): Int32Array<ArrayBuffer> {
   return larger;
 }
 
-/** The lines of a compact JSON text, as JSON.stringify without a space argument prints it; indexed when asked for. */
-export function indexPretty(compact: string): PrettyJson {
-  return { compact, index: new LineIndex() };
+/**
+ * The lines of a compact JSON text, as JSON.stringify without a space argument prints it; indexed
+ * when asked for. `rest` gives the pieces that follow `compact`, taken as the index reaches them.
+ */
+export function indexPretty(compact: string, rest?: Iterator<string>): PrettyJson {
+  return { compact, index: new LineIndex(), rest };
+}
+
+/** The least text taken from the pieces at a time: joined in batches, the text is copied a few times only. */
+const LEAST_BATCH = 1 << 16;
+
+/** Adds pieces to the text, as many as it already holds (at least a batch); false when none are left. */
+function extended(json: PrettyJson): boolean {
+  if (!json.rest) return false;
+  const pieces: string[] = [];
+  let length = 0;
+  const wanted = Math.max(LEAST_BATCH, json.compact.length);
+  while (length < wanted) {
+    const next = json.rest.next();
+    if (next.done) break;
+    pieces.push(next.value);
+    length += next.value.length;
+  }
+  if (pieces.length === 0) return false;
+  json.compact += pieces.join('');
+  return true;
 }
 
 /** Scans on until `wanted` lines are indexed or the text ends. */
-function indexLines({ compact, index }: PrettyJson, wanted: number): void {
-  const length = compact.length;
+function indexLines(json: PrettyJson, wanted: number): void {
+  const { index } = json;
+  let { compact } = json;
+  let length = compact.length;
   let { at, depth } = index;
-  while (at < length && index.count < wanted) {
+  while (index.count < wanted) {
+    // The character after an opening bracket is read too: the text runs at least one past `at`.
+    if (at + 1 >= length && extended(json)) {
+      compact = json.compact;
+      length = compact.length;
+    }
+    if (at >= length) break;
     const code = compact.charCodeAt(at);
     if (code === QUOTE) {
       at = afterString(compact, at);
