@@ -3,7 +3,6 @@ import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
 import { showError } from '../../common/feedback';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
-import { deepToRaw } from '../../document/deepToRaw';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import type { PlainObject } from '../../document/plainData';
 import { getCardOptions } from '../../document/ResourceService';
@@ -11,6 +10,7 @@ import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
 import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
+import { useOverrideEditor } from '../../editors/useOverrideEditor';
 import { afterSelection, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
 import { removeRecord } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
@@ -30,8 +30,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
   const selectedPlantType = ref('');
   const editingOverrideData = ref<PlainObject>({});
   const currentPlantClassType = ref('');
-  const overrideEditorVisible = ref(false);
-  const overrideInitialData = ref<PlainObject>({});
+  const overrideEditor = useOverrideEditor(handleOverrideSave);
   const izmEditEnabled = ref(level.FinishMethod === 'IZM');
   let picked: PreSpawnPacket | null = null;
 
@@ -105,8 +104,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
       ElMessage.warning('请先选择要编辑的卡牌类型');
       return;
     }
-    overrideInitialData.value = deepToRaw(editingOverrideData.value);
-    overrideEditorVisible.value = true;
+    overrideEditor.open({ initialData: editingOverrideData.value, classType: currentPlantClassType.value, characterType: selectedPlantType.value });
   }
 
   function handleOverrideSave(override: PlainObject): void {
@@ -118,11 +116,6 @@ export function usePreSpawnEditor(level: LevelDocument) {
       picked = null;
       ElMessage.success('属性覆盖保存成功，可以继续放置卡牌');
     }
-    overrideEditorVisible.value = false;
-  }
-
-  function handleOverrideCancel(): void {
-    overrideEditorVisible.value = false;
   }
 
   return {
@@ -131,8 +124,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
     plantOptions,
     selectedPlantType,
     izmEditEnabled,
-    overrideEditorVisible,
-    overrideInitialData,
+    overrideEditor,
     editingOverrideData,
     currentPlantClassType,
     getPlantOptions,
@@ -141,8 +133,6 @@ export function usePreSpawnEditor(level: LevelDocument) {
     handlePlantClick,
     handleIzmEditToggle,
     openOverrideDialog,
-    handleOverrideSave,
-    handleOverrideCancel,
   };
 }
 

@@ -11,6 +11,7 @@ import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
+import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { useClipboard } from '../../../editors/useClipboard';
 import { ensureList } from '../storedValues';
 import { useOverrideTooltip } from '../useOverrideTooltip';
@@ -97,16 +98,14 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     clearSelection();
   }
 
-  const overrideDialogVisible = ref(false);
-  const currentOverrideData = shallowRef<AttributeOverride>({});
+  const overrideEditor = useOverrideEditor(handleOverrideSave);
 
   function openInlineOverrideDialog(): void {
     if (!currentEditForm.value.zombie) {
       ElMessage.warning('请先选择僵尸');
       return;
     }
-    currentOverrideData.value = presentOverride(currentEditForm.value.override) ?? {};
-    overrideDialogVisible.value = true;
+    overrideEditor.open({ initialData: presentOverride(currentEditForm.value.override), classType: 'zombie', characterType: currentEditForm.value.zombie });
   }
 
   function handleOverrideSave(override: unknown): void {
@@ -119,7 +118,6 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
       newSpawnForm.value = { ...newSpawnForm.value, override: savedOverride(override) };
       ElMessage.success('属性覆盖预设已保存');
     }
-    overrideDialogVisible.value = false;
   }
 
   const tooltip = useOverrideTooltip();
@@ -151,8 +149,12 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     spawnClipboardState: clipboard.state,
     spawnPasteConfirmVisible,
     pendingPasteSpawns,
-    overrideDialogVisible,
-    currentOverrideData,
+    overrideEditor,
+    overrideDialogVisible: computed({
+      get: () => overrideEditor.draft.value !== null,
+      set: (open: boolean) => open || overrideEditor.close(),
+    }),
+    currentOverrideData: computed<AttributeOverride>(() => overrideEditor.draft.value?.initialData ?? {}),
     tooltipVisible: tooltip.visible,
     tooltipTargetElement: tooltip.target,
     tooltipOverride: tooltip.override,
@@ -163,7 +165,7 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     removeZombieSpawn,
     handleSpawnAreaClick,
     openInlineOverrideDialog,
-    handleOverrideSave,
+    handleOverrideSave: overrideEditor.save,
     copyAllFixedSpawns,
     previewPasteFixedSpawns,
     handleSpawnPasteConfirm,
