@@ -6,8 +6,9 @@ import { onDataLoaded } from '../../document/onDataLoaded';
 import { isPlainObject } from '../../document/plainData';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
+import { useRecordAt } from '../../document/useRecordAt';
 import { emptyWave } from './rounds';
-import { editableList, editableRecord, ensureList, ensureRecord } from './storedValues';
+import { editableList, editableRecord, ensureList, ensureRecord } from '../../document/storedValues';
 import { fillWaveListDefaults } from './waveDefaults';
 
 export function useWaveList() {
@@ -20,7 +21,7 @@ export function useWaveList() {
   const distributionToolVisible = ref(false);
   const advancedEditorVisible = ref(false);
 
-  const manager = computed(() => (isPlainObject(pageData.WaveManager) ? (pageData.WaveManager as WaveManager) : null));
+  const manager = useRecordAt<WaveManager>(pageData, 'WaveManager');
   const waveList = computed<WaveEntry[]>(() => {
     const waves = manager.value?.Wave;
     return Array.isArray(waves) ? waves : [];

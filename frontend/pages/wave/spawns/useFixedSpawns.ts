@@ -13,7 +13,7 @@ import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { useClipboard } from '../../../editors/useClipboard';
-import { ensureList } from '../storedValues';
+import { ensureList } from '../../../document/storedValues';
 import { useOverrideTooltip } from '../useOverrideTooltip';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
 

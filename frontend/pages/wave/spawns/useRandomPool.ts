@@ -6,7 +6,7 @@ import { isPlainObject } from '../../../document/plainData';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
-import { ensureList, ensureRecord } from '../storedValues';
+import { ensureList, ensureRecord } from '../../../document/storedValues';
 
 const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
 
