@@ -3,6 +3,7 @@
 // edit of a field until the document holds it and the view has caught up.
 //   node bench/pages/pageBench.mjs [waves] [rounds] [switches]
 import { readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
 import './testBuild.mjs';
 
 const { descendantsOf, launchApp } = await import('../../tests/e2e/harness/app.mjs');
@@ -59,7 +60,8 @@ const EDIT_SCRIPT = `
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function showPage(app, page) {
+/** Shows a page through its menu entry; answers the milliseconds until it is interactive. */
+export async function showPage(app, page) {
   return app.session.executeAsync(SWITCH_SCRIPT, [page.key, page.title, page.ready ?? 'true']);
 }
 
@@ -87,7 +89,7 @@ async function measurePages(app) {
 }
 
 /** Resident memory of the program's web processes, in MB (the page runs in one of them). */
-function webProcessMemory(app) {
+export function webProcessMemory(app) {
   let kilobytes = 0;
   for (const pid of descendantsOf(app.driver.pid)) {
     try {
@@ -111,7 +113,7 @@ async function measureMemory(app) {
   console.log(`web process memory over ${SWITCHES} more switches: ${figures.join(', ')}`);
 }
 
-function row(what, ms, budget) {
+export function row(what, ms, budget) {
   const verdict = ms <= budget ? 'within' : 'OVER';
   return `${what.padEnd(44)} ${ms.toFixed(1).padStart(7)} ms   budget ${String(budget).padStart(3)} ms   ${verdict}`;
 }
@@ -140,4 +142,5 @@ async function main() {
   }
 }
 
-await main();
+// Other benchmarks import the helpers above; only a run of this file measures every page.
+if (process.argv[1] === fileURLToPath(import.meta.url)) await main();

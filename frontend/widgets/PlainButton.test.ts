@@ -30,9 +30,10 @@ describe('PlainButton', () => {
     [{ type: 'danger', circle: true, icon: Plus }, undefined],
     [{ type: 'primary', icon: Plus }, '新增'],
     [{ disabled: true }, '保存'],
+    [{ type: 'danger', size: 'small', link: true }, 'X'],
     [{ size: 'small', loading: true, icon: Plus }, '导入'],
   ] as const)('with %j and the text %j is drawn as Element Plus draws its button', (props, text) => {
-    const slots = text === undefined ? {} : { default: () => text };
+    const slots: Record<string, () => string> = text === undefined ? {} : { default: () => text };
     expect(markup(mount(PlainButton, { props, slots }).element)).toBe(markup(mount(ElButton, { props, slots }).element));
   });
 

@@ -56,6 +56,7 @@ class EditorWindow {
 
  private:
   void build(bool controlled_by_automation);
+  void size_window(bool controlled_by_automation);
   void connect_signals();
   void request_close();
   void destroy_later();
@@ -93,7 +94,6 @@ EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automati
 void EditorWindow::build(bool controlled_by_automation) {
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_title(GTK_WINDOW(window_), std::string(kWindowTitle).c_str());
-  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
   gtk_window_set_position(GTK_WINDOW(window_), GTK_WIN_POS_CENTER);
   if (GObjectPtr<GdkPixbuf> icon{load_icon()}) gtk_window_set_icon(GTK_WINDOW(window_), icon.get());
 
@@ -101,14 +101,25 @@ void EditorWindow::build(bool controlled_by_automation) {
                                        "user-content-manager", bridge_.content_manager(), "is-controlled-by-automation",
                                        controlled_by_automation, nullptr));
   if (composites_in_software()) paint_without_layers(webkit_web_view_get_settings(view_));
-  // A fixed-size window takes the size its content asks for: the page's 1200 × 800.
-  gtk_widget_set_size_request(GTK_WIDGET(view_), kWindowWidth, kWindowHeight);
+  size_window(controlled_by_automation);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   bridge_.attach(view_);
   g_object_set_data_full(G_OBJECT(window_), kEditorWindowKey, this,
                          [](gpointer self) { delete static_cast<EditorWindow*>(self); });
   webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
   gtk_widget_show_all(window_);
+}
+
+void EditorWindow::size_window(bool controlled_by_automation) {
+  if (controlled_by_automation) {
+    // The driver may size the window as a phone's screen to test the narrow layouts; it starts
+    // at the user's size.
+    gtk_window_set_default_size(GTK_WINDOW(window_), kWindowWidth, kWindowHeight);
+    return;
+  }
+  // A fixed-size window takes the size its content asks for: the page's 1200 × 800.
+  gtk_window_set_resizable(GTK_WINDOW(window_), FALSE);
+  gtk_widget_set_size_request(GTK_WIDGET(view_), kWindowWidth, kWindowHeight);
 }
 
 void EditorWindow::connect_signals() {

@@ -1,11 +1,12 @@
 // The seed bank page on the real program: its defaults, the sections of each method, a card
 // row edited through its hot zones and override editor, a conveyor pool built in probability
-// mode and switched to weights, and a complete conveyor level that saves unchanged.
+// mode and switched to weights, emptied number fields, long lists, and a complete conveyor
+// level that saves unchanged.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, pointerClick, waitFor, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, setSwitch, typeNumber } from './harness/widgets.mjs';
 
 let app;
@@ -54,6 +55,14 @@ function clickCardAt(row, n, fraction) {
     [row, n, fraction],
     { what: `card ${n} of ${row}` },
   );
+}
+
+/** Scrolls the element to the middle of the view and clicks it with the pointer, as a person scrolling to it does. */
+async function scrollAndClick(selector) {
+  await waitFor(app, `const element = document.querySelector(arguments[0]); element?.scrollIntoView({ block: 'center' }); return !!element;`, [selector], {
+    what: `${selector} to scroll to`,
+  });
+  await pointerClick(app, selector);
 }
 
 /** Moves the dialog's slider to `value` with the arrow keys, one step at a time. */
@@ -211,6 +220,103 @@ test('a complete conveyor level shown on the page saves with every value it had'
   assert.doesNotMatch(await fileTitle(), /\*/);
   const saved = await saveAs(app, { name: 'complete-saved.json' });
   assert.deepEqual(saved, JSON.parse(fixture('packet-level.json')));
+});
+
+test('an enabled balance pair with an emptied field takes its defaults back, and the file holds both pairs whole', async () => {
+  await openLevel(app, { PacketBank: { Method: 'Conveyor' } }, { name: 'pairs.json' });
+  await openPage(app, 'packet');
+  await pointerClick(app, '.weight-add');
+  await pickOption(app, `${WEIGHT_DIALOG} .weight-card-name`, '寒霜射手');
+  for (const pair of ['upper', 'lower']) {
+    await pointerClick(app, `${WEIGHT_DIALOG} .balance-${pair}`);
+    await waitFor(app, `return document.querySelector('${WEIGHT_DIALOG} .balance-${pair}-rate input')?.disabled === false`, [], { what: `the ${pair} pair to turn on` });
+    for (const field of ['count', 'rate']) await typeNumber(app, `${WEIGHT_DIALOG} .balance-${pair}-${field}`, '');
+  }
+  await pointerClick(app, `${WEIGHT_DIALOG} .weight-card-save`);
+  await waitForMessage(app, '卡牌已添加');
+  const saved = await saveAs(app, { name: 'pairs-saved.json' });
+  assert.deepEqual(saved.PacketBank.ConveyorPreset.Packet, [{ Name: 'FrostPellet', Weight: 20, MaxNum: 9, MaxMagnification: 0.1, MinNum: 3, MinMagnification: 3 }]);
+});
+
+test('emptied timing and cell count fields take their defaults back on leaving: no key is lost and the limit stays on', async () => {
+  const level = {
+    PacketBank: {
+      Method: 'Conveyor',
+      LimitGridPlantNum: 7,
+      ConveyorPreset: { Interval: 5, IntervalMagnification: 0.1, IntervalIncreaseEvery: 2 },
+      RainPreset: { Interval: 2, AliveTime: 9 },
+    },
+  };
+  await openLevel(app, level, { name: 'emptied.json' });
+  await openPage(app, 'packet');
+  for (const field of ['.limit-count', '.conveyor-interval', '.conveyor-every']) await typeNumber(app, `${PAGE} ${field}`, '');
+  await waitForTexts(`${PAGE} .packet-tip`, ['传送带出卡需要等待 8 秒，传送带上每存在 1 张卡牌，等待时间会增加 0.8 秒']);
+  await pickOption(app, `${PAGE} .packet-method`, '种子雨');
+  for (const field of ['.rain-interval', '.rain-alive']) await typeNumber(app, `${PAGE} ${field}`, '');
+  await waitForTexts(`${PAGE} .packet-tip`, ['种子雨每隔 6 秒降落一张卡牌，卡牌在场上存在 30 秒后消失']);
+  await waitFor(app, `return document.querySelector('${PAGE} .limit-switch .el-switch')?.classList.contains('is-checked')`, [], { what: 'the limit switch on' });
+  const saved = await saveAs(app, { name: 'emptied-saved.json' });
+  assert.equal(saved.PacketBank.LimitGridPlantNum, 1);
+  assert.deepEqual(saved.PacketBank.RainPreset, { Interval: 6, AliveTime: 30, Packet: [] });
+});
+
+test('the conveyor tip shows a huge stored interval as stored', async () => {
+  await openLevel(app, { PacketBank: { Method: 'Conveyor', ConveyorPreset: { Interval: 1e308, IntervalMagnification: 0.05, IntervalIncreaseEvery: 1 } } }, { name: 'huge.json' });
+  await openPage(app, 'packet');
+  await waitForTexts(`${PAGE} .packet-tip`, ['传送带出卡需要等待 1e+308 秒，传送带上每存在 1 张卡牌，等待时间会增加 5e+306 秒']);
+  const saved = await saveAs(app, { name: 'huge-saved.json' });
+  assert.equal(saved.PacketBank.ConveyorPreset.Interval, 1e308);
+});
+
+test('the card select beside "添加卡牌" is 300 px wide, with the button on its line', async () => {
+  await openLevel(app, { PacketBank: { Method: 'Preset' } }, { name: 'deck-select.json' });
+  await openPage(app, 'packet');
+  const [width, sameLine] = await waitFor(
+    app,
+    `const select = document.querySelector('.seed-bank .card-select__choice');
+     const button = document.querySelector('.seed-bank .card-select__add-button');
+     if (!select || !button) return false;
+     const [a, b] = [select.getBoundingClientRect(), button.getBoundingClientRect()];
+     return [a.width, b.top < a.bottom && b.left >= a.right];`,
+    [],
+    { what: 'the card select and its button' },
+  );
+  assert.equal(width, 300);
+  assert.ok(sameLine, 'the button stands beside the select');
+});
+
+test('a conveyor level with 10,000 pool cards and 10,000 priority cards: the last row is reached, copied, and every entry is saved', async () => {
+  const names = ['Sunbloom', 'TwinSunbloom', 'PelletShooter', 'SunCap', 'FrostPellet'];
+  const packet = Array.from({ length: 10000 }, (_, at) => ({ Name: names[at % 5], Weight: at + 1, ...(at % 7 === 0 ? { MinNum: 0, MinMagnification: 2 } : {}) }));
+  const priority = Array.from({ length: 10000 }, (_, at) => (at % 3 === 0 ? { PacketName: names[at % 5], Override: { Health: at } } : names[at % 5]));
+  await openLevel(app, { PacketBank: { Method: 'Conveyor', ConveyorPreset: { Packet: packet, PacketPrioritySpawnList: priority } } }, { name: 'long.json' });
+  await openPage(app, 'packet');
+  await scrollAndClick('.preset-packet .list-pager .el-pager li:last-child');
+  await waitForTexts('.weight-table tbody tr:last-child td:nth-child(2)', ['10000']);
+  await scrollAndClick('.weight-table tbody tr:last-child .weight-copy');
+  await waitForMessage(app, '卡牌配置已复制');
+  await waitForTexts('.weight-table tbody tr:last-child td:nth-child(2)', ['10000']);
+  const saved = await saveAs(app, { name: 'long-saved.json' });
+  assert.deepEqual(saved.PacketBank.ConveyorPreset.Packet, [...packet, packet.at(-1)]);
+  assert.deepEqual(saved.PacketBank.ConveyorPreset.PacketPrioritySpawnList, priority);
+});
+
+test('a preset deck of 10,000 cards and a probability pool of 10,000 entries show a page at a time and are saved whole', async () => {
+  const names = ['Sunbloom', 'TwinSunbloom', 'PelletShooter', 'SunCap', 'FrostPellet'];
+  const deck = Array.from({ length: 10000 }, (_, at) => (at % 4 === 0 ? { PacketName: names[at % 5], Override: { Health: at } } : names[at % 5]));
+  await openLevel(app, { PacketBank: { Method: 'Preset', Value: deck } }, { name: 'long-deck.json' });
+  await openPage(app, 'packet');
+  await waitFor(app, `return document.querySelectorAll('.seed-bank .card-cell').length === 50`, [], { what: 'a page of 50 cards' });
+  let saved = await saveAs(app, { name: 'long-deck-saved.json' });
+  assert.deepEqual(saved.PacketBank.Value, deck);
+
+  // Equal shares of distinct cards are saved as equal weights.
+  const pool = Array.from({ length: 10000 }, (_, at) => ({ Name: `${names[at % 5]}${at}`, Probability: -1 }));
+  await openLevel(app, { PacketBank: { Method: 'Rain', RainPreset: { Packet: pool } } }, { name: 'long-pool.json' });
+  await openPage(app, 'packet');
+  await waitFor(app, `return document.querySelectorAll('.chart-row').length === 50`, [], { what: 'a page of 50 chart rows' });
+  saved = await saveAs(app, { name: 'long-pool-saved.json' });
+  assert.deepEqual(saved.PacketBank.RainPreset.Packet, pool.map(({ Name }) => ({ Name, Weight: 1 })));
 });
 
 test('on the mobile layout a seed rain gets a weight card through its dialog', async () => {

@@ -5,12 +5,20 @@
 // and the same road works in the mobile layout.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
-import { click, sleep, waitFor, waitForLayout, waitForMessage, waitForCount as waitForShownCount } from './harness/page.mjs';
+import {
+  click,
+  pointerClick,
+  sleep,
+  waitFor,
+  waitForLayout,
+  waitForMessage,
+  waitForCount as waitForShownCount,
+} from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber, typeText } from './harness/widgets.mjs';
 
 let app;
@@ -64,7 +72,8 @@ async function waitForTemplates(check, what) {
   }
 }
 
-async function openTemplateSelect() {
+/** Opens the template select and waits for its entries: every template, or the first `shown`. */
+async function openTemplateSelect(shown) {
   await waitFor(
     app,
     `const select = document.querySelector('${TOOL} .dist-template-select');
@@ -72,7 +81,11 @@ async function openTemplateSelect() {
      if (select.querySelector('input').getAttribute('aria-expanded') !== 'true') select.querySelector('.el-select__wrapper').click();
      return true;`,
   );
-  await waitForCount(`${TEMPLATE_OPTIONS} .el-select-dropdown__item`, templatesFile()?.length ?? 0);
+  await waitForCount(`${TEMPLATE_OPTIONS} .el-select-dropdown__item`, shown ?? templatesFile()?.length ?? 0);
+  // The options drop down: a pointer aimed at them while they move misses.
+  await waitFor(app, `return document.querySelector('${TEMPLATE_OPTIONS}')?.getAnimations({ subtree: true }).length === 0`, [], {
+    what: 'the template options at rest',
+  });
 }
 
 async function addToPool(label, count) {
@@ -225,6 +238,107 @@ test('found by type over a round, batch-edited, then the inverted hits deleted',
   assert.deepEqual(spawnsOf(saved), [[], [], [normal(1, 3), normal(1, 3), normal(1, 3)], [normal(1, 3)]]);
 });
 
+const TEMPLATES_FILE = 'zombie_distribution_templates.json';
+
+/** Starts the editor again over a template file holding `templates`, with `level` on the wave page. */
+async function freshTool(templates, level = ROUND_LEVEL) {
+  mkdirSync(join(app.dataDir, 'templates'), { recursive: true });
+  writeFileSync(join(app.dataDir, 'templates', TEMPLATES_FILE), JSON.stringify(templates));
+  await app.restart();
+  await waitForLayout(app);
+  await openLevel(app, level, { name: `fresh-${Date.now()}.json` });
+  await openPage(app, 'wave');
+  await openTool('.wave-distribution-open', TOOL);
+}
+
+/** Presses keys on whatever has the focus, as the keyboard does; a string types its letters. */
+function keys(...presses) {
+  const actions = presses.flatMap((press) => [...press]).flatMap((value) => [
+    { type: 'keyDown', value },
+    { type: 'keyUp', value },
+  ]);
+  return app.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+}
+const ENTER = '\uE007';
+const ESCAPE = '\uE00C';
+
+const flatCurve = [{ x: 0, y: 0.5 }, { x: 1, y: 0.5 }];
+const stored = (id, name, zombiePool = [{ zombie: 'ZombieNormal', count: 2 }]) => ({ id, name, zombiePool, intensityCurve: flatCurve, createdAt: 'c' });
+
+test('a round with waves that cannot take spawns is refused, naming them, and the level stays as it was', async () => {
+  const odd = { WaveManager: { FlagWaveInterval: 4, Wave: [{ Spawn: 'x' }, null, { Spawn: { a: 1 } }, {}, {}] } };
+  await freshTool([], odd);
+  const before = await saveAs(app, { name: 'odd-before.json' });
+  await addToPool('普通僵尸', 8);
+  await waitForCount('.dist-pool-entry', 1);
+  await pointerClick(app, '.distribution-start');
+  await waitForMessage(app, '第1波、第2波、第3波的出怪配置不是可编辑的格式，无法写入固定出怪；未做任何修改');
+  await closeDialog(TOOL);
+  assert.deepEqual(await saveAs(app, { name: 'odd-after.json' }), before);
+});
+
+test('a template with entries of another shape loads without them, says how many, and distributes', async () => {
+  const junk = stored('1', '坏', [{ zombie: 'ZombieNormal', count: 'abc' }, null, 5, { zombie: 'ZombieCone', count: 3 }]);
+  await freshTool([junk]);
+  await openTemplateSelect();
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item`);
+  await waitForMessage(app, '已加载模板"坏"');
+  await waitForMessage(app, '模板中有3个无效的僵尸条目，已忽略');
+  await waitForCount('.dist-pool-entry', 1);
+  await pointerClick(app, '.distribution-start');
+  await waitForMessage(app, '成功散布了 3 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度100)\n第2波: 2个僵尸(平均强度100)');
+  // The stored template keeps what it held.
+  assert.deepEqual(templatesFile(), [junk]);
+  await closeDialog(TOOL);
+  assert.deepEqual(spawnsOf(await saveAs(app, { name: 'junk-template.json' })).slice(0, 2), [[cone], [cone, cone]]);
+});
+
+test('"编辑" puts the focus in the name with its text selected: typing, Enter and Esc need no click first', async () => {
+  await freshTool([stored('1', 'Alpha'), stored('2', 'Gamma')]);
+  await openTemplateSelect();
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item:first-child .dist-template-rename`);
+  await waitForCount(`${TEMPLATE_OPTIONS} .dist-template-name-input`, 1);
+  await keys('Beta', ENTER);
+  await waitForMessage(app, '模板名称已更新');
+  await waitForTemplates((list) => list[0].name === 'Beta', 'renamed to Beta');
+  await openTemplateSelect();
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item:nth-child(2) .dist-template-rename`);
+  await waitForCount(`${TEMPLATE_OPTIONS} .dist-template-name-input`, 1);
+  await keys('Delta', ESCAPE);
+  await waitForCount(`${TEMPLATE_OPTIONS} .dist-template-name-input`, 0);
+  assert.deepEqual(await app.session.executeSync(`return [...document.querySelectorAll('${TEMPLATE_OPTIONS} .dist-template-name')].map((e) => e.textContent)`), [
+    'Beta',
+    'Gamma',
+  ]);
+  assert.deepEqual(templatesFile().map((each) => each.name), ['Beta', 'Gamma']);
+  await closeDialog(TOOL);
+});
+
+test('3,000 templates are listed a page at a time; the last one loads, and saving one more keeps every other as it was', async () => {
+  const many = Array.from({ length: 3000 }, (_, i) => stored(String(1_000 + i), `模板${i}`, [{ zombie: 'ZombieNormal', count: (i % 9) + 1 }]));
+  await freshTool(many);
+  await openTemplateSelect(50);
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-pager li:last-child`);
+  await waitFor(app, `return [...document.querySelectorAll('${TEMPLATE_OPTIONS} .dist-template-name')].at(-1)?.textContent === '模板2999'`, [], {
+    what: 'the last page of templates',
+  });
+  // Scrolled to, as the wheel does, then chosen.
+  await app.session.executeSync(`document.querySelector('${TEMPLATE_OPTIONS} .el-select-dropdown__item:last-child').scrollIntoView({ block: 'nearest' })`);
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item:last-child`);
+  await waitForMessage(app, '已加载模板"模板2999"');
+  await waitFor(app, `return document.querySelector('${TOOL} .dist-pool-entry-count input')?.value === '3'`);
+  const elements = await app.session.executeSync("return document.getElementsByTagName('*').length");
+  assert.ok(elements < 20_000, `${elements} elements on the page`);
+  await click(app, '.dist-template-save-open');
+  await typeText(app, '.dist-template-save-name', '新');
+  await click(app, '.dist-template-save-confirm');
+  await waitForMessage(app, '模板"新"保存成功');
+  const saved = await waitForTemplates((list) => list.length === 3001, '3,001 templates');
+  assert.deepEqual(saved.slice(0, 3000), many);
+  assert.deepEqual(saved[3000].zombiePool, [{ zombie: 'ZombieNormal', count: 3 }]);
+  await closeDialog(TOOL);
+});
+
 test('the mobile layout clears a round, distributes and deletes a found spawn the same way', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);
@@ -258,4 +372,31 @@ test('the mobile layout clears a round, distributes and deletes a found spawn th
   await closeDialog(FIND);
   const saved = await saveAs(app, { name: 'mobile.json' });
   assert.deepEqual(spawnsOf(saved), [[], [normal()], [], []]);
+});
+
+test('the mobile pool shows its entries, and their count, override and remove buttons take the pointer', async () => {
+  await openTool('.wave-distribution-open', TOOL);
+  await addToPool('路障僵尸', 1);
+  await waitForMessage(app, '僵尸已添加到散布池');
+  const entries = await app.session.executeSync(`return document.querySelectorAll('${TOOL} .dist-pool-entry').length`);
+  assert.ok(entries >= 2, `${entries} entries`);
+  // Every entry lies within the list's visible box.
+  const hidden = await app.session.executeSync(
+    `const list = document.querySelector('${TOOL} .dist-pool-list').getBoundingClientRect();
+     return [...document.querySelectorAll('${TOOL} .dist-pool-entry')]
+       .map((entry) => entry.getBoundingClientRect())
+       .filter((box) => box.top < list.top || box.bottom > list.bottom).length;`,
+  );
+  assert.equal(hidden, 0);
+  const last = `${TOOL} .dist-pool-entry:nth-child(${entries})`;
+  await pointerClick(app, `${last} .el-input-number__increase`);
+  await waitFor(app, `return document.querySelector('${last} .dist-pool-entry-count input')?.value === '2'`, [], { what: 'the count raised to 2' });
+  await pointerClick(app, `${last} .dist-pool-entry-override`);
+  await waitForCount('.override-editor', 1);
+  await click(app, '.override-editor .override-cancel');
+  await waitGone('.override-editor');
+  await pointerClick(app, `${last} .dist-pool-entry-remove`);
+  await waitForMessage(app, '僵尸已从散布池移除');
+  await waitForCount(`${TOOL} .dist-pool-entry`, entries - 1);
+  await closeDialog(TOOL);
 });

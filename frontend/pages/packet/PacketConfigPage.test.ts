@@ -253,6 +253,26 @@ describe('the card pool', () => {
     expect(bank().$PresetPacket).toEqual(pool);
   });
 
+  const many = <T>(make: (at: number) => T) => Array.from({ length: 120 }, (_, at) => make(at));
+  it.each([
+    ['weight pool', { Method: 'Conveyor', $PresetPacket: many((at) => ({ Name: 'Peashooter', Weight: at + 1 })) }, '.weight-table tbody tr'],
+    ['probability pool', { Method: 'Rain', $PresetPacket: many((at) => ({ Name: `P${at}`, Probability: -1 })) }, '.chart-row'],
+    ['priority list', { Method: 'Conveyor', ConveyorPreset: { PacketPrioritySpawnList: many(() => ({ PacketName: 'Sunflower' })) } }, '.conveyor-priority .card-cell'],
+    ['preset deck', { Method: 'Preset', Value: many(() => ({ PacketName: 'Sunflower' })) }, '.seed-bank .card-cell'],
+  ])('draws a long %s a page at a time', async (_list, packetBank, rows) => {
+    const wrapper = await showPacketPage({ PacketBank: packetBank });
+    await vi.waitFor(() => expect(wrapper.findAll(rows)).toHaveLength(50));
+    expect(wrapper.find('.list-pager').exists()).toBe(true);
+  });
+
+  it('shows the last page, where a copied row went', async () => {
+    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', $PresetPacket: many((at) => ({ Name: 'Peashooter', Weight: at + 1 })) } });
+    await click(wrapper, '.weight-copy');
+    const weights = wrapper.findAll('.weight-table tbody tr td:nth-child(2)').map((cell) => cell.text());
+    expect(weights).toEqual([...many((at) => String(at + 1)).slice(100), '1']);
+    expect((bank().$PresetPacket as unknown[]).at(-1)).toEqual({ Name: 'Peashooter', Weight: 1 });
+  });
+
   it('shows a pool of a shape it cannot edit read-only', async () => {
     const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', $PresetPacket: { Name: 'x' } as never } });
     expect(wrapper.find('.preset-packet .unknown-section').exists()).toBe(true);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PlainObject } from '../../document/plainData';
-import { conveyorTip, methodView, rainTip, ratePercent, rateOfPercent, readSwitches, shownNumber, writeSwitch, type SwitchKey } from './basicSettings';
+import { conveyorTip, methodView, rainTip, ratePercent, rateOfPercent, readSwitches, shownNumber, shownProduct, writeSwitch, type SwitchKey } from './basicSettings';
 
 describe('methodView', () => {
   it.each([
@@ -64,16 +64,30 @@ describe('tips', () => {
     [{ Interval: 8, IntervalMagnification: 0.05, IntervalIncreaseEvery: 2 }, '传送带出卡需要等待 8 秒，传送带上每存在 2 张卡牌，等待时间会增加 0.4 秒'],
     [{ Interval: 8.4, IntervalMagnification: 0.15, IntervalIncreaseEvery: 1 }, '传送带出卡需要等待 8.4 秒，传送带上每存在 1 张卡牌，等待时间会增加 1.26 秒'],
     [{ Interval: 8.399999999999, IntervalMagnification: 0 }, '传送带每次出卡需要等待 8.4 秒'],
+    [{ Interval: 1e308, IntervalMagnification: 0 }, '传送带每次出卡需要等待 1e+308 秒'],
+    [{ Interval: 1e308, IntervalMagnification: 5, IntervalIncreaseEvery: 1 }, '传送带出卡需要等待 1e+308 秒，传送带上每存在 1 张卡牌，等待时间会增加 5e+308 秒'],
+    [{ Interval: 1e20, IntervalMagnification: 0.5, IntervalIncreaseEvery: 1e300 }, '传送带出卡需要等待 100000000000000000000 秒，传送带上每存在 1e+300 张卡牌，等待时间会增加 50000000000000000000 秒'],
   ])('conveyor %j', (conveyor, tip) => expect(conveyorTip(conveyor)).toBe(tip));
 
-  it('rain', () => {
-    expect(rainTip({ Interval: 6, AliveTime: 30 })).toBe('种子雨每隔 6 秒降落一张卡牌，卡牌在场上存在 30 秒后消失');
-  });
+  it.each([
+    [{ Interval: 6, AliveTime: 30 }, '种子雨每隔 6 秒降落一张卡牌，卡牌在场上存在 30 秒后消失'],
+    [{ Interval: 1e308, AliveTime: -1.7976931348623157e308 }, '种子雨每隔 1e+308 秒降落一张卡牌，卡牌在场上存在 -1.7976931348623157e+308 秒后消失'],
+  ])('rain %j', (rain, tip) => expect(rainTip(rain)).toBe(tip));
 
   it.each([
     [0.30000000000000004, '0.3'],
     [12, '12'],
     ['x', 'x'],
     [undefined, ''],
+    [1e308, '1e+308'],
+    [123456789012.345, '123456789012.345'],
   ])('%s shows as %s', (value, shown) => expect(shownNumber(value)).toBe(shown));
+
+  it.each([
+    [8, 0.05, '0.4'],
+    [1e308, 0.05, '5e+306'],
+    [1e308, 5, '5e+308'],
+    [1.5e308, 8, '1.2e+309'],
+    [-1e308, 5, '-5e+308'],
+  ])('%s × %s shows as %s', (a, b, shown) => expect(shownProduct(a, b)).toBe(shown));
 });

@@ -39,11 +39,14 @@ const FLAGS: Record<Exclude<SwitchKey, 'limit'>, [string, boolean]> = {
   column: ['PlantColumn', true],
 };
 
+/** The cell count a limit starts from: turning the limit on, or emptying its count, gives it. */
+export const LIMITED_CELLS = 1;
+
 /** What flipping a switch writes: a flag stands while on and goes when off. */
 export function writeSwitch(bank: PlainObject, key: SwitchKey, on: boolean): void {
   if (key === 'limit') {
     if (!on) bank.LimitGridPlantNum = -1;
-    else if (bank.LimitGridPlantNum === -1) bank.LimitGridPlantNum = 1;
+    else if (bank.LimitGridPlantNum === -1) bank.LimitGridPlantNum = LIMITED_CELLS;
     return;
   }
   const [field, value] = FLAGS[key];
@@ -61,17 +64,39 @@ export function rateOfPercent(percent: unknown): number {
   return typeof percent === 'number' ? percent / 100 : 0;
 }
 
-/** A number as a tip shows it: rounded, so float noise such as 8.399999 never shows. */
+// Beyond this, rounding to six decimals would itself add noise (or overflow), and there is none to hide.
+const ROUNDED_BELOW = 1e9;
+
+/** A number as a tip shows it: rounded, so float noise such as 8.399999 never shows; a huge one as stored. */
 export function shownNumber(value: unknown): string {
-  return typeof value === 'number' && Number.isFinite(value) ? String(Math.round(value * 1e6) / 1e6) : String(value ?? '');
+  if (typeof value === 'number' && Math.abs(value) < ROUNDED_BELOW) return String(Math.round(value * 1e6) / 1e6);
+  return String(value ?? '');
+}
+
+/** A computed number without its float noise: six decimals at everyday sizes, fifteen digits beyond. */
+function shownResult(value: number): string {
+  return Math.abs(value) < ROUNDED_BELOW ? shownNumber(value) : String(Number(value.toPrecision(15)));
+}
+
+/** The product of two stored numbers as a tip shows it, also where a double cannot hold it. */
+export function shownProduct(a: number, b: number): string {
+  const product = a * b;
+  if (Number.isFinite(product) || !Number.isFinite(a) || !Number.isFinite(b)) return shownResult(product);
+  // Multiply the mantissas and add the exponents, as written in scientific notation.
+  const [mantissaA, exponentA] = a.toExponential().split('e').map(Number);
+  const [mantissaB, exponentB] = b.toExponential().split('e').map(Number);
+  let mantissa = mantissaA * mantissaB;
+  let exponent = exponentA + exponentB;
+  if (Math.abs(mantissa) >= 10) [mantissa, exponent] = [mantissa / 10, exponent + 1];
+  return `${shownNumber(mantissa)}e+${exponent}`;
 }
 
 export function conveyorTip(conveyor: PlainObject): string {
   const percent = ratePercent(conveyor);
   const interval = shownNumber(conveyor.Interval);
   if (percent === 0) return `传送带每次出卡需要等待 ${interval} 秒`;
-  const growth = typeof conveyor.Interval === 'number' ? (conveyor.Interval * percent) / 100 : Number.NaN;
-  return `传送带出卡需要等待 ${interval} 秒，传送带上每存在 ${shownNumber(conveyor.IntervalIncreaseEvery)} 张卡牌，等待时间会增加 ${shownNumber(growth)} 秒`;
+  const growth = typeof conveyor.Interval === 'number' ? shownProduct(conveyor.Interval, percent / 100) : 'NaN';
+  return `传送带出卡需要等待 ${interval} 秒，传送带上每存在 ${shownNumber(conveyor.IntervalIncreaseEvery)} 张卡牌，等待时间会增加 ${growth} 秒`;
 }
 
 export function rainTip(rain: PlainObject): string {

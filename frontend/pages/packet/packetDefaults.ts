@@ -8,14 +8,18 @@ import type { LevelDocument } from '../../document/types';
 /** The seed bank, created when absent; null when the file holds something that is no record. */
 export const ensureBank = (level: LevelDocument): PlainObject | null => ensureRecord(level, 'PacketBank');
 
+/** The belt's and the rain's timing where the file gives none; an emptied field takes these back. */
+export const CONVEYOR_DEFAULTS = { Interval: 8, IntervalMagnification: 0, IntervalIncreaseEvery: 1 };
+export const RAIN_DEFAULTS = { Interval: 6, AliveTime: 30 };
+
 export function fillBasicDefaults(level: LevelDocument): void {
   const bank = ensureBank(level);
   if (!bank) return;
   fillAbsent(bank, { Method: 'Noone', LimitGridPlantNum: -1 });
   const conveyor = ensureRecord(bank, 'ConveyorPreset');
-  if (conveyor) fillAbsent(conveyor, { Interval: 8, IntervalMagnification: 0, IntervalIncreaseEvery: 1 });
+  if (conveyor) fillAbsent(conveyor, CONVEYOR_DEFAULTS);
   const rain = ensureRecord(bank, 'RainPreset');
-  if (rain) fillAbsent(rain, { Interval: 6, AliveTime: 30 });
+  if (rain) fillAbsent(rain, RAIN_DEFAULTS);
 }
 
 /** Fills `key` of the seed bank, or of a record below it, with an empty list where absent. */

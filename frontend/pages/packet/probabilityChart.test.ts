@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PlainObject } from '../../document/plainData';
-import { baseNameOf, chartRows } from './probabilityChart';
+import { baseNameOf, chartOrder, chartRowsAt } from './probabilityChart';
 
 const LABELS: Record<string, string> = { A: '甲', B: '乙', '#t': '类' };
 const labelOf = (name: unknown) => LABELS[name as string] ?? String(name);
@@ -9,9 +9,10 @@ const entries = (spec: string): PlainObject[] =>
     const [Name, value] = part.replaceAll('~', ' ').split(':');
     return { Name, Probability: /^-?\d+(\.\d+)?$/.test(value) ? Number(value) : value };
   });
+const chartRows = (pool: PlainObject[], labels: typeof labelOf) => chartRowsAt(pool, chartOrder(pool), labels);
 const shown = (spec: string) => chartRows(entries(spec), labelOf).map((row) => `${row.label}${row.inherits ? '↑' : ` ${row.percentText}`}`);
 
-describe('chartRows', () => {
+describe('chart rows in order', () => {
   it.each([
     ['a fixed entry and two shares', 'A:50 B:-1 C:-1', ['甲 50%', '乙 25%', 'C 25%']],
     ['three shares', 'A:-1 B:-1 C:-1', ['甲 33.33%', '乙 33.33%', 'C 33.33%']],

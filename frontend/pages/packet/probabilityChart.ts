@@ -19,25 +19,56 @@ export interface ChartRow {
 
 const round2 = (value: number) => Math.round(value * 100) / 100;
 
+type BaseResolver = (entry: PlainObject) => string | null;
+
+/**
+ * Resolves inheritance chains to their base names. Where a chain from a name ends depends only
+ * on that name (the first entry holding it), so each name is followed once: a pool of long
+ * chains costs its length, not its square.
+ */
+function baseResolver(pool: readonly PlainObject[]): BaseResolver {
+  const firstNamed = new Map<unknown, PlainObject>();
+  for (const entry of pool) if (!firstNamed.has(entry.Name)) firstNamed.set(entry.Name, entry);
+  const baseFrom = new Map<string, string | null>();
+  return (entry) => {
+    let name = inheritTarget(entry.Probability);
+    if (name !== null && baseFrom.has(name)) return baseFrom.get(name) ?? null;
+    const path = new Set<string>();
+    let base: string | null = null;
+    while (name !== null) {
+      if (baseFrom.has(name)) {
+        base = baseFrom.get(name) ?? null;
+        break;
+      }
+      if (path.has(name)) break;
+      path.add(name);
+      const named = firstNamed.get(name);
+      if (!named) break;
+      const next = inheritTarget(named.Probability);
+      if (next === null) {
+        base = name;
+        break;
+      }
+      name = next;
+    }
+    for (const step of path) baseFrom.set(step, base);
+    return base;
+  };
+}
+
 /** The name of the entry at the end of an inheritance chain, or null for a dead end or a cycle. */
 export function baseNameOf(pool: readonly PlainObject[], entry: PlainObject): string | null {
-  const visited = new Set<string>();
-  let name = inheritTarget(entry.Probability);
-  while (name !== null) {
-    if (visited.has(name)) return null;
-    visited.add(name);
-    const named = pool.find((candidate) => candidate.Name === name);
-    if (!named) return null;
-    const next = inheritTarget(named.Probability);
-    if (next === null) return name;
-    name = next;
-  }
-  return null;
+  return baseResolver(pool)(entry);
+}
+
+function percentOf(entry: PlainObject, share: number): number {
+  const mode = shareModeOf(entry.Probability);
+  return mode === 'equal' ? round2(share) : mode === 'fixed' ? fixedPercent(entry.Probability) : 0;
 }
 
 function rowOf(entry: PlainObject, index: number, share: number, labelOf: (name: unknown) => string): ChartRow {
   const mode = shareModeOf(entry.Probability);
-  const percent = mode === 'equal' ? round2(share) : mode === 'fixed' ? fixedPercent(entry.Probability) : 0;
+  const percent = percentOf(entry, share);
   const row: ChartRow = {
     index,
     label: labelOf(entry.Name),
@@ -64,6 +95,7 @@ function groupsOf(pool: readonly PlainObject[]): Group[] {
     if (!group) byName.set(name, (group = { rows: [] }));
     return group;
   };
+  const baseOf = baseResolver(pool);
   pool.forEach((entry, index) => {
     if (shareModeOf(entry.Probability) === 'inherit') return;
     const group = groupNamed(entry.Name);
@@ -71,26 +103,33 @@ function groupsOf(pool: readonly PlainObject[]): Group[] {
   });
   pool.forEach((entry, index) => {
     if (shareModeOf(entry.Probability) !== 'inherit') {
-      if (groupNamed(entry.Name).base !== index) groupNamed(entry.Name).rows.push(index);
+      const group = groupNamed(entry.Name);
+      if (group.base !== index) group.rows.push(index);
       return;
     }
-    const base = baseNameOf(pool, entry);
+    const base = baseOf(entry);
     if (base === null) groups.push({ rows: [index] });
     else groupNamed(base).rows.push(index);
   });
   return [...byName.values(), ...groups];
 }
 
-/** The chart's rows in display order. */
-export function chartRows(pool: readonly PlainObject[], labelOf: (name: unknown) => string): ChartRow[] {
+/** The pool positions in display order. */
+export function chartOrder(pool: readonly PlainObject[]): number[] {
   const share = restShare(pool);
-  const rows = pool.map((entry, index) => rowOf(entry, index, share, labelOf));
   const keyed = groupsOf(pool).map((group) => ({
     group,
-    percent: group.base === undefined ? 0 : rows[group.base].percent,
+    percent: group.base === undefined ? 0 : percentOf(pool[group.base], share),
     basePosition: group.base ?? Infinity,
-    firstPosition: Math.min(group.base ?? Infinity, ...group.rows),
+    // The rows are in list order; a spread of a long group would overflow the stack.
+    firstPosition: Math.min(group.base ?? Infinity, group.rows[0] ?? Infinity),
   }));
   keyed.sort((a, b) => b.percent - a.percent || a.basePosition - b.basePosition || a.firstPosition - b.firstPosition);
-  return keyed.flatMap(({ group }) => [...(group.base === undefined ? [] : [group.base]), ...group.rows].map((index) => rows[index]));
+  return keyed.flatMap(({ group }) => (group.base === undefined ? group.rows : [group.base, ...group.rows]));
+}
+
+/** The rows of the given pool positions: a chart draws only those on screen. */
+export function chartRowsAt(pool: readonly PlainObject[], positions: readonly number[], labelOf: (name: unknown) => string): ChartRow[] {
+  const share = restShare(pool);
+  return positions.map((index) => rowOf(pool[index], index, share, labelOf));
 }

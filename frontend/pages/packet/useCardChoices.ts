@@ -1,7 +1,7 @@
 import { computed } from 'vue';
 import { buildCardOptions, buildTagOptions } from '../../document/cardOptions';
 import { useResources } from '../../document/useResources';
-import { nameLabel } from './cardLabels';
+import { nameLabels } from './cardLabels';
 
 const CARD_TYPES = ['plant', 'zombie', 'item'];
 
@@ -16,6 +16,7 @@ export function useCardChoices({ tags = false } = {}) {
   });
   const cards = computed(() => (options.value ? buildCardOptions(options.value, CARD_TYPES) : []));
   const tagGroups = computed(() => (tags && options.value ? buildTagOptions(options.value) : []));
-  const labelOf = (name: unknown) => nameLabel(cards.value, tagGroups.value, name);
+  const labels = computed(() => nameLabels(cards.value, tagGroups.value));
+  const labelOf = (name: unknown) => labels.value(name);
   return { cards, tags: tagGroups, labelOf };
 }

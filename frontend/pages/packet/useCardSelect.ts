@@ -4,6 +4,7 @@ import type { PlainObject } from '../../document/plainData';
 import type { CardRef } from '../../document/types';
 import { objectOverrideMerge } from '../../editors/overrideMerge';
 import { useOverrideEditor } from '../../editors/useOverrideEditor';
+import { usePagedList } from '../../widgets/usePagedList';
 import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
 import { cardClassOf } from './cardClass';
 
@@ -12,11 +13,15 @@ export interface CardSelectProps {
   unique: boolean;
 }
 
-/** The card row's state: the chosen card, the hover marker and the override editor of one card. */
+/**
+ * The card row's state: the chosen card, the hover marker, the override editor of one card and
+ * the page of cards on screen (a deck may hold thousands). Positions count over all shown cards.
+ */
 export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) => void) {
   const chosen = ref('');
   const hover = ref<{ position: number; side: CardSide } | null>(null);
   const shown = computed(() => shownCards(props.modelValue, props.unique));
+  const pages = usePagedList(() => shown.value);
   let editedIndex = -1;
   const overrideEditor = useOverrideEditor(saveOverride);
 
@@ -27,6 +32,7 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
     }
     update(withCardAdded(props.modelValue, chosen.value));
     chosen.value = '';
+    pages.showLast();
   }
 
   function remove(index: number): void {
@@ -67,5 +73,5 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
     ElMessage.success('卡牌覆盖属性已保存');
   }
 
-  return { chosen, hover, shown, add, remove, track, click, overrideEditor };
+  return { chosen, hover, shown, pages, add, remove, track, click, overrideEditor };
 }

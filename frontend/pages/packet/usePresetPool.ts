@@ -1,14 +1,20 @@
 import { computed } from 'vue';
+import { plainOf } from '../../document/observedData';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 import { usePacketBank } from './usePacketBank';
 
-/** The random card pool of the page state: the list or [], each new list stored into the seed bank. */
+/**
+ * The random card pool of the page state: the list or [], each new list stored into the seed bank.
+ * It is read as plain data: a pool may hold thousands of cards, and a reactive proxy for each one
+ * that a whole-list read touches costs far more than the read. Every change stores a new list,
+ * which is what the views follow.
+ */
 export function usePresetPool() {
   const { level, bank } = usePacketBank();
   const pool = computed<PlainObject[]>({
     get: () => {
       const list = bank.value?.$PresetPacket;
-      return Array.isArray(list) ? (list as PlainObject[]) : [];
+      return Array.isArray(list) ? (plainOf(list) as PlainObject[]) : [];
     },
     set: (list) => {
       if (bank.value) bank.value.$PresetPacket = list;

@@ -2,7 +2,8 @@ import { ElMessage } from 'element-plus';
 import { computed, shallowRef } from 'vue';
 import { hasOwn, type PlainObject } from '../../document/plainData';
 import { deepToRaw } from '../../document/deepToRaw';
-import { chartRows } from './probabilityChart';
+import { usePagedList } from '../../widgets/usePagedList';
+import { chartOrder, chartRowsAt } from './probabilityChart';
 import { acceptEntry, deleteEntry, type PoolEdit } from './probabilityEdits';
 import { allowedMaximum } from './probabilityShares';
 import { useCardChoices } from './useCardChoices';
@@ -19,11 +20,23 @@ interface ProbabilityEdit {
 
 const IDLE: ProbabilityEdit = { open: false, index: -1, data: {}, adding: false, max: 100 };
 
-/** The chart's rows, its edit state and what it does with the dialog's answers. */
+/** The chart's rows, a page at a time, its edit state and what it does with the dialog's answers. */
 export function useProbabilityChart() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const { cards, tags, labelOf } = useCardChoices({ tags: true });
-  const rows = computed(() => chartRows(entries.value, labelOf));
+  // The order needs every entry; rows are built for the page on screen only.
+  const order = computed(() => chartOrder(entries.value));
+  const pages = usePagedList(() => order.value);
+  const rows = computed(() => chartRowsAt(entries.value, pages.shown.value, labelOf));
+  // A row keeps its key while entries before it come and go: only the row that changed animates.
+  const keys = new WeakMap<object, number>();
+  let lastKey = 0;
+  const keyOf = (index: number): number => {
+    const entry = pool.value[index];
+    if (typeof entry !== 'object' || entry === null) return -1 - index;
+    if (!keys.has(entry)) keys.set(entry, ++lastKey);
+    return keys.get(entry) as number;
+  };
   const edit = shallowRef<ProbabilityEdit>(IDLE);
 
   function add(): void {
@@ -37,6 +50,12 @@ export function useProbabilityChart() {
     edit.value = { open: true, index, data, adding: false, max: allowedMaximum(entries.value, index) };
   }
 
+  /** Shows the page holding an entry's row: the chart sorts rows, so a new or changed one may land anywhere. */
+  function showEntry(index: number): void {
+    const at = order.value.indexOf(index);
+    if (at >= 0) pages.page.value = Math.floor(at / pages.pageSize) + 1;
+  }
+
   /** Makes the change an answer asks for; false when it was refused. */
   function apply(change: PoolEdit, entry?: PlainObject): boolean {
     if (change.kind === 'refuse') {
@@ -44,8 +63,14 @@ export function useProbabilityChart() {
       return false;
     }
     if (change.kind === 'remove') pool.value = pool.value.filter((_entry, at) => at !== change.index);
-    if (change.kind === 'append' && entry) pool.value = [...pool.value, entry];
-    if (change.kind === 'replace' && entry) pool.value = pool.value.map((old, at) => (at === change.index ? entry : old));
+    if (change.kind === 'append' && entry) {
+      pool.value = [...pool.value, entry];
+      showEntry(pool.value.length - 1);
+    }
+    if (change.kind === 'replace' && entry) {
+      pool.value = pool.value.map((old, at) => (at === change.index ? entry : old));
+      showEntry(change.index);
+    }
     ElMessage.success(change.message);
     return true;
   }
@@ -62,5 +87,5 @@ export function useProbabilityChart() {
     edit.value = IDLE;
   }
 
-  return { pool, rows, cards, tags, addLabel, emptyLabel, edit, add, editRow, remove, accept, cancel };
+  return { pool, rows, pages, keyOf, cards, tags, addLabel, emptyLabel, edit, add, editRow, remove, accept, cancel };
 }

@@ -1,7 +1,7 @@
 import { computed, reactive, watch } from 'vue';
 import type { PlainObject } from '../../document/plainData';
 import type { CardOptionGroup } from '../../document/resourceTypes';
-import { nameLabel } from './cardLabels';
+import { nameLabels } from './cardLabels';
 import {
   chooseKind,
   chooseShareMode,
@@ -18,6 +18,7 @@ import type { ShareMode } from './probabilityShares';
 import { useCardClass } from './useCardClass';
 
 export interface ProbabilityDialogProps {
+  visible: boolean;
   packetData: PlainObject;
   maxProbability: unknown;
   tagOptions: CardOptionGroup[];
@@ -35,8 +36,12 @@ export function useProbabilityForm(props: ProbabilityDialogProps) {
     { deep: true },
   );
 
-  const inheritable = computed(() => inheritableNames(props.existingPackets, form.Name));
-  const targets = computed(() => inheritable.value.map((name) => ({ value: name, label: nameLabel(props.cardOptions, props.tagOptions, name) })));
+  // Every name of a pool of thousands: gathered only while the dialog is shown.
+  const inheritable = computed(() => (props.visible ? inheritableNames(props.existingPackets, form.Name) : []));
+  const targets = computed(() => {
+    const labelOf = nameLabels(props.cardOptions, props.tagOptions);
+    return inheritable.value.map((name) => ({ value: name, label: labelOf(name) }));
+  });
   watch(max, (value) => fitMaximum(form, value));
   watch([() => form.Name, () => form.mode, inheritable], () => fitTarget(form, inheritable.value));
 

@@ -2,6 +2,7 @@ import { ElMessage } from 'element-plus';
 import { shallowRef } from 'vue';
 import type { PlainObject } from '../../document/plainData';
 import type { WeightCard } from '../../document/types';
+import { usePagedList } from '../../widgets/usePagedList';
 import { editCopyOf, newWeightCard, rowCopyOf } from './weightCards';
 import { usePresetPool } from './usePresetPool';
 
@@ -15,9 +16,10 @@ interface WeightEdit {
 
 const IDLE: WeightEdit = { open: false, index: -1, card: {}, adding: false };
 
-/** The weight table's rows and its edit state; every change stores a new pool. */
+/** The weight table's rows, a page at a time, and its edit state; every change stores a new pool. */
 export function useWeightTable() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
+  const pages = usePagedList(() => entries.value);
   const edit = shallowRef<WeightEdit>(IDLE);
 
   function add(): void {
@@ -31,6 +33,7 @@ export function useWeightTable() {
   function save(card: WeightCard): void {
     const { index, adding } = edit.value;
     pool.value = adding ? [...pool.value, card] : pool.value.map((row, at) => (at === index ? card : row));
+    if (adding) pages.showLast();
     ElMessage.success(adding ? '卡牌已添加' : '卡牌配置已更新');
     edit.value = IDLE;
   }
@@ -41,6 +44,7 @@ export function useWeightTable() {
 
   function copyRow(index: number): void {
     pool.value = [...pool.value, rowCopyOf(entries.value[index])];
+    pages.showLast();
     ElMessage.success('卡牌配置已复制');
   }
 
@@ -52,5 +56,5 @@ export function useWeightTable() {
     if (!open) edit.value = { ...edit.value, open: false };
   }
 
-  return { pool, entries, addLabel, emptyLabel, edit, add, editRow, save, cancel, copyRow, removeRow, setOpen };
+  return { pool, entries, pages, addLabel, emptyLabel, edit, add, editRow, save, cancel, copyRow, removeRow, setOpen };
 }

@@ -30,6 +30,16 @@ describe('canSaveWeightForm', () => {
     [form({ Weight: null }), false],
     [form({ Weight: 0.5 }), true],
   ])('%#', (value, expected) => expect(canSaveWeightForm(value)).toBe(expected));
+
+  // The two keys of a pair stand together or not at all.
+  it.each([
+    ['an enabled upper pair without its count', form({ upper: true, MaxNum: undefined }), false],
+    ['an enabled upper pair without its rate', form({ upper: true, MaxMagnification: undefined }), false],
+    ['an enabled lower pair without its count', form({ lower: true, MinNum: null }), false],
+    ['an enabled lower pair without its rate', form({ lower: true, MinMagnification: '' }), false],
+    ['a disabled pair without its count', form({ upper: false, MaxNum: undefined }), true],
+    ['an enabled lower pair with a count of 0', form({ lower: true, MinNum: 0 }), true],
+  ])('%s', (_name, value, expected) => expect(canSaveWeightForm(value)).toBe(expected));
 });
 
 describe('weightCardOf', () => {

@@ -49,8 +49,18 @@ export function weightFormOf(packetData: unknown): WeightForm {
   };
 }
 
+const isFilled = (value: unknown) => value !== undefined && value !== null && value !== '';
+
+/** A card needs its name and a weight other than 0, and an enabled pair both of its values. */
 export function canSaveWeightForm(form: WeightForm): boolean {
-  return form.Name !== '' && form.Weight !== undefined && form.Weight !== null && form.Weight !== '' && form.Weight !== 0;
+  const pairFilled = (on: boolean, count: unknown, rate: unknown) => !on || (isFilled(count) && isFilled(rate));
+  return (
+    form.Name !== '' &&
+    isFilled(form.Weight) &&
+    form.Weight !== 0 &&
+    pairFilled(form.upper, form.MaxNum, form.MaxMagnification) &&
+    pairFilled(form.lower, form.MinNum, form.MinMagnification)
+  );
 }
 
 /** The card the dialog saves: each balance pair only when enabled, the override only when something is left. */

@@ -61,4 +61,32 @@ describe('DistributionToolDialog', () => {
     const input = inBody('.dist-template-save-name input') as HTMLInputElement;
     expect([input.placeholder, input.maxLength]).toEqual(['请输入模板名称', 20]);
   });
+
+  it('lists a long template file a page at a time, and filters it by the typed name', { timeout: 60_000 }, async () => {
+    const many = Array.from({ length: 120 }, (_, i) => ({ id: String(i), name: `模板${i}`, zombiePool: [], intensityCurve: [], createdAt: 'c' }));
+    installFakeHost({ load_zombie_distribution_templates: () => many });
+    const wrapper = await show();
+    const select = wrapper.findAllComponents(ElSelect).find((each) => each.props('placeholder') === '选择模板');
+    select?.vm.toggleMenu();
+    await flushPromises();
+    const names = () => [...document.body.querySelectorAll('.distribution-template-options .dist-template-name')].map((each) => each.textContent);
+    expect(names()).toHaveLength(50);
+    expect(inBody('.distribution-template-options .dist-template-pager')).not.toBeNull();
+    select?.props('filterMethod')?.('模板11');
+    await flushPromises();
+    expect(names()).toEqual(['模板11', '模板110', '模板111', '模板112', '模板113', '模板114', '模板115', '模板116', '模板117', '模板118', '模板119']);
+    expect(inBody('.distribution-template-options .dist-template-pager')).toBeNull();
+  });
+
+  it('focuses the name of the template being renamed with its text selected', async () => {
+    const wrapper = await show();
+    const select = wrapper.findAllComponents(ElSelect).find((each) => each.props('placeholder') === '选择模板');
+    select?.vm.toggleMenu();
+    await flushPromises();
+    (inBody('.distribution-template-options .dist-template-rename') as HTMLElement).click();
+    await flushPromises();
+    const input = inBody('.distribution-template-options .dist-template-name-input input') as HTMLInputElement;
+    expect(document.activeElement).toBe(input);
+    expect([input.selectionStart, input.selectionEnd]).toEqual([0, '<i>斜</i>'.length]);
+  });
 });

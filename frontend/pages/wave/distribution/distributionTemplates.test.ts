@@ -58,7 +58,7 @@ describe('templates hold deep copies', () => {
 
   it('a part of another shape loads empty', () => {
     const odd = { ...template('1', 'x'), zombiePool: 'x', intensityCurve: null } as unknown as DistributionTemplate;
-    expect(templateContents(odd)).toEqual({ pool: [], curve: [] });
+    expect(templateContents(odd)).toEqual({ pool: [], curve: [], droppedEntries: 0, droppedPoints: 0 });
   });
 });
 

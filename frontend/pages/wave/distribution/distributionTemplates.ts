@@ -1,5 +1,6 @@
 // The saved distribution templates: making, overwriting and renaming them in the list.
 import { isPlainObject } from '../../../document/plainData';
+import { isCurvePoint } from './waveAllocations';
 import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve } from './distributionTypes';
 
 export const NAME_LIMIT = 20;
@@ -46,12 +47,45 @@ export function overwriteTemplate(template: DistributionTemplate, pool: Distribu
   template.updatedAt = localTime();
 }
 
-/** Deep copies of what a template holds; a part of another shape loads as empty. */
-export function templateContents(template: DistributionTemplate): { pool: DistributionPoolEntry[]; curve: IntensityCurve } {
+export const MAX_COUNT = 1000;
+
+/** A pool entry the tool can show and distribute: a zombie and a whole count within 1..1000. */
+export function isPoolEntry(entry: unknown): entry is DistributionPoolEntry {
+  if (!isPlainObject(entry)) return false;
+  const { zombie, count } = entry;
+  return typeof zombie === 'string' && zombie !== '' && Number.isInteger(count) && (count as number) >= 1 && (count as number) <= MAX_COUNT;
+}
+
+
+export interface TemplateContents {
+  pool: DistributionPoolEntry[];
+  curve: IntensityCurve;
+  /** Entries and points of another shape, left out. */
+  droppedEntries: number;
+  droppedPoints: number;
+}
+
+/** Deep copies of the usable entries and points of a template; a part of another shape loads as empty. */
+export function templateContents(template: DistributionTemplate): TemplateContents {
+  const entries: unknown[] = Array.isArray(template.zombiePool) ? template.zombiePool : [];
+  const points: unknown[] = Array.isArray(template.intensityCurve) ? template.intensityCurve : [];
+  const pool = entries.filter(isPoolEntry);
+  const curve = points.filter(isCurvePoint);
   return {
-    pool: Array.isArray(template.zombiePool) ? deepCopy(template.zombiePool) : [],
-    curve: Array.isArray(template.intensityCurve) ? deepCopy(template.intensityCurve) : [],
+    pool: deepCopy(pool),
+    curve: deepCopy(curve),
+    droppedEntries: entries.length - pool.length,
+    droppedPoints: points.length - curve.length,
   };
+}
+
+/** The warning after loading a template with parts of another shape, or undefined. */
+export function droppedWarning({ droppedEntries, droppedPoints }: TemplateContents): string | undefined {
+  const parts = [
+    droppedEntries > 0 ? `${droppedEntries}个无效的僵尸条目` : '',
+    droppedPoints > 0 ? `${droppedPoints}个无效的曲线控制点` : '',
+  ].filter(Boolean);
+  return parts.length > 0 ? `模板中有${parts.join('和')}，已忽略` : undefined;
 }
 
 /** Why a rename cannot be made, 'unchanged' when it changes nothing, or undefined when it can. */
@@ -72,4 +106,15 @@ export function poolSummary(pool: DistributionPoolEntry[]): string {
 /** The stored list as it came; an answer that is not a list counts as none. */
 export function templateList(answer: unknown): DistributionTemplate[] {
   return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as DistributionTemplate[]) : [];
+}
+
+/** The name a template is listed by; a stored name of another shape lists as text. */
+export function templateName(template: DistributionTemplate): string {
+  return typeof template.name === 'string' ? template.name : String(template.name ?? '');
+}
+
+/** The templates whose name holds the typed text (all of them for an empty text), in list order. */
+export function templatesMatching(templates: readonly DistributionTemplate[], query: string): readonly DistributionTemplate[] {
+  const typed = query.trim();
+  return typed === '' ? templates : templates.filter((template) => templateName(template).includes(typed));
 }

@@ -3,7 +3,6 @@
 import { ElMessage } from 'element-plus';
 import { computed, ref, type Ref } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
-import { errorMessage } from '../../../common/errorMessage';
 import { showSuccessLines } from '../../../common/feedback';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import type { WaveEntry } from '../../../document/types';
@@ -12,7 +11,7 @@ import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
 import { clearRoundSpawns } from './clearRound';
 import type { DistributionPool } from './useDistributionPool';
-import { EMPTY_POOL, EMPTY_ROUND, executeZombieDistribution, INVALID_ROUND } from './zombieDistribution';
+import { DistributionError, EMPTY_POOL, EMPTY_ROUND, executeZombieDistribution, INVALID_ROUND } from './zombieDistribution';
 
 export interface DistributionTarget {
   waves: () => WaveEntry[];
@@ -74,7 +73,9 @@ export function useDistributionRun(state: DistributionPool, target: Distribution
       target.emitWaves(result.updatedWaves);
       showSuccessLines(`成功散布了 ${result.totalDistributed} 个僵尸到第 ${round} 轮中\n\n${result.resultMessage}`);
     } catch (error) {
-      ElMessage.error(`散布失败: ${errorMessage(error)}`);
+      // Only the algorithm's own refusals are worded for the user; anything else is logged.
+      if (!(error instanceof DistributionError)) console.error('散布失败:', error);
+      ElMessage.error(`散布失败: ${error instanceof DistributionError ? error.message : '未知错误'}`);
     }
   }
 

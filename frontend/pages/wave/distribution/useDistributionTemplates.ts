@@ -1,16 +1,17 @@
 // The distribution templates: the list kept in the application-data folder, saving the pool and
 // curve under a name (asking before overwriting), loading, renaming and deleting.
 import { ElMessage } from 'element-plus';
-import { ref } from 'vue';
+import { ref, shallowRef, triggerRef } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
-import { showError } from '../../../common/feedback';
-import { deepToRaw } from '../../../document/deepToRaw';
+import { notifyWarning, showError } from '../../../common/feedback';
 import { invoke } from '../../../host/invoke';
 import {
   createTemplate,
+  droppedWarning,
   findByName,
   overwriteTemplate,
   renameProblem,
+  templateName,
   templateContents,
   templateList,
 } from './distributionTemplates';
@@ -19,7 +20,10 @@ import { createTemplateStore, type TemplateStore } from './templateStore';
 import type { DistributionPool } from './useDistributionPool';
 
 export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke)) {
-  const templates = ref<DistributionTemplate[]>([]);
+  // A file of thousands of templates is held as it was read: only the list itself is watched, so
+  // neither reading nor writing it walks every template through Vue's proxies. Templates are
+  // plain data made by copying, and every change below replaces the list or triggers it.
+  const templates = shallowRef<DistributionTemplate[]>([]);
   const selectedId = ref<string | undefined>();
   const saveDialogOpen = ref(false);
   const saveName = ref('');
@@ -38,7 +42,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
   /** Writes the whole list; a failure is shown and the list stays as edited. */
   async function writeTemplates(): Promise<boolean> {
     try {
-      await store.save(deepToRaw(templates.value));
+      await store.save(templates.value);
       return true;
     } catch (error) {
       showError('保存模板失败', error, { log: '保存模板到本地存储失败' });
@@ -66,8 +70,9 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       const question = `模板名称"${name}"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。`;
       if (!(await confirmWarning(question, '确认覆盖模板', { confirm: '覆盖' }))) return;
       overwriteTemplate(existing, state.pool.value, state.curve.value);
+      triggerRef(templates);
     } else {
-      templates.value.push(createTemplate(templates.value, name, state.pool.value, state.curve.value));
+      templates.value = [...templates.value, createTemplate(templates.value, name, state.pool.value, state.curve.value)];
     }
     const written = await writeTemplates();
     saveDialogOpen.value = false;
@@ -89,15 +94,16 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
         return;
       }
     }
-    const { pool, curve } = templateContents(template);
-    state.replaceAll(pool, curve);
+    const contents = templateContents(template);
+    state.replaceAll(contents.pool, contents.curve);
     selectedId.value = undefined;
     ElMessage.success(`已加载模板"${template.name}"`);
+    notifyWarning(droppedWarning(contents));
   }
 
   function startRename(template: DistributionTemplate): void {
     editingId.value = template.id;
-    editingName.value = template.name;
+    editingName.value = templateName(template);
   }
 
   function cancelRename(): void {
@@ -116,6 +122,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       return;
     }
     template.name = editingName.value.trim();
+    triggerRef(templates);
     if (await writeTemplates()) ElMessage.success('模板名称已更新');
   }
 

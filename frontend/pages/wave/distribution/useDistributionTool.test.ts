@@ -3,7 +3,7 @@ import { ref } from 'vue';
 import * as confirm from '../../../common/confirm';
 import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import type { WaveEntry } from '../../../document/types';
-import type { DistributionTemplate } from './distributionTypes';
+import type { DistributionTemplate, IntensityCurve } from './distributionTypes';
 import { createTemplateStore } from './templateStore';
 import { useDistributionPool } from './useDistributionPool';
 import { useDistributionRun } from './useDistributionRun';
@@ -137,6 +137,26 @@ describe('templates', () => {
     expect(feedback.messages).toEqual(['success: 已加载模板"甲"', 'success: 已加载模板"乙"', 'error: 模板不存在']);
   });
 
+  it('loads a template with entries and points of another shape without them, saying how many', async () => {
+    const junk = {
+      ...templateOf('9', '坏'),
+      zombiePool: [{ zombie: 'A', count: 'abc' }, null, 5, { zombie: 'B', count: 3 }, { zombie: 'C', count: 1001 }],
+      intensityCurve: [null, { x: 0, y: 0.5 }, { x: 'a', y: 1 }, { x: 1, y: 0.5 }],
+    } as unknown as DistributionTemplate;
+    const { pool, templates, run, waves, emitted } = tool(() => Promise.resolve([junk]));
+    await templates.loadTemplates();
+    await templates.chooseTemplate('9');
+    expect([pool.pool.value, pool.curve.value]).toEqual([[{ zombie: 'B', count: 3 }], [{ x: 0, y: 0.5 }, { x: 1, y: 0.5 }]]);
+    waves.value = [{}, {}];
+    run.distribute();
+    expect(emitted).toHaveLength(1);
+    expect(feedback.messages).toEqual([
+      'success: 已加载模板"坏"',
+      'warning: 模板中有4个无效的僵尸条目和2个无效的曲线控制点，已忽略',
+      'success: 成功散布了 3 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度100)\n第2波: 2个僵尸(平均强度100)',
+    ]);
+  });
+
   it('loading into an empty pool asks nothing', async () => {
     const { templates } = tool();
     await templates.loadTemplates();
@@ -199,6 +219,18 @@ describe('operations', () => {
     waves.value = Array.from({ length: waveCount }, () => ({}));
     run.distribute();
     expect([feedback.messages, emitted]).toEqual([[message], []]);
+  });
+
+  it.each([
+    ['a point of another shape', [null, { x: 0, y: 0.5 }, { x: 1, y: 0.5 }]],
+    ['a point without numbers', [{ x: 0, y: 0.5 }, { x: 1, y: 'high' }]],
+  ])('distributing over a curve with %s says the curve is invalid', (_case, curve) => {
+    const { pool, run, waves, emitted } = tool();
+    pool.pool.value = [{ zombie: 'A', count: 3 }];
+    pool.curve.value = curve as IntensityCurve;
+    waves.value = [{}, {}];
+    run.distribute();
+    expect([feedback.messages, emitted]).toEqual([['error: 散布失败: 强度曲线配置无效'], []]);
   });
 
   it('distributes into round 2 and reports each wave', () => {

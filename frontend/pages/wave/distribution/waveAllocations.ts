@@ -1,8 +1,12 @@
 // How many units each wave of a round gets: the intensity curve sampled once per wave, the
 // units shared out in proportion to the samples.
+import { isPlainObject } from '../../../document/plainData';
 import type { CurvePoint, IntensityCurve } from './distributionTypes';
 
 export const INVALID_CURVE = '强度曲线配置无效';
+
+/** A refusal of the arguments, whose message is for the user. */
+export class DistributionError extends Error {}
 const FRACTION_TIE = 1e-10;
 
 /** The curve's value at position t, by straight lines between its points. */
@@ -32,6 +36,15 @@ export function jitterCurve(curve: IntensityCurve, factor = 0.2): IntensityCurve
 
 function isPositiveInteger(value: unknown): value is number {
   return typeof value === 'number' && Number.isInteger(value) && value > 0;
+}
+
+export function isCurvePoint(point: unknown): point is CurvePoint {
+  return isPlainObject(point) && Number.isFinite(point.x) && Number.isFinite(point.y);
+}
+
+/** At least two points, each with numbers for `x` and `y`. */
+function isUsableCurve(curve: unknown): curve is IntensityCurve {
+  return Array.isArray(curve) && curve.length >= 2 && curve.every(isCurvePoint);
 }
 
 function curveText(curve: CurvePoint[]): string {
@@ -66,9 +79,9 @@ export function calculateWaveAllocations(
   random = false,
   factor = 0.2,
 ): { zombieCount: number }[] {
-  if (!isPositiveInteger(waveCount)) throw new Error('总波次数必须是正整数');
-  if (!isPositiveInteger(unitCount)) throw new Error('僵尸总数量必须是正整数');
-  if (!Array.isArray(curve) || curve.length < 2) throw new Error(INVALID_CURVE);
+  if (!isPositiveInteger(waveCount)) throw new DistributionError('总波次数必须是正整数');
+  if (!isPositiveInteger(unitCount)) throw new DistributionError('僵尸总数量必须是正整数');
+  if (!isUsableCurve(curve)) throw new DistributionError(INVALID_CURVE);
   const sampled = random ? jitterCurve(curve, factor) : curve;
   const samples = Array.from({ length: waveCount }, (_, h) => interpolateCurve(samplePosition(h, waveCount), sampled));
   const sum = samples.reduce((total, sample) => total + sample, 0);

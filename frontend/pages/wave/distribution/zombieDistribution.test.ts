@@ -175,6 +175,26 @@ describe('executeZombieDistribution refuses', () => {
   });
 });
 
+describe('executeZombieDistribution refuses a round with waves that cannot take spawns', () => {
+  it.each([
+    [
+      'a text, a null wave and a record as Spawn',
+      [{ Spawn: 'x' }, null, { Spawn: { a: 1 } }, { Spawn: null }],
+      '第1波、第2波、第3波的出怪配置不是可编辑的格式，无法写入固定出怪；未做任何修改',
+    ],
+    [
+      'more than five such waves are counted',
+      [...Array.from({ length: 7 }, () => 3), {}],
+      '第1波、第2波、第3波、第4波、第5波等7个波次的出怪配置不是可编辑的格式，无法写入固定出怪；未做任何修改',
+    ],
+  ])('%s, before changing anything', (_case, data: unknown[], error) => {
+    const before = JSON.stringify(data);
+    const result = run({ zombiePool: [{ zombie: 'A', count: 8 }], waveData: data, flagWaveInterval: data.length });
+    expect(result).toEqual({ success: false, error });
+    expect(JSON.stringify(data)).toBe(before);
+  });
+});
+
 describe('executeZombieDistribution hands out', () => {
   it.each([
     [

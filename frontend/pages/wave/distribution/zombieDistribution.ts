@@ -5,17 +5,19 @@ import { isPlainObject, type PlainObject } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
-import { ensureList } from '../../../document/storedValues';
+import { editableList, ensureList } from '../../../document/storedValues';
 import { zombieLookup } from '../spawns/zombieLookup';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 import { randomIndex, shuffleInPlace } from './random';
 import { calculateWaveAllocations } from './waveAllocations';
 
-export { calculateWaveAllocations, interpolateCurve, INVALID_CURVE, jitterCurve } from './waveAllocations';
+export { calculateWaveAllocations, DistributionError, interpolateCurve, INVALID_CURVE, jitterCurve } from './waveAllocations';
 export const EMPTY_POOL = '散布池为空，请先添加僵尸';
 export const INVALID_ROUND = '轮数无效';
 export const EMPTY_ROUND = '无效的波次范围';
 const DEFAULT_COST = 100;
+/** Waves named one by one in the refusal; more are counted. */
+const NAMED_WAVES = 5;
 
 export interface DistributionUnit {
   type: string;
@@ -127,6 +129,24 @@ function fillWave(units: DistributionUnit[], wave: WaveAllocation, skipLimit: nu
   }
 }
 
+/** A wave takes fixed spawns when it is a record whose `Spawn` is a list or missing. */
+function takesSpawns(wave: unknown): boolean {
+  return isPlainObject(wave) && editableList(wave.Spawn);
+}
+
+/**
+ * The refusal for a round with waves of another shape. Placing units only in the other waves
+ * would share the pool by another curve than the one asked for, so nothing is placed.
+ */
+function unwritableWaves(waveData: unknown[], [start, end]: [number, number]): string | undefined {
+  const numbers: number[] = [];
+  for (let index = start; index < end; index += 1) if (!takesSpawns(waveData[index])) numbers.push(index + 1);
+  if (numbers.length === 0) return undefined;
+  const named = numbers.slice(0, NAMED_WAVES).map((number) => `第${number}波`).join('、');
+  const more = numbers.length > NAMED_WAVES ? `等${numbers.length}个波次` : '';
+  return `${named}${more}的出怪配置不是可编辑的格式，无法写入固定出怪；未做任何修改`;
+}
+
 function checkOptions(options: DistributionOptions<unknown>): string | [number, number] {
   const { zombiePool, waveData, targetFlag, flagWaveInterval } = options;
   if (!Array.isArray(zombiePool) || zombiePool.length === 0) return EMPTY_POOL;
@@ -136,7 +156,7 @@ function checkOptions(options: DistributionOptions<unknown>): string | [number, 
   if (end <= start) return EMPTY_ROUND;
   const total = poolTotal(zombiePool);
   if (total < end - start) return `僵尸池内的僵尸数量(${total})少于每轮的波次数量(${end - start})，请增加僵尸数量`;
-  return [start, end];
+  return unwritableWaves(waveData, [start, end]) ?? [start, end];
 }
 
 /** Appends the wave's units as fixed spawns; answers how many were appended. */
