@@ -58,7 +58,7 @@ const EDIT_SCRIPT = `
   channel.port1.onmessage = () => done([inDocument, performance.now() - start]);
   channel.port2.postMessage(null);`;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+export const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Shows a page through its menu entry; answers the milliseconds until it is interactive. */
 export async function showPage(app, page) {

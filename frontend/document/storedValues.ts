@@ -1,5 +1,6 @@
 // Creating the lists and records a page writes into, where they are missing. A value of
 // another shape is the file's own: it is left as it was, and the edit does not happen.
+import { plainOf } from './observedData';
 import { isPlainObject, type PlainObject } from './plainData';
 
 /** Absent or null: where the page fills in its own value. */
@@ -22,3 +23,13 @@ export const editableList = (value: unknown) => isMissing(value) || Array.isArra
 
 /** A value is editable as a record when it is a record or missing. */
 export const editableRecord = (value: unknown) => isMissing(value) || isPlainObject(value);
+
+/**
+ * Removes the entry at `position` of the list under `key` by storing the list without it: one
+ * write, where removing in place would move every later entry of a long list through the
+ * document's observers one by one.
+ */
+export function removeAt(holder: PlainObject, key: string, position: number): void {
+  const list = plainOf(holder[key]);
+  if (Array.isArray(list) && position >= 0 && position < list.length) holder[key] = [...list.slice(0, position), ...list.slice(position + 1)];
+}

@@ -1,6 +1,7 @@
-import { markRaw, shallowRef } from 'vue';
+import { markRaw } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
 import { isPlainObject, type PlainObject } from '../document/plainData';
+import { showingShallowRef } from '../document/showingState';
 
 /** What an override editor edits: a copy of the override, the class its fields come from, its title. */
 export interface OverrideDraft {
@@ -23,7 +24,8 @@ export interface OverrideTarget {
  * the caller's `onSave` stores the result. `OverrideEditor.vue` shows it while a draft is open.
  */
 export function useOverrideEditor(onSave: (override: PlainObject) => void) {
-  const draft = shallowRef<OverrideDraft | null>(null);
+  // Closed again on each later showing of the page, as every open editor is.
+  const draft = showingShallowRef<OverrideDraft | null>(() => null);
 
   function open(target: OverrideTarget): void {
     draft.value = {

@@ -81,7 +81,8 @@ export const pages: readonly PageEntry[] = [
 
 /**
  * Visited pages stay alive while hidden, so that coming back to one only draws it again; every
- * page fits, which bounds what they hold to one instance each.
+ * page fits, which bounds what they hold to one instance each. A page still begins each showing
+ * as its first: its working state is held in showingRef, its defaults are filled by onDataLoaded.
  */
 export const KEPT_PAGES = pages.length;
 

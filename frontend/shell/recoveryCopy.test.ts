@@ -46,6 +46,28 @@ describe('createRecoveryWriter', () => {
     expect(keep).toHaveBeenCalledTimes(3);
   });
 
+  it('starts no hand-over while the last one is still going', async () => {
+    vi.useFakeTimers();
+    let version = 1;
+    let taken: () => void = () => undefined;
+    const keep = vi.fn(() => new Promise((resolve) => (taken = () => resolve(null))));
+    const writer = createRecoveryWriter({
+      hasChanges: () => true,
+      version: () => String(version),
+      snapshot: () => store({ LevelName: String(version) }),
+      keep,
+    });
+    writer.start();
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    version = 2;
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
+    expect(keep).toHaveBeenCalledTimes(1);
+    taken();
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    expect(keep).toHaveBeenCalledTimes(2);
+    writer.stop();
+  });
+
   it('tries again after the host failed to keep it', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);

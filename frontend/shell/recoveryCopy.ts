@@ -2,7 +2,8 @@
 // goes to the host every two seconds unless it equals what went last, and nothing once they
 // are saved, so a page reloaded after its process died brings the edits back. A store whose
 // version has not moved since the last copy is not serialised again: on a large level that
-// copy is what would cost, every two seconds.
+// copy is what would cost, every two seconds. A copy of megabytes may take the host longer
+// than that to take in on a busy machine: no tick starts while one still hands a copy over.
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
@@ -20,8 +21,11 @@ export interface RecoverySource {
 export function createRecoveryWriter(source: RecoverySource) {
   let lastKept: string | null = null;
   let lastVersion: string | null = null;
+  let handingOver = false;
 
   async function tick(): Promise<void> {
+    if (handingOver) return;
+    handingOver = true;
     try {
       const version = source.hasChanges() ? source.version() : null;
       if (version === lastVersion) return;
@@ -31,6 +35,8 @@ export function createRecoveryWriter(source: RecoverySource) {
       lastVersion = version;
     } catch (error) {
       console.warn('保存恢复副本失败（已忽略）:', error);
+    } finally {
+      handingOver = false;
     }
   }
 

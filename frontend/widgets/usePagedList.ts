@@ -1,4 +1,5 @@
-import { computed, ref, type ComputedRef, type WritableComputedRef } from 'vue';
+import { computed, type ComputedRef, type WritableComputedRef } from 'vue';
+import { showingRef } from '../document/showingState';
 
 /** Entries shown at once: a list of tens of thousands mounts one page of views, not all. */
 export const PAGE_SIZE = 50;
@@ -17,9 +18,9 @@ export interface PagedList<T> {
   pageSize: number;
 }
 
-/** One page of a long list, starting on the first. */
+/** One page of a long list, starting on the first, also on every showing of its page. */
 export function usePagedList<T>(entries: () => readonly T[], pageSize = PAGE_SIZE): PagedList<T> {
-  const wanted = ref(1);
+  const wanted = showingRef(() => 1);
   const total = computed(() => entries().length);
   const pageCount = computed(() => Math.max(1, Math.ceil(total.value / pageSize)));
   const page = computed({

@@ -45,51 +45,23 @@ void deliver(const AnswerTarget& target, const std::string& envelope) {
   webkit_script_message_reply_unref(target.reply);
 }
 
-// The value's JSON text; nullopt when it has none (a BigInt, a cycle).
-std::optional<std::string> json_text_of(JSCValue* value) {
-  GCharPtr text(jsc_value_to_json(value, 0));
-  if (!text) {
-    jsc_context_clear_exception(jsc_value_get_context(value));
-    return std::nullopt;
-  }
-  return std::string(text.get());
+struct GBytesUnref {
+  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
+};
+
+// A string's UTF-8 text, NUL bytes included. One pass over it: a main-loop step that stays
+// short for megabytes, where writing a value as JSON here took far longer.
+std::string text_of(JSCValue* string) {
+  const std::unique_ptr<GBytes, GBytesUnref> bytes(jsc_value_to_string_as_bytes(string));
+  gsize size = 0;
+  const auto* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes.get(), &size)) : nullptr;
+  return data != nullptr ? std::string(data, size) : std::string();
 }
 
 std::optional<std::string> string_member(JSCValue* object, const char* name) {
   GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, name));
   if (!member || !jsc_value_is_string(member.get())) return std::nullopt;
-  GCharPtr text(jsc_value_to_string(member.get()));
-  return std::string(text.get());
-}
-
-// Each member of the argument object apart, so that the one the host cannot hold is named.
-std::vector<SentArgument> members_of(JSCValue* object) {
-  std::vector<SentArgument> members;
-  GStrv keys = jsc_value_object_enumerate_properties(object);
-  for (GStrv key = keys; key != nullptr && *key != nullptr; ++key) {
-    GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, *key));
-    // JSON has no undefined: such a member is left out, as JSON.stringify leaves it out.
-    if (!member || jsc_value_is_undefined(member.get())) continue;
-    members.push_back({*key, json_text_of(member.get())});
-  }
-  g_strfreev(keys);
-  return members;
-}
-
-SentMessage sent_message(JSCValue* message) {
-  SentMessage sent;
-  if (!jsc_value_is_object(message)) return sent;
-  sent.token = string_member(message, "token");
-  sent.name = string_member(message, "cmd");
-  GObjectPtr<JSCValue> args(jsc_value_object_get_property(message, "args"));
-  if (!args || jsc_value_is_undefined(args.get())) {
-    sent.arguments.emplace();
-  } else if (jsc_value_is_object(args.get()) && !jsc_value_is_array(args.get())) {
-    sent.arguments = members_of(args.get());
-  } else {
-    sent.other_args = json_text_of(args.get());
-  }
-  return sent;
+  return text_of(member.get());
 }
 
 }  // namespace
@@ -117,6 +89,7 @@ Bridge::~Bridge() {
 
 void Bridge::detach() {
   page_generation_->fetch_add(1);
+  parts_.clear();
   if (view_ == nullptr) return;
   g_signal_handlers_disconnect_by_data(view_, this);
   view_ = nullptr;
@@ -128,7 +101,10 @@ void Bridge::attach(WebKitWebView* view) {
 }
 
 void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  if (event == WEBKIT_LOAD_STARTED) static_cast<Bridge*>(self)->page_generation_->fetch_add(1);
+  if (event != WEBKIT_LOAD_STARTED) return;
+  auto& bridge = *static_cast<Bridge*>(self);
+  bridge.page_generation_->fetch_add(1);
+  bridge.parts_.clear();  // a call the page began and never made
 }
 
 bool Bridge::shows_app_page() const {
@@ -146,8 +122,63 @@ Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
   };
 }
 
-std::optional<CommandResult> Bridge::answer_recovery_call(const BridgeCall& call) {
+// An argument the page sent: {kind, text}, or {kind, part} when its text went ahead in parts.
+SentArgument Bridge::sent_argument(std::string key, JSCValue* value) {
+  SentArgument argument{std::move(key), std::nullopt, false};
+  if (!value || !jsc_value_is_object(value)) return argument;
+  argument.is_string = string_member(value, "kind") == "string";
+  argument.text = string_member(value, "text");
+  if (argument.text) return argument;
+  const std::optional<std::string> part = string_member(value, "part");
+  if (const auto found = part ? parts_.find(*part) : parts_.end(); found != parts_.end()) {
+    argument.text = std::move(found->second);
+    parts_.erase(found);
+  }
+  return argument;
+}
+
+// Each member of the argument object apart, so that the one the host cannot hold is named.
+std::vector<SentArgument> Bridge::members_of(JSCValue* object) {
+  std::vector<SentArgument> members;
+  GStrv keys = jsc_value_object_enumerate_properties(object);
+  for (GStrv key = keys; key != nullptr && *key != nullptr; ++key) {
+    GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, *key));
+    members.push_back(sent_argument(*key, member.get()));
+  }
+  g_strfreev(keys);
+  return members;
+}
+
+// What the message holds, as texts a worker can read.
+SentMessage Bridge::sent_message(JSCValue* message) {
+  SentMessage sent;
+  sent.token = string_member(message, "token");
+  sent.name = string_member(message, "cmd");
+  GObjectPtr<JSCValue> args(jsc_value_object_get_property(message, "args"));
+  if (args && jsc_value_is_object(args.get()) && !jsc_value_is_array(args.get())) {
+    sent.arguments = members_of(args.get());
+  } else if (GObjectPtr<JSCValue> whole(jsc_value_object_get_property(message, "whole"));
+             whole && jsc_value_is_object(whole.get())) {
+    sent.other_args = sent_argument("args", whole.get());
+  }
+  return sent;
+}
+
+// A part of a long argument text ({token, part, text}) is kept until its call takes it.
+bool Bridge::keep_part(JSCValue* message) {
+  const std::optional<std::string> part = string_member(message, "part");
+  if (!part) return false;
+  parts_[*part] += string_member(message, "text").value_or("");
+  return true;
+}
+
+std::optional<CommandResult> Bridge::answer_recovery_call(BridgeCall& call) {
   if (call.name == kKeepRecoveryCopy) {
+    // The copy may be megabytes: a text moves in; anything else is read as any argument is.
+    if (auto copy = call.args.find("copy"); call.args.is_object() && copy != call.args.end() && copy->is_string()) {
+      recovery_copy_ = std::move(copy->get_ref<std::string&>());
+      return CommandResult::ok();
+    }
     try {
       recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
     } catch (const InvalidArgs& error) {
@@ -162,21 +193,35 @@ std::optional<CommandResult> Bridge::answer_recovery_call(const BridgeCall& call
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                             gpointer self_pointer) {
   auto& self = *static_cast<Bridge*>(self_pointer);
-  std::optional<BridgeCall> call = read_bridge_call(sent_message(message), self.token_);
   const Responder respond = self.responder_for(reply);
-  if (!call || !self.shows_app_page()) {
+  // Only the bridge's own script in the app's own page is answered.
+  if (!self.shows_app_page() || !jsc_value_is_object(message) || string_member(message, "token") != self.token_) {
     respond(CommandResult::error(kRefusal));
     return TRUE;
   }
-  if (call->invalid_args) {
-    respond(CommandResult::error(*call->invalid_args));
+  if (self.keep_part(message)) {
+    respond(CommandResult::ok());
     return TRUE;
   }
-  if (std::optional<CommandResult> answer = self.answer_recovery_call(*call)) {
-    respond(std::move(*answer));
-    return TRUE;
-  }
-  main_thread_calls().run([alive = std::weak_ptr<Bridge*>(self.alive_), call = std::move(*call), respond] {
+  // Only the texts are taken here; reading them as JSON holds up nothing on the main loop.
+  self.reading_.run([sent = self.sent_message(message), token = self.token_,
+                     alive = std::weak_ptr<Bridge*>(self.alive_), respond]() -> std::function<void()> {
+    auto call = std::make_shared<std::optional<BridgeCall>>(read_bridge_call(sent, token));
+    return [alive, call, respond] {
+      const std::shared_ptr<Bridge*> bridge = alive.lock();
+      // A malformed message gets the refusal; without a bridge nobody listens.
+      if (!*call || !bridge) return respond(CommandResult::error(kRefusal));
+      (*bridge)->answer(std::move(**call), respond);
+    };
+  });
+  return TRUE;
+}
+
+// Main thread, in the order the page sent its calls.
+void Bridge::answer(BridgeCall call, const Responder& respond) {
+  if (call.invalid_args) return respond(CommandResult::error(*call.invalid_args));
+  if (std::optional<CommandResult> answer = answer_recovery_call(call)) return respond(std::move(*answer));
+  main_thread_calls().run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond] {
     const std::shared_ptr<Bridge*> bridge = alive.lock();
     if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
     try {
@@ -185,7 +230,6 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
       respond(CommandResult::error(failure.what()));
     }
   });
-  return TRUE;
 }
 
 }  // namespace vorla

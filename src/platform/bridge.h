@@ -4,22 +4,28 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "bridge_protocol.h"
 #include "command_router.h"
 #include "gobject_ptr.h"
+#include "main_loop.h"
 #include "serial_calls.h"
+#include "worker_queue.h"
 
 namespace vorla {
 
 // The host's end of window.hostBridge for one view: injects the bridge script into the top
 // frame, answers calls of the app's own page only, and drops answers meant for a page that
-// has since been reloaded or closed. It also keeps the page's recovery copy of its unsaved
-// document ("bridge|keep_recovery_copy" {copy: text or null}, "bridge|take_recovery_copy"),
-// which outlives the page's process, so a page reloaded after that process died gets it back.
+// has since been reloaded or closed. On the main loop it only takes the texts the page sent
+// (long ones come in parts); a worker reads them as JSON, and the calls then run in the order
+// they were sent. It also keeps the page's recovery copy of its unsaved document
+// ("bridge|keep_recovery_copy" {copy: text or null}, "bridge|take_recovery_copy"), which
+// outlives the page's process, so a page reloaded after that process died gets it back.
 class Bridge {
  public:
   Bridge(CommandRouter& router, std::string token, WindowControl window);
@@ -32,6 +38,8 @@ class Bridge {
   void attach(WebKitWebView* view);
   // The view is going: its page gets no more answers.
   void detach();
+  // Whether the page handed over a recovery copy: it had unsaved edits when it last did.
+  bool holds_recovery_copy() const { return recovery_copy_.has_value(); }
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
@@ -39,7 +47,12 @@ class Bridge {
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   bool shows_app_page() const;
   Responder responder_for(WebKitScriptMessageReply* reply) const;
-  std::optional<CommandResult> answer_recovery_call(const BridgeCall& call);
+  SentArgument sent_argument(std::string key, JSCValue* value);
+  std::vector<SentArgument> members_of(JSCValue* object);
+  SentMessage sent_message(JSCValue* message);
+  bool keep_part(JSCValue* message);
+  std::optional<CommandResult> answer_recovery_call(BridgeCall& call);
+  void answer(BridgeCall call, const Responder& respond);
 
   CommandRouter& router_;
   std::string token_;
@@ -51,6 +64,10 @@ class Bridge {
   // Calls that wait for a running one hold this only weakly: a closed window's are dropped.
   std::shared_ptr<Bridge*> alive_;
   std::optional<std::string> recovery_copy_;
+  // Long argument texts the page sent ahead in parts, by part, until their call takes them.
+  std::map<std::string, std::string> parts_;
+  // Reads the page's calls off the main loop, keeping their order.
+  WorkerQueue reading_{post_to_main_loop};
 };
 
 }  // namespace vorla

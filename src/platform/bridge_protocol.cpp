@@ -9,17 +9,30 @@ namespace vorla {
 
 namespace {
 
-// Posts {token, cmd, args}; the host answers a JSON text of {ok, value | error} as the reply's
-// error message, which reaches the page as the message of the rejection. A rejection of
-// invoke carries the error text itself, a plain string. An argument nested deeper than the
-// host holds is refused here, before posting: the web process does not survive posting one
-// that is nested tens of thousands deep. An argument array stands for itself as the one
-// argument `args`. The depth is measured without recursion, each object once.
+// Posts {token, cmd, args: {key: argument}} for an argument object, or {token, cmd, whole:
+// argument} for any other argument value, which stands for itself as the one argument `args`.
+// Each argument goes as a text, {kind: "string", text} for a string as it stands (unless it
+// holds a lone surrogate, which UTF-8 cannot carry) and {kind: "json", text} for any other
+// value written as JSON here: the host then only reads texts, and parses them off its main
+// loop. A text longer than a part goes ahead in parts ({token, part, text}, each posted once
+// the host took the one before) and the argument names it ({kind, part}): WebKit hands a
+// message of megabytes over on the host's main loop, which it would hold up for as long.
+// Calls are posted in the order they were made; one whose texts go in parts holds later ones
+// back until its own message is posted.
+//
+// The host answers a JSON text of {ok, value | error} as the reply's error message, which
+// reaches the page as the message of the rejection. A rejection of invoke carries the error
+// text itself, a plain string. An argument nested deeper than the host holds is refused here,
+// before posting: the web process does not survive posting one that is nested tens of
+// thousands deep. The depth is measured without recursion, each object once.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
+  const partLength = @PART_LENGTH@;
   const handler = window.webkit.messageHandlers.host;
   const post = handler.postMessage.bind(handler);
+  const stringify = JSON.stringify;
+  const wellFormed = Function.prototype.call.bind(String.prototype.isWellFormed);
   const tooDeep = (value) => {
     const seen = new Set();
     const waiting = [[value, 1]];
@@ -33,29 +46,87 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     return false;
   };
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
+  // The members as texts, or why one cannot be sent.
+  const argumentTexts = (cmd, members) => {
+    const texts = Object.create(null);
+    for (const key of Object.keys(members)) {
+      const value = members[key];
+      if (value === undefined) continue;  // as JSON leaves it out
+      if (typeof value === "string" && wellFormed(value)) {
+        texts[key] = { kind: "string", text: value };
+        continue;
+      }
+      const refusal = (reason) => `invalid args \`${key}\` for command \`${commandLabel(cmd)}\`: ${reason}`;
+      if (tooDeep(value)) return { refusal: refusal(`nesting deeper than ${maxDepth} levels`) };
+      let text;
+      try {
+        text = stringify(value);
+      } catch {
+        text = undefined;
+      }
+      if (typeof text !== "string") return { refusal: refusal("the value cannot be written as JSON") };
+      texts[key] = { kind: "json", text };
+    }
+    return { texts };
+  };
+  let partsMade = 0;
+  // What the call sends for the argument, and the parts to post first.
+  const inParts = ({ kind, text }) => {
+    if (text.length <= partLength) return { sent: { kind, text }, parts: [] };
+    const part = String(++partsMade);
+    const parts = [];
+    for (let start = 0; start < text.length;) {
+      let end = Math.min(start + partLength, text.length);
+      const last = text.charCodeAt(end - 1);
+      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;  // a surrogate pair stays whole
+      parts.push({ token, part, text: text.slice(start, end) });
+      start = end;
+    }
+    return { sent: { kind, part }, parts };
+  };
+  const answerOf = (posted) => posted.then(() => {
+    throw "the host gave no answer";
+  }, (failure) => {
+    let reply;
+    try {
+      reply = JSON.parse(failure.message);
+    } catch {
+      throw String(failure);
+    }
+    if (reply.ok) return reply.value;
+    throw reply.error;
+  });
+  let allPosted = Promise.resolve();
+  let holding = 0;
+  const postInOrder = (parts, call) => {
+    if (holding === 0 && parts.length === 0) return answerOf(post(call));
+    holding += 1;
+    // Settles once the call's message is posted, with its answer wrapped so as not to wait for it.
+    const posted = allPosted.then(async () => {
+      for (const part of parts) await answerOf(post(part));
+      return [answerOf(post(call))];
+    });
+    const released = () => {
+      holding -= 1;
+    };
+    allPosted = posted.then(released, released);
+    return posted.then(([answer]) => answer);
+  };
   const bridge = {
     invoke(cmd, args) {
-      const call = { token, cmd: String(cmd), args: args === undefined ? {} : args };
-      const members = Array.isArray(call.args) ? { args: call.args }
-        : call.args !== null && typeof call.args === "object" ? call.args : {};
-      for (const key of Object.keys(members)) {
-        if (tooDeep(members[key])) {
-          return Promise.reject(
-            `invalid args \`${key}\` for command \`${commandLabel(call.cmd)}\`: nesting deeper than ${maxDepth} levels`);
-        }
+      const name = String(cmd);
+      const given = args === undefined ? {} : args;
+      const isObject = given !== null && typeof given === "object" && !Array.isArray(given);
+      const { texts, refusal } = argumentTexts(name, isObject ? given : { args: given });
+      if (refusal !== undefined) return Promise.reject(refusal);
+      const sent = Object.create(null);
+      const parts = [];
+      for (const key of Object.keys(texts)) {
+        const split = inParts(texts[key]);
+        sent[key] = split.sent;
+        parts.push(...split.parts);
       }
-      return post(call).then(() => {
-        throw "the host gave no answer";
-      }, (failure) => {
-        let reply;
-        try {
-          reply = JSON.parse(failure.message);
-        } catch {
-          throw String(failure);
-        }
-        if (reply.ok) return reply.value;
-        throw reply.error;
-      });
+      return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args });
     },
     closeRequestedListener: null,
   };
@@ -71,10 +142,11 @@ std::string command_label(std::string_view name) {
   return std::string(name);
 }
 
-nlohmann::json read_argument(const std::string& command, const SentArgument& argument) {
-  if (!argument.json) throw invalid_args_error(command, argument.key, "the value cannot be written as JSON");
+nlohmann::json read_argument(const std::string& command, SentArgument argument) {
+  if (!argument.text) throw invalid_args_error(command, argument.key, "the value cannot be written as JSON");
+  if (argument.is_string) return std::move(*argument.text);
   try {
-    return parse_json_text(*argument.json);
+    return parse_json_text(*argument.text);
   } catch (const std::runtime_error& error) {
     throw invalid_args_error(command, argument.key, error.what());
   }
@@ -96,19 +168,23 @@ std::string bridge_script(std::string_view token) {
   script.replace(script.find("@TOKEN@"), 7, token);
   const std::string_view depth_mark = "@MAX_DEPTH@";
   script.replace(script.find(depth_mark), depth_mark.size(), std::to_string(kMaxJsonDepth));
+  const std::string_view part_mark = "@PART_LENGTH@";
+  script.replace(script.find(part_mark), part_mark.size(), std::to_string(kArgumentPartLength));
   return script;
 }
 
-std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token) {
+std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view token) {
   if (message.token != token || !message.name) return std::nullopt;
   BridgeCall call{*message.name, nlohmann::json::object(), std::nullopt};
   const std::string command = command_label(call.name);
   try {
     if (message.arguments) {
-      for (const SentArgument& argument : *message.arguments)
-        call.args[argument.key] = read_argument(command, argument);
+      for (SentArgument& argument : *message.arguments) {
+        std::string key = argument.key;
+        call.args[key] = read_argument(command, std::move(argument));
+      }
     } else if (message.other_args) {
-      call.args = read_argument(command, {"args", message.other_args});
+      call.args = read_argument(command, std::move(*message.other_args));
     } else {
       return std::nullopt;
     }

@@ -10,23 +10,24 @@
 
 namespace vorla {
 
-// One member of the argument object a page sent: its key and its JSON text, or nullopt
-// when the value could not be written as JSON.
+// One member of the argument object a page sent: its key and its text, nullopt when the page
+// sent none for it. The text is a string's own (`is_string`) or the JSON text of a value.
 struct SentArgument {
   std::string key;
-  std::optional<std::string> json;
+  std::optional<std::string> text;
+  bool is_string = false;
 };
 
 // A message as the page posted it, taken apart member by member, so that one bad argument
-// can be named.
+// can be named. Reading it (read_bridge_call) may take long for large arguments: it needs no
+// main loop.
 struct SentMessage {
   std::optional<std::string> token;  // absent unless a string
   std::optional<std::string> name;   // absent unless a string
-  // The members of `args` when it is an object (none when `args` is absent).
+  // The members of `args` when it is an object.
   std::optional<std::vector<SentArgument>> arguments;
-  // The JSON text of `args` when it is present but no object; nullopt with no `arguments`
-  // when it could not be written as JSON.
-  std::optional<std::string> other_args;
+  // Otherwise the argument value that is no object (`whole`), as the argument `args`.
+  std::optional<SentArgument> other_args;
 };
 
 // One call posted by the page's window.hostBridge.invoke.
@@ -38,6 +39,11 @@ struct BridgeCall {
   std::optional<std::string> invalid_args;
 };
 
+// The longest argument text the page posts in one message, in UTF-16 code units; longer
+// ones go ahead in parts of this length. WebKit hands a message over on the host's main
+// loop, in time that grows with its length: a part holds the loop up for a few milliseconds.
+inline constexpr std::size_t kArgumentPartLength = 1 << 18;
+
 // A random per-run secret: only the script the host injects into its own top frame knows
 // it, so frames of other origins that reach the message handler are not answered.
 std::string make_bridge_token();
@@ -46,7 +52,7 @@ std::string make_bridge_token();
 std::string bridge_script(std::string_view token);
 
 // The call a message carries; nullopt when it lacks the token or is malformed.
-std::optional<BridgeCall> read_bridge_call(const SentMessage& message, std::string_view token);
+std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view token);
 
 // The reply the page's script unwraps: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
 // Written without copying the value. Bytes that are not UTF-8 (a file name) become U+FFFD

@@ -137,6 +137,21 @@ bool GtkDialogs::ask_to_reload(const std::string& title, const std::string& text
   return gtk_dialog_run(GTK_DIALOG(box.get())) == GTK_RESPONSE_ACCEPT;
 }
 
+StoppedPageChoice GtkDialogs::ask_to_close_stopped_page(const std::string& title, const std::string& text) {
+  DialogPtr box = warning_box(title, text);
+  gtk_dialog_add_buttons(GTK_DIALOG(box.get()), "重新加载", GTK_RESPONSE_ACCEPT, "不保存", GTK_RESPONSE_REJECT, "取消",
+                         GTK_RESPONSE_CANCEL, nullptr);
+  gtk_dialog_set_default_response(GTK_DIALOG(box.get()), GTK_RESPONSE_ACCEPT);
+  switch (gtk_dialog_run(GTK_DIALOG(box.get()))) {
+    case GTK_RESPONSE_ACCEPT:
+      return StoppedPageChoice::Reload;
+    case GTK_RESPONSE_REJECT:
+      return StoppedPageChoice::CloseWithoutSaving;
+    default:
+      return StoppedPageChoice::Cancel;
+  }
+}
+
 namespace {
 
 // The user's own environment for a program we start: without the font aliases meant for our page.

@@ -16,6 +16,7 @@ class GtkDialogs : public NativeDialogs {
   std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
   SaveChoice ask_to_save(const std::string& title, const std::string& text) override;
   bool ask_to_reload(const std::string& title, const std::string& text) override;
+  StoppedPageChoice ask_to_close_stopped_page(const std::string& title, const std::string& text) override;
   std::optional<std::string> open_url(const std::string& url) override;
 
  private:

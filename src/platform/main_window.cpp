@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ constexpr char kAskPageToClose[] = R"JS((() => {
 })())JS";
 
 constexpr char kPageStoppedTitle[] = "编辑器页面已停止运行";
+constexpr char kStoppedWithEditsText[] =
+    "编辑器页面已停止运行，还有未保存的修改。重新加载后可以保存这些修改；选择“不保存”将关闭窗口并丢弃它们。";
 
 // Why the page went, and that its unsaved edits come back with it.
 std::string page_stopped_text(WebKitWebProcessTerminationReason reason) {
@@ -61,7 +64,10 @@ class EditorWindow {
   void request_close();
   void destroy_later();
   void allow_dropped(const std::vector<std::string>& uris) const;
-  void offer_reload(WebKitWebProcessTerminationReason reason);
+  void ask_later(void (EditorWindow::*ask)());
+  void offer_reload();
+  void close_stopped_page();
+  void reload();
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
   static void on_destroy(GtkWidget*, gpointer self);
@@ -71,6 +77,7 @@ class EditorWindow {
   static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
   static void on_view_close(WebKitWebView*, gpointer self);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self);
+  static gboolean on_button_press(GtkWidget*, GdkEventButton*, gpointer self);
   static gboolean on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self);
   static void on_drag_data(GtkWidget*, GdkDragContext* drag, gint, gint, GtkSelectionData* data, guint, guint,
                            gpointer self);
@@ -80,6 +87,9 @@ class EditorWindow {
   GtkWidget* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   bool closing_ = false;
+  // Set while the page's process is gone and the page was not reloaded: why it went.
+  std::optional<WebKitWebProcessTerminationReason> page_stopped_;
+  bool asking_ = false;  // one of the boxes about the stopped page is up
   DropTracker drops_;
 };
 
@@ -129,12 +139,14 @@ void EditorWindow::connect_signals() {
   g_signal_connect(view_, "create", G_CALLBACK(on_create), this);
   g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  g_signal_connect(view_, "button-press-event", G_CALLBACK(on_button_press), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(on_drag_drop), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data), this);
 }
 
 void EditorWindow::request_close() {
   if (closing_) return;
+  if (page_stopped_) return ask_later(&EditorWindow::close_stopped_page);
   // The answer may come after the window is gone: it holds the GtkWindow, not this.
   webkit_web_view_evaluate_javascript(view_, kAskPageToClose, -1, nullptr, nullptr, nullptr, on_close_asked,
                                       g_object_ref(window_));
@@ -196,29 +208,65 @@ GtkWidget* EditorWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpoi
 void EditorWindow::on_view_close(WebKitWebView*, gpointer self) { static_cast<EditorWindow*>(self)->destroy_later(); }
 
 void EditorWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason reason, gpointer self) {
-  if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) static_cast<EditorWindow*>(self)->offer_reload(reason);
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  auto& window = *static_cast<EditorWindow*>(self);
+  window.page_stopped_ = reason;
+  window.ask_later(&EditorWindow::offer_reload);
 }
 
-// The box waits for the user in a loop of its own: asked from the main loop, not from inside
-// WebKit's signal. The window may be gone by then.
-void EditorWindow::offer_reload(WebKitWebProcessTerminationReason reason) {
-  struct Offer {
+// A click on the stopped page's empty window offers the reload again.
+gboolean EditorWindow::on_button_press(GtkWidget*, GdkEventButton*, gpointer self) {
+  auto& window = *static_cast<EditorWindow*>(self);
+  if (!window.page_stopped_) return FALSE;
+  window.ask_later(&EditorWindow::offer_reload);
+  return TRUE;
+}
+
+// A box waits for the user in a loop of its own: asked from the main loop, not from inside
+// a signal. The window may be gone by then; it stays until the box is answered.
+void EditorWindow::ask_later(void (EditorWindow::*ask)()) {
+  struct Asking {
     GtkWidget* window;
-    WebKitWebProcessTerminationReason reason;
+    void (EditorWindow::*ask)();
   };
   g_idle_add(
       [](gpointer data) {
-        const std::unique_ptr<Offer> offer(static_cast<Offer*>(data));
-        auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(offer->window), kEditorWindowKey));
-        if (self != nullptr && !self->closing_ &&
-            self->services_.dialogs.ask_to_reload(kPageStoppedTitle, page_stopped_text(offer->reason)) &&
-            !self->closing_) {
-          webkit_web_view_load_uri(self->view_, std::string(kStartPage).c_str());
+        const std::unique_ptr<Asking> asking(static_cast<Asking*>(data));
+        auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(asking->window), kEditorWindowKey));
+        if (self != nullptr && !self->closing_ && !self->asking_) {
+          self->asking_ = true;
+          (self->*asking->ask)();
+          self->asking_ = false;
         }
-        g_object_unref(offer->window);
+        g_object_unref(asking->window);
         return G_SOURCE_REMOVE;
       },
-      new Offer{GTK_WIDGET(g_object_ref(window_)), reason});
+      new Asking{GTK_WIDGET(g_object_ref(window_)), ask});
+}
+
+void EditorWindow::offer_reload() {
+  if (page_stopped_ && services_.dialogs.ask_to_reload(kPageStoppedTitle, page_stopped_text(*page_stopped_))) reload();
+}
+
+// The page that could save or drop the unsaved edits is gone, but the recovery copy holds
+// them: closing asks as the page's own close guard does, and reloading lets them be saved.
+void EditorWindow::close_stopped_page() {
+  if (!page_stopped_) return;
+  if (!bridge_.holds_recovery_copy()) return destroy_later();
+  switch (services_.dialogs.ask_to_close_stopped_page(kPageStoppedTitle, kStoppedWithEditsText)) {
+    case StoppedPageChoice::Reload:
+      return reload();
+    case StoppedPageChoice::CloseWithoutSaving:
+      return destroy_later();
+    case StoppedPageChoice::Cancel:
+      return;
+  }
+}
+
+void EditorWindow::reload() {
+  if (closing_) return;
+  page_stopped_.reset();
+  webkit_web_view_load_uri(view_, std::string(kStartPage).c_str());
 }
 
 gboolean EditorWindow::on_drag_drop(GtkWidget*, GdkDragContext* drag, gint, gint, guint, gpointer self_pointer) {

@@ -31,6 +31,9 @@ struct SaveDialogRequest {
   std::optional<std::string> default_path;
 };
 
+// The answer to closing the window while its page is stopped with unsaved edits.
+enum class StoppedPageChoice { Reload, CloseWithoutSaving, Cancel };
+
 // Everything that asks the user or hands something to the desktop. The program uses the
 // system's own dialogs; the test build answers from a script.
 class NativeDialogs {
@@ -44,6 +47,9 @@ class NativeDialogs {
   virtual SaveChoice ask_to_save(const std::string& title, const std::string& text) = 0;
   // The warning box offering to reload the page; true to reload.
   virtual bool ask_to_reload(const std::string& title, const std::string& text) = 0;
+  // The warning box of closing the window while its page is stopped with unsaved edits:
+  // reload it (to save them), close without saving, or keep the window.
+  virtual StoppedPageChoice ask_to_close_stopped_page(const std::string& title, const std::string& text) = 0;
   // nullopt when the address was handed on; otherwise why not.
   virtual std::optional<std::string> open_url(const std::string& url) = 0;
 };

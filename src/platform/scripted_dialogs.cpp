@@ -67,6 +67,14 @@ bool ScriptedDialogs::ask_to_reload(const std::string& title, const std::string&
   return next_answer() == "Reload";
 }
 
+StoppedPageChoice ScriptedDialogs::ask_to_close_stopped_page(const std::string& title, const std::string& text) {
+  record({{"kind", "message"}, {"title", title}, {"text", text}});
+  const json answer = next_answer();
+  if (answer == "Reload") return StoppedPageChoice::Reload;
+  if (answer == "DontSave") return StoppedPageChoice::CloseWithoutSaving;
+  return StoppedPageChoice::Cancel;
+}
+
 std::optional<std::string> ScriptedDialogs::open_url(const std::string& url) {
   record({{"kind", "open_url"}, {"url", url}});
   return std::nullopt;

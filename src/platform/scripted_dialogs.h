@@ -10,8 +10,8 @@ namespace vorla {
 // The test build's stand-in for the dialogs, the message box and the URL opener. Each
 // request takes the next line of the script (one JSON value: a path, a list of paths or
 // null for a dialog; "Save", "DontSave" or "Cancel" for the save prompt; "Reload" or anything
-// else for the reload box), read when asked,
-// so a test may append answers while the program runs. Every request is appended to the
+// else for the reload box; "Reload", "DontSave" or "Cancel" for closing a stopped page), read
+// when asked, so a test may append answers while the program runs. Every request is appended to the
 // record as one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}.
 // A missing answer counts as cancelled.
 class ScriptedDialogs : public NativeDialogs {
@@ -22,6 +22,7 @@ class ScriptedDialogs : public NativeDialogs {
   std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
   SaveChoice ask_to_save(const std::string& title, const std::string& text) override;
   bool ask_to_reload(const std::string& title, const std::string& text) override;
+  StoppedPageChoice ask_to_close_stopped_page(const std::string& title, const std::string& text) override;
   std::optional<std::string> open_url(const std::string& url) override;
 
  private:

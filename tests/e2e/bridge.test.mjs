@@ -1,5 +1,6 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { waitFor } from './harness/page.mjs';
 
@@ -62,4 +63,24 @@ test('the bridge keeps one recovery copy for its window', async () => {
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
   assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: null }), { ok: true, value: null });
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
+});
+
+test('a long argument arrives whole, and a call made after it runs after it', async () => {
+  // Past the length the bridge posts in parts; every part boundary falls inside a surrogate pair.
+  const result = await app.evaluate(`
+    const text = 'a' + '😀"中'.repeat(400000);
+    const long = window.hostBridge.invoke('bridge|keep_recovery_copy', { copy: text });
+    const kept = await window.hostBridge.invoke('bridge|take_recovery_copy');
+    await long;
+    await window.hostBridge.invoke('bridge|keep_recovery_copy', { copy: null });
+    return kept === text;`);
+  assert.equal(result, true);
+
+  const path = app.path('home/Documents/long.txt');
+  const written = await app.evaluate(`
+    const path = ${JSON.stringify(path)};
+    await window.hostBridge.invoke('save_file_to_path', { filePath: path, content: 'a' + '😀"中'.repeat(400000) });
+    return true;`);
+  assert.equal(written, true);
+  assert.equal(readFileSync(path, 'utf8'), `a${'😀"中'.repeat(400000)}`);
 });

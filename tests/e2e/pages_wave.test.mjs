@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, pointerClickShown, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber } from './harness/widgets.mjs';
 
 let app;
@@ -205,4 +205,57 @@ test('in the mobile layout a wave gets a spawn and a pool entry', async () => {
   assert.deepEqual(saved.WaveManager.Wave, [
     { Spawn: [{ Zombie: 'ZombieCone', Num: 1, Line: 2 }], Event: [], Dynamic: { Point: 200, ZombiePool: ['ZombiePail'] }, DynamicPlantfood: PLANTFOOD },
   ]);
+});
+
+test('the inline select shows a clicked spawn\'s zombie by its label', async () => {
+  const spawns = [{ Zombie: 'ZombieNormal', Num: 1, Line: 1 }, { Zombie: 'ZombieCone', Num: 2, Line: 2 }];
+  await openLevel(app, { WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawns }] } }, { name: 'labels.json' });
+  await openPage(app, 'wave');
+  await pickOption(app, '.spawn-zombie', '铁桶僵尸');
+  await pointerClickShown(app, '.spawn-card[data-index="1"]');
+  await waitForCount(app, '.spawn-card--selected', 1);
+  await waitFor(app, "return document.querySelector('.spawn-zombie .el-select__selection')?.textContent.trim() === '路障僵尸'", [], {
+    what: 'the select to show 路障僵尸',
+  });
+});
+
+test('entries of another shape and spawns off the lawn are shown, reachable, and saved as they were', async () => {
+  const spawns = [
+    { Zombie: 'ZombieNormal', Num: 1, Line: 0 },
+    { Zombie: 'ZombieCone', Num: 2, Line: 99 },
+    { Zombie: null },
+    7,
+  ];
+  const pool = ['ZombieNormal', { Zombie: 'ZombieCone', Num: 2 }, 5];
+  await openLevel(app, { WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawns, Dynamic: { Point: 300, ZombiePool: pool } }] } }, { name: 'shapes.json' });
+  await openPage(app, 'wave');
+  await waitForCount(app, '.spawn-card', 4);
+
+  // The rows 0 and 99 stand on the lawn's first and last rows, marked, inside the timeline.
+  const places = await app.session.executeSync(`
+    const middle = (selector) => { const box = document.querySelector(selector).getBoundingClientRect(); return box.top + box.height / 2; };
+    const timeline = document.querySelector('.timeline').getBoundingClientRect();
+    const inside = (selector) => { const box = document.querySelector(selector).getBoundingClientRect(); return box.top >= timeline.top && box.bottom <= timeline.bottom; };
+    return {
+      first: middle('.spawn-card[data-index="0"]') - middle('.row-header[data-row="1"]'),
+      last: middle('.spawn-card[data-index="1"]') - middle('.row-header[data-row="5"]'),
+      inside: inside('.spawn-card[data-index="0"]') && inside('.spawn-card[data-index="1"]'),
+      marked: document.querySelectorAll('.spawn-card--outside').length,
+      texts: [...document.querySelectorAll('.spawn-card, .pool-card')].map((card) => card.textContent),
+    };`);
+  assert.ok(Math.abs(places.first) < 1 && Math.abs(places.last) < 1 && places.inside, JSON.stringify(places));
+  assert.equal(places.marked, 2);
+  assert.ok(places.texts.every((text) => !/undefined|\[object Object\]/.test(text)), JSON.stringify(places.texts));
+  assert.ok(places.texts.some((text) => text.includes('无法编辑的数据，保存时原样保留：{"Zombie":null}')), JSON.stringify(places.texts));
+  assert.ok(places.texts.some((text) => text.includes('无法编辑的数据，保存时原样保留：{"Zombie":"ZombieCone","Num":2}')), JSON.stringify(places.texts));
+
+  // The spawn of row 0 can be clicked; an entry of another shape is not taken into the form.
+  await pointerClickShown(app, '.spawn-card[data-index="0"]');
+  await waitForCount(app, '.spawn-card--selected', 1);
+  await pointerClickShown(app, '.spawn-card[data-index="2"]');
+  await waitFor(app, "return document.querySelector('.spawn-card--selected')?.dataset.index === '0'");
+
+  const saved = await saveAs(app, { name: 'shapes-saved.json' });
+  assert.deepEqual(saved.WaveManager.Wave[0].Spawn, spawns);
+  assert.deepEqual(saved.WaveManager.Wave[0].Dynamic, { Point: 300, ZombiePool: pool });
 });

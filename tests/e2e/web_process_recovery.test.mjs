@@ -1,4 +1,4 @@
-import { after, before, test } from 'node:test';
+import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { join } from 'node:path';
@@ -7,15 +7,16 @@ import { openLevel, openPage } from './harness/editor.mjs';
 import { waitForLayout } from './harness/page.mjs';
 import { typeText } from './harness/widgets.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { clickWindow, closeWindow } from './harness/windowTool.mjs';
 
 // The page's process dies with unsaved edits: the program says so, offers to reload, and the
 // reloaded page has the edits back. The driver's session ends with the page, so what follows
 // is seen the way a user sees it: the message box, and what Ctrl+S writes.
 let app;
-before(async () => {
+beforeEach(async () => {
   app = await launchApp();
 });
-after(() => app?.close());
+afterEach(() => app?.close());
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -52,7 +53,16 @@ function webProcesses() {
 
 const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
-test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
+const PAGE_STOPPED = {
+  kind: 'message',
+  title: '编辑器页面已停止运行',
+  text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
+};
+
+const messages = () => app.record().filter((entry) => entry.kind === 'message');
+
+// Opens a level, edits its name, and waits until the host holds the edit; answers the level's path.
+async function editUntilKept() {
   await waitForLayout(app);
   const path = await openLevel(app, 'shell-level.json');
   await openPage(app, 'basic');
@@ -61,25 +71,69 @@ test('a page whose process died is offered for reloading and comes back with its
     const kept = await app.invoke('bridge|take_recovery_copy');
     return kept.ok && typeof kept.value === 'string' && kept.value.includes('崩溃前的修改');
   });
+  return path;
+}
 
-  app.answerDialogs('Reload');
+function killPage() {
   const dying = webProcesses();
   assert.ok(dying.length > 0);
   for (const pid of dying) process.kill(pid, 'SIGKILL');
-  await until('the reload box', () => app.record().some((entry) => entry.kind === 'message'));
-  assert.deepEqual(app.record().filter((entry) => entry.kind === 'message'), [{
-    kind: 'message',
-    title: '编辑器页面已停止运行',
-    text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
-  }]);
-  assert.ok(app.programRunning());
+}
 
-  // Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
-  const saved = await until('Ctrl+S to save the recovered edit', async () => {
+// Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
+async function saveWithKeys(path) {
+  return until('Ctrl+S to save the recovered edit', async () => {
     await app.sendKeys(windowTitlePattern, 'ctrl+s');
     return JSON.parse(readFileSync(path, 'utf8')).LevelName === '崩溃前的修改';
   });
-  assert.ok(saved);
+}
+
+test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
+  const path = await editUntilKept();
+  app.answerDialogs('Reload');
+  killPage();
+  await until('the reload box', () => messages().length > 0);
+  assert.deepEqual(messages(), [PAGE_STOPPED]);
+  assert.ok(app.programRunning());
+
+  assert.ok(await saveWithKeys(path));
   assert.ok(app.programRunning());
   assert.equal(join(app.documents, 'shell-level.json'), path);
+});
+
+test('after the reload was cancelled, a click offers it again and closing asks before the edits are lost', async () => {
+  const path = await editUntilKept();
+  killPage();
+  await until('the reload box, cancelled', () => messages().length === 1);
+
+  await clickWindow(WINDOW_TITLE);
+  await until('the reload box again, cancelled', () => messages().length === 2);
+  assert.deepEqual(messages()[1], PAGE_STOPPED);
+
+  // Closing keeps the window while the host holds unsaved edits: cancelled, nothing ends.
+  await closeWindow(WINDOW_TITLE);
+  await until('the close box, cancelled', () => messages().length === 3);
+  assert.deepEqual(messages()[2], {
+    kind: 'message',
+    title: '编辑器页面已停止运行',
+    text: '编辑器页面已停止运行，还有未保存的修改。重新加载后可以保存这些修改；选择“不保存”将关闭窗口并丢弃它们。',
+  });
+  assert.ok(app.programRunning());
+
+  // "重新加载" from the close box brings the edits back, to be saved.
+  app.answerDialogs('Reload');
+  await closeWindow(WINDOW_TITLE);
+  assert.ok(await saveWithKeys(path));
+  assert.equal(messages().length, 4);
+  assert.ok(app.programRunning());
+});
+
+test('closing a stopped page with unsaved edits ends the program when the user answers "不保存"', async () => {
+  await editUntilKept();
+  killPage();
+  await until('the reload box, cancelled', () => messages().length === 1);
+  app.answerDialogs('DontSave');
+  await closeWindow(WINDOW_TITLE);
+  await until('the program to end', () => !app.programRunning());
+  assert.equal(messages().length, 2);
 });

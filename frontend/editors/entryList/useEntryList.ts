@@ -38,11 +38,12 @@
  * Lists of records edited on cards of their own (dialogue lines, tutorial steps) take
  * `useCardList` and `CardListSection` instead: add, copy right after, remove, remove all.
  */
-import { computed, shallowRef, toValue, watch, type ComputedRef, type MaybeRefOrGetter, type ShallowRef } from 'vue';
+import { computed, toValue, watch, type ComputedRef, type MaybeRefOrGetter, type ShallowRef } from 'vue';
 import { confirmWarning, type ConfirmButtons } from '../../common/confirm';
 import { notifySuccess, notifyWarning } from '../../common/feedback';
 import { deepToRaw } from '../../document/deepToRaw';
 import type { PlainObject } from '../../document/plainData';
+import { showingShallowRef } from '../../document/showingState';
 import { usePagedList, type PagedList } from '../../widgets/usePagedList';
 import type { ClipboardKind } from '../Clipboard';
 import { useClipboard, type ClipboardAccess } from '../useClipboard';
@@ -174,8 +175,9 @@ export function useEntryList({ clipboard: kind, store, newEntry, texts }: EntryL
   const isEmpty = computed(() => entries.value.length === 0);
   const text = () => toValue(texts);
 
-  const editor = shallowRef(closedEditor(newEntry()));
-  const paste = shallowRef(closedPaste());
+  // Each showing of the page begins with the editor and the paste preview closed.
+  const editor = showingShallowRef(() => closedEditor(newEntry()));
+  const paste = showingShallowRef(closedPaste);
   const pages = usePagedList(() => entries.value);
 
   // The list this composable last saw or made: any other one (another tab, a replaced

@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
-import { computed, ref } from 'vue';
+import { computed } from 'vue';
+import { showingRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { CardRef } from '../../document/types';
 import { objectOverrideMerge } from '../../editors/overrideMerge';
@@ -18,8 +19,8 @@ export interface CardSelectProps {
  * the page of cards on screen (a deck may hold thousands). Positions count over all shown cards.
  */
 export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) => void) {
-  const chosen = ref('');
-  const hover = ref<{ position: number; side: CardSide } | null>(null);
+  const chosen = showingRef(() => '');
+  const hover = showingRef<{ position: number; side: CardSide } | null>(() => null);
   const shown = computed(() => shownCards(props.modelValue, props.unique));
   const pages = usePagedList(() => shown.value);
   let editedIndex = -1;

@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
-import { computed, shallowRef } from 'vue';
+import { computed } from 'vue';
+import { showingShallowRef } from '../../document/showingState';
 import { hasOwn, type PlainObject } from '../../document/plainData';
 import { deepToRaw } from '../../document/deepToRaw';
 import { usePagedList } from '../../widgets/usePagedList';
@@ -37,7 +38,7 @@ export function useProbabilityChart() {
     if (!keys.has(entry)) keys.set(entry, ++lastKey);
     return keys.get(entry) as number;
   };
-  const edit = shallowRef<ProbabilityEdit>(IDLE);
+  const edit = showingShallowRef<ProbabilityEdit>(() => IDLE);
 
   function add(): void {
     edit.value = { open: true, index: -1, data: { Name: '', Probability: -1 }, adding: true, max: allowedMaximum(entries.value, -1) };

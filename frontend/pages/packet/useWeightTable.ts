@@ -1,5 +1,5 @@
 import { ElMessage } from 'element-plus';
-import { shallowRef } from 'vue';
+import { showingShallowRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { WeightCard } from '../../document/types';
 import { usePagedList } from '../../widgets/usePagedList';
@@ -20,7 +20,7 @@ const IDLE: WeightEdit = { open: false, index: -1, card: {}, adding: false };
 export function useWeightTable() {
   const { pool, entries, addLabel, emptyLabel } = usePresetPool();
   const pages = usePagedList(() => entries.value);
-  const edit = shallowRef<WeightEdit>(IDLE);
+  const edit = showingShallowRef<WeightEdit>(() => IDLE);
 
   function add(): void {
     edit.value = { open: true, index: -1, card: newWeightCard(), adding: true };

@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
-import { computed, ref, shallowRef, type UnwrapNestedRefs } from 'vue';
+import { computed, shallowRef, type UnwrapNestedRefs } from 'vue';
+import { showingRef } from '../../document/showingState';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
 import { onDataLoaded } from '../../document/onDataLoaded';
@@ -16,7 +17,7 @@ import { useSceneOptions } from './useSceneOptions';
 export function useLookStarEditor(level: LevelDocument) {
   const isMobilePlatform = useIsMobilePlatform();
   const cardOptions = shallowRef<CardOptionGroup[]>([]);
-  const selectedCardType = ref('');
+  const selectedCardType = showingRef(() => '');
   const kinds = shallowRef<KindTable>(new Map());
 
   async function getCardOptions(): Promise<void> {

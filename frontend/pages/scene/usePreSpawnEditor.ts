@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
+import { onShownAgain, showingRef } from '../../document/showingState';
 import { showError } from '../../common/feedback';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
@@ -27,12 +28,14 @@ const CARD_TYPES = ['plant', 'zombie', 'item'];
 export function usePreSpawnEditor(level: LevelDocument) {
   const isMobilePlatform = useIsMobilePlatform();
   const plantOptions = shallowRef<CardOptionGroup[]>([]);
-  const selectedPlantType = ref('');
-  const editingOverrideData = ref<PlainObject>({});
-  const currentPlantClassType = ref('');
+  // Each showing of the page begins with no card chosen or picked, no preset and the editor closed.
+  const selectedPlantType = showingRef(() => '');
+  const editingOverrideData = showingRef<PlainObject>(() => ({}));
+  const currentPlantClassType = showingRef(() => '');
   const overrideEditor = useOverrideEditor(handleOverrideSave);
   const izmEditEnabled = ref(level.FinishMethod === 'IZM');
   let picked: PreSpawnPacket | null = null;
+  onShownAgain(() => (picked = null));
 
   async function getPlantOptions(): Promise<void> {
     plantOptions.value = await getCardOptions(CARD_TYPES);

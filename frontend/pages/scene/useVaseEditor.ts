@@ -1,5 +1,6 @@
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
+import { showingRef } from '../../document/showingState';
 import { labelInGroups } from '../../document/cardOptions';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import { getCardOptions } from '../../document/ResourceService';
@@ -26,8 +27,8 @@ import {
 export function useVaseEditor(level: LevelDocument) {
   const vaseTypeOptions = shallowRef<SelectOption[]>([]);
   const vaseCardOptions = shallowRef<CardOptionGroup[]>([]);
-  const selectedVaseType = ref('');
-  const selectedVasePacketType = ref(RANDOM_CONTENT);
+  const selectedVaseType = showingRef(() => '');
+  const selectedVasePacketType = showingRef(() => RANDOM_CONTENT);
   const vaseEditEnabled = ref(level.FinishMethod === 'Vase');
   const requests = createLatestRequest();
 

@@ -1,13 +1,13 @@
 // The state of one override tooltip (`Widget`): shown over the element the pointer rests on
 // while that element's override has a key.
-import { ref, shallowRef } from 'vue';
+import { showingRef, showingShallowRef } from '../../document/showingState';
 import type { AttributeOverride } from '../../document/types';
 import { presentOverride } from './spawns/spawnForm';
 
 export function useOverrideTooltip() {
-  const visible = ref(false);
-  const target = shallowRef<Element | null>(null);
-  const override = shallowRef<AttributeOverride | null>(null);
+  const visible = showingRef(() => false);
+  const target = showingShallowRef<Element | null>(() => null);
+  const override = showingShallowRef<AttributeOverride | null>(() => null);
 
   function show(event: MouseEvent, value: unknown): void {
     const present = presentOverride(value);

@@ -1,9 +1,10 @@
 // The wave list as a whole: the current wave, the strip's state, the list operations and the
 // flags of the dialogs that work on the whole list.
-import { computed, ref, watch } from 'vue';
+import { computed, watch } from 'vue';
 import { confirmWarning } from '../../common/confirm';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import { isPlainObject } from '../../document/plainData';
+import { showingRef } from '../../document/showingState';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
 import { useRecordAt } from '../../document/useRecordAt';
@@ -15,11 +16,12 @@ export function useWaveList() {
   const pageData = useConfigState();
   onDataLoaded(() => fillWaveListDefaults(pageData));
 
-  const currentWaveIndex = ref(0);
-  const isWaveNumbersCollapsed = ref(true);
-  const waveAdjustmentDialogVisible = ref(false);
-  const distributionToolVisible = ref(false);
-  const advancedEditorVisible = ref(false);
+  // Each showing of the page begins on the first wave, the strip collapsed, every dialog closed.
+  const currentWaveIndex = showingRef(() => 0);
+  const isWaveNumbersCollapsed = showingRef(() => true);
+  const waveAdjustmentDialogVisible = showingRef(() => false);
+  const distributionToolVisible = showingRef(() => false);
+  const advancedEditorVisible = showingRef(() => false);
 
   const manager = useRecordAt<WaveManager>(pageData, 'WaveManager');
   const waveList = computed<WaveEntry[]>(() => {

@@ -197,3 +197,27 @@ export async function pointerClick(app, selector) {
   const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
   await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
 }
+
+/**
+ * Waits for the first shown element matching `selector`, scrolls it to the middle of its view
+ * and clicks it with the real pointer (twice for `{ double: true }`), as a person does.
+ */
+export async function pointerClickShown(app, selector, { double = false } = {}) {
+  await waitFor(
+    app,
+    `const element = [...document.querySelectorAll(arguments[0])].find((e) => e.getClientRects().length > 0);
+     element?.scrollIntoView({ block: 'center', inline: 'center' });
+     return Boolean(element);`,
+    [selector],
+    { what: `${selector} to click with the pointer` },
+  );
+  const found = await app.session.command('POST', '/elements', { using: 'css selector', value: selector });
+  const shown = await app.session.executeSync(
+    'return [...document.querySelectorAll(arguments[0])].findIndex((e) => e.getClientRects().length > 0)',
+    [selector],
+  );
+  const origin = { 'element-6066-11e4-a52e-4f735466cecf': Object.values(found[shown])[0] };
+  const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+  const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, ...press, ...(double ? press : [])];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+}

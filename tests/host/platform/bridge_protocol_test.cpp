@@ -30,7 +30,7 @@ TEST(BridgeProtocol, OnlyCallsCarryingTheTokenAreRead) {
   EXPECT_EQ(call->args, json({{"a", 1}, {"b", {"中"}}}));
   EXPECT_EQ(call->invalid_args, std::nullopt);
   EXPECT_EQ(read_bridge_call(message("t0k", "x"), "t0k")->args, json::object());
-  EXPECT_EQ(read_bridge_call({"t0k", "x", std::nullopt, "[1]"}, "t0k")->args, json::array({1}));
+  EXPECT_EQ(read_bridge_call({"t0k", "x", std::nullopt, SentArgument{"args", "[1]"}}, "t0k")->args, json::array({1}));
 
   EXPECT_FALSE(read_bridge_call(message(std::nullopt, "get_platform"), "t0k"));
   EXPECT_FALSE(read_bridge_call(message("other", "get_platform"), "t0k"));
@@ -64,11 +64,24 @@ TEST(BridgeProtocol, AnArgumentTheHostCannotHoldIsNamedInTheCommandsInvalidArgsT
     EXPECT_EQ(call->invalid_args, expected);
   }
   // An argument array in place of the object is the one argument `args`.
-  const auto array_call = read_bridge_call({"t0k", "greet", std::nullopt, "[" + deep + "]"}, "t0k");
+  const auto array_call =
+      read_bridge_call({"t0k", "greet", std::nullopt, SentArgument{"args", "[" + deep + "]"}}, "t0k");
   ASSERT_TRUE(array_call);
   EXPECT_EQ(array_call->invalid_args,
             "invalid args `args` for command `greet`: parse error at line 1, column 513: nesting deeper than 512 "
             "levels");
+}
+
+TEST(BridgeProtocol, AStringArgumentIsTakenAsItStands) {
+  const auto call = read_bridge_call(
+      message("t0k", "save_file_to_path", {{"filePath", "/a\"b", true}, {"content", "{not json \\u0041", true}}),
+      "t0k");
+  ASSERT_TRUE(call);
+  EXPECT_EQ(call->invalid_args, std::nullopt);
+  EXPECT_EQ(call->args, json({{"filePath", "/a\"b"}, {"content", "{not json \\u0041"}}));
+  const auto whole = read_bridge_call({"t0k", "greet", std::nullopt, SentArgument{"args", "中", true}}, "t0k");
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->args, "中");
 }
 
 TEST(BridgeProtocol, RepliesAreEnvelopes) {

@@ -32,6 +32,10 @@ class FakeDialogs : public NativeDialogs {
     asked.push_back("message " + title);
     return false;
   }
+  StoppedPageChoice ask_to_close_stopped_page(const std::string& title, const std::string&) override {
+    asked.push_back("message " + title);
+    return StoppedPageChoice::Cancel;
+  }
   std::optional<std::string> open_url(const std::string& url) override {
     opened_urls.push_back(url);
     return std::nullopt;

@@ -53,5 +53,20 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryRequest) {
   EXPECT_EQ(lines[8], json({{"kind", "open_url"}, {"url", "https://example.org"}}));
 }
 
+TEST(ScriptedDialogs, ClosingAStoppedPageIsAnsweredReloadDontSaveOrCancel) {
+  testing::TempDir dir;
+  const fs::path script = dir.path() / "script.jsonl";
+  const fs::path record = dir.path() / "record.jsonl";
+  testing::write_bytes(script, "\"Reload\"\n\"DontSave\"\n\"Save\"\n");
+  ScriptedDialogs dialogs(script, record);
+  EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Reload);
+  EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::CloseWithoutSaving);
+  EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Cancel);
+  EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Cancel);  // none left
+  const std::vector<json> lines = lines_of(record);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], json({{"kind", "message"}, {"title", "t"}, {"text", "x"}}));
+}
+
 }  // namespace
 }  // namespace vorla

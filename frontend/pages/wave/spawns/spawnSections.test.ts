@@ -1,5 +1,6 @@
 import { enableAutoUnmount, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { reactive } from 'vue';
 import type { WaveEntry } from '../../../document/types';
 import DynamicSpawnDialog from './DynamicSpawnDialog.vue';
 import FixedSpawnSection from './FixedSpawnSection.vue';
@@ -82,5 +83,32 @@ describe('DynamicSpawnDialog', () => {
     expect([...document.querySelectorAll('.paste-line')].map((line) => line.textContent)).toEqual(['A100 点数量: 1', 'B250 点数量: 1', 'C0 点数量: 1']);
     expect(text).toContain('总计：3 种僵尸，350 点数');
     wrapper.unmount();
+  });
+});
+
+describe('long lists of a wave', () => {
+  const pool = (count: number) => Array.from({ length: count }, (_, at) => `z${at}`);
+
+  it('show a page of the pool, the last page once an entry is appended, and the first of another wave', async () => {
+    const wave = reactive<WaveEntry>({ Dynamic: { Point: 200, ZombiePool: pool(120) } });
+    const wrapper = mount(RandomSpawnSection, { props: { wave, getZombieLabel: label, getZombiePointCost: cost } });
+    const shown = () => wrapper.findAll('.pool-card').map((card) => card.attributes('data-index'));
+    expect(shown()).toHaveLength(50);
+    expect(shown()[0]).toBe('0');
+    (wave.Dynamic!.ZombiePool as string[]).push('z120');
+    await wrapper.vm.$nextTick();
+    expect(shown()).toEqual(['100', ...Array.from({ length: 20 }, (_, at) => String(101 + at))]);
+    await wrapper.setProps({ wave: reactive<WaveEntry>({ Dynamic: { Point: 200, ZombiePool: pool(60) } }) });
+    expect(shown()[0]).toBe('0');
+  });
+
+  it('show a page of the fixed spawns, each reporting its place in the whole list', async () => {
+    const spawns = Array.from({ length: 120 }, (_, at) => ({ Zombie: 'a', Num: at + 1, Line: 1 }));
+    const wrapper = fixed({ Spawn: spawns });
+    expect(wrapper.findAll('.spawn-card')).toHaveLength(50);
+    await wrapper.find('.spawn-pager li:last-child').trigger('click');
+    await vi.waitFor(() => expect(wrapper.find('.spawn-card').attributes('data-index')).toBe('100'), { timeout: 5000 });
+    await wrapper.find('.spawn-card').trigger('click');
+    expect(wrapper.emitted('select-spawn')).toEqual([[100]]);
   });
 });

@@ -6,35 +6,40 @@
 // the wave reset or replaced, the list or the document replaced) the selection ends, so an edit
 // in the form never lands on another spawn.
 import { ElMessage } from 'element-plus';
-import { computed, ref, shallowRef, toRaw, watch, type Ref } from 'vue';
+import { computed, watch, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
-import { isPlainObject } from '../../../document/plainData';
+import { plainOf } from '../../../document/observedData';
+import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { useClipboard } from '../../../editors/useClipboard';
-import { ensureList } from '../../../document/storedValues';
+import { ensureList, removeAt } from '../../../document/storedValues';
 import { useOverrideTooltip } from '../useOverrideTooltip';
+import { isEditableSpawn } from './spawnCards';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
 
 export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
   const clipboard = useClipboard('spawn');
-  const selected = shallowRef<FixedSpawn | null>(null);
-  const newSpawnForm = ref<SpawnForm>(blankSpawnForm());
-  const selectionForm = ref<SpawnForm>(blankSpawnForm());
+  // Each showing of the page begins with nothing selected and a blank new-spawn form.
+  const selected = showingShallowRef<FixedSpawn | null>(() => null);
+  const newSpawnForm = showingRef<SpawnForm>(blankSpawnForm);
+  const selectionForm = showingRef<SpawnForm>(blankSpawnForm);
 
   const spawns = (): FixedSpawn[] => {
     const list = currentWave.value?.Spawn;
     return Array.isArray(list) ? list : [];
   };
+  // Looked up in the plain list: a wave of many thousand spawns is searched without a proxy each.
   const selectedSpawnIndex = computed(() => {
     if (!selected.value) return -1;
-    return spawns().findIndex((spawn) => toRaw(spawn) === selected.value);
+    const list = spawns();
+    return list.length > 0 ? plainOf(list).indexOf(selected.value) : -1;
   });
   /** The selected spawn while it still stands in the current wave. */
   const selectedSpawn = () => (selectedSpawnIndex.value >= 0 ? spawns()[selectedSpawnIndex.value] : null);
   const clearSelection = () => (selected.value = null);
-  watch(() => toRaw(currentWave.value), clearSelection);
+  watch(() => plainOf(currentWave.value), clearSelection);
 
   const currentEditForm = computed(() => (selectedSpawnIndex.value >= 0 ? selectionForm.value : newSpawnForm.value));
   const hasInlineOverrideData = computed(() => presentOverride(currentEditForm.value.override) !== undefined);
@@ -47,8 +52,8 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
       return;
     }
     const spawn = spawns()[position];
-    if (!isPlainObject(spawn)) return;
-    selected.value = toRaw(spawn);
+    if (!isEditableSpawn(spawn)) return;
+    selected.value = plainOf(spawn);
     selectionForm.value = formOfSpawn(spawn);
   }
 
@@ -82,10 +87,10 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
   }
 
   function removeZombieSpawn(position: number): void {
-    const list = currentWave.value?.Spawn;
-    if (!Array.isArray(list) || position < 0 || position >= list.length) return;
+    const wave = currentWave.value;
+    if (!wave) return;
     if (position === selectedSpawnIndex.value) clearSelection();
-    list.splice(position, 1);
+    removeAt(wave, 'Spawn', position);
   }
 
   /** A click on empty timeline space lets the selection go and keeps its values for the next spawns. */
@@ -122,8 +127,8 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
 
   const tooltip = useOverrideTooltip();
 
-  const spawnPasteConfirmVisible = ref(false);
-  const pendingPasteSpawns = shallowRef<FixedSpawn[]>([]);
+  const spawnPasteConfirmVisible = showingRef(() => false);
+  const pendingPasteSpawns = showingShallowRef<FixedSpawn[]>(() => []);
 
   function copyAllFixedSpawns(): void {
     clipboard.copy(deepToRaw(spawns()));

@@ -1,12 +1,13 @@
 // The random pool of the current wave: its point budget, its zombies, copy and paste.
 import { ElMessage } from 'element-plus';
-import { computed, ref, shallowRef, type Ref } from 'vue';
+import { computed, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
+import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
-import { ensureList, ensureRecord } from '../../../document/storedValues';
+import { ensureList, ensureRecord, removeAt } from '../../../document/storedValues';
 
 const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
 
@@ -18,7 +19,7 @@ function writablePool(wave: WaveEntry): unknown[] | null {
 
 export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   const clipboard = useClipboard('dynamicSpawn');
-  const selectedZombie = ref('');
+  const selectedZombie = showingRef(() => '');
 
   const pool = () => {
     const dynamic = currentWave.value?.Dynamic;
@@ -48,12 +49,12 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   }
 
   function removeZombieFromPool(position: number): void {
-    const list = pool();
-    if (position >= 0 && position < list.length) list.splice(position, 1);
+    const dynamic = currentWave.value?.Dynamic;
+    if (isPlainObject(dynamic)) removeAt(dynamic, 'ZombiePool', position);
   }
 
-  const zombiePasteConfirmVisible = ref(false);
-  const pendingPasteZombies = shallowRef<unknown[]>([]);
+  const zombiePasteConfirmVisible = showingRef(() => false);
+  const pendingPasteZombies = showingShallowRef<unknown[]>(() => []);
 
   function copyAllRandomSpawns(): void {
     clipboard.copy({ ZombiePool: deepToRaw(pool()) });
