@@ -1,7 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils';
-import { ElInput } from 'element-plus';
+import { ElCheckbox, ElInput, ElOption, ElSelect } from 'element-plus';
 import { describe, expect, it } from 'vitest';
-import { h } from 'vue';
+import { h, ref } from 'vue';
 import PlainFormItem from './PlainFormItem.vue';
 
 describe('PlainFormItem', () => {
@@ -34,5 +34,22 @@ describe('PlainFormItem', () => {
     const input = wrapper.find('input');
     expect(input.attributes('id')).toBeTruthy();
     expect(wrapper.find('label').attributes('for')).toBe(input.attributes('id'));
+  });
+
+  // Element Plus's select and checkbox ask the item around them to validate on every change.
+  it.each([
+    ['select', (value: string) => h(ElSelect, { modelValue: value }, () => [h(ElOption, { value: 'Roof', label: '屋顶' })])],
+    ['checkbox', (value: string) => h(ElCheckbox, { modelValue: value === 'Roof' })],
+  ])('takes the change of an Element Plus %s inside without an error', async (_kind, field) => {
+    const errors: unknown[] = [];
+    const value = ref('Frontlawn');
+    mount(PlainFormItem, {
+      props: { label: '关卡地图' },
+      slots: { default: () => field(value.value) },
+      global: { config: { errorHandler: (error) => void errors.push(String(error)) } },
+    });
+    value.value = 'Roof';
+    await flushPromises();
+    expect(errors).toEqual([]);
   });
 });

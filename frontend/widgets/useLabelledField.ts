@@ -34,8 +34,10 @@ export function useLabelledField(inputId: () => string | undefined): { labelId: 
   const inputIds = ref<string[]>([]);
   const mounted = ref(false);
   onMounted(() => (mounted.value = true));
-  // Only what the fields read: they call the item's validation only where it exists.
+  // Only what the fields read. Some (the select, the checkbox) call the item's validation on
+  // every change without asking whether it has one: this item validates nothing and says so.
   const context = reactive({
+    validate: () => Promise.resolve(true),
     labelId,
     inputIds,
     addInputId: (id: string) => {

@@ -1,19 +1,34 @@
 // The scene page on the real program: cards placed, removed and picked up with Shift to edit
 // their override, vases of two kinds, the IZM and vase modes, look-star cells of two kinds on
 // one cell, on a 9 × 5 and a 7 × 4 lawn and in the mobile layout; the saved file holds exactly
-// the scene's records, and a complete level shown on the page comes back unchanged.
+// the scene's records, and a complete level shown on the page comes back unchanged. A crowded
+// cell still takes clicks that add, maps without a readable size draw the lawn their line
+// names, entries of another shape are shown read-only and kept, and lists of tens of thousands
+// show at once with every entry reachable and saved.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, shiftClick, textOf, waitFor, waitForCount as waitForShownCount, waitForLayout, waitForMessage } from './harness/page.mjs';
+import {
+  click,
+  elementRef,
+  pointerClick,
+  shiftClick,
+  textOf,
+  waitFor,
+  waitForCount as waitForShownCount,
+  waitForLayout,
+  waitForMessage,
+} from './harness/page.mjs';
 import { pickOption, setSwitch, switchTab, typeNumber } from './harness/widgets.mjs';
 
 const PATIO = { value: 'Patio', label: '露台', size: '7x4' };
+const BARE = { value: 'Bare', label: '无尺寸' };
+const ODD = { value: 'Odd', label: '怪尺寸', size: 'axb' };
 
 let app;
 before(async () => {
-  app = await launchApp({ resources: { 'options.json': (options) => ({ ...options, map: [...options.map, PATIO] }) } });
+  app = await launchApp({ resources: { 'options.json': (options) => ({ ...options, map: [...options.map, PATIO, BARE, ODD] }) } });
   await waitForLayout(app);
 });
 after(() => app?.close());
@@ -154,6 +169,162 @@ test('a complete level shown on the scene page saves with every value it had', a
   assert.deepEqual(saved, JSON.parse(fixture('scene-level.json')));
 });
 
+const PANES = { 预放置编辑: '#pane-prespawn', 砸罐子编辑: '#pane-vase', 观星编辑: '#pane-lookstar' };
+
+/** Clicks through the real pointer into the free strip at the foot of a cell of the tab's lawn. */
+async function clickCellFoot(pane, column, row) {
+  const selector = `${pane} ${cell(column, row)}`;
+  const height = await app.session.executeSync(
+    `const element = document.querySelector(arguments[0]);
+     element.scrollIntoView({ block: 'center' });
+     return element.getBoundingClientRect().height;`,
+    [selector],
+  );
+  const origin = await elementRef(app, selector);
+  const actions = [{ type: 'pointerMove', origin, x: 0, y: Math.floor(height / 2) - 8 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+}
+
+/** Waits until the cell holds `count` items: those it shows and the count of the rest. */
+function waitForCellHolding(pane, column, row, count) {
+  return waitFor(
+    app,
+    `const cell = document.querySelector(arguments[0]);
+     const more = cell?.querySelector('.scene-more');
+     return cell && cell.querySelectorAll('.scene-item').length + (more ? Number(more.textContent.trim().slice(1)) : 0) === arguments[1];`,
+    [`${pane} ${cell(column, row)}`, count],
+    { what: `${count} items in the cell ${column},${row}` },
+  );
+}
+
+const DIALOG = '.scene-cell-dialog';
+
+test('a cell crowded with eight cards or vases still adds on every click, and its count opens them all', async () => {
+  await openLevel(app, { Map: 'Frontlawn', FinishMethod: 'Vase' }, { name: 'crowded.json' });
+  await openPage(app, 'prespawn');
+  await switchTab(app, '预放置编辑');
+  await pickOption(app, '.prespawn-card', '向日花');
+  for (let count = 1; count <= 8; count++) {
+    await clickCellFoot(PANES.预放置编辑, 4, 3);
+    await waitForCellHolding(PANES.预放置编辑, 4, 3, count);
+  }
+  assert.equal(await textOf(app, `${PANES.预放置编辑} ${cell(4, 3)} .scene-more`), '+5');
+  await pointerClick(app, `${PANES.预放置编辑} ${cell(4, 3)} .scene-more`);
+  await waitForCount(`${DIALOG} .scene-item`, 8);
+  // A click on a card of the open list removes it as on the lawn.
+  await pointerClick(app, `${DIALOG} .scene-item:last-child`);
+  await waitForCount(`${DIALOG} .scene-item`, 7);
+  await pointerClick(app, `${DIALOG} .el-dialog__headerbtn`);
+  await waitForCount(DIALOG, 0);
+
+  await switchTab(app, '砸罐子编辑');
+  await pickOption(app, '.vase-type', '僵尸罐子');
+  for (let count = 1; count <= 8; count++) {
+    await clickCellFoot(PANES.砸罐子编辑, 6, 5);
+    await waitForCellHolding(PANES.砸罐子编辑, 6, 5, count);
+  }
+
+  const saved = await saveAs(app, { name: 'crowded-saved.json' });
+  assert.deepEqual(saved.PreSpawn.Packet, Array.from({ length: 7 }, () => ({ GridPos: [4, 3], Name: 'Sunbloom' })));
+  assert.deepEqual(saved.VaseManager.Vase, Array.from({ length: 8 }, () => ({ GridPos: [6, 5], Type: 'Zombie' })));
+});
+
+test('a map without a readable size draws the 9 × 5 lawn its line names, on every tab', async () => {
+  for (const map of [BARE, ODD]) {
+    await openLevel(app, { Map: map.value, FinishMethod: 'Wave' }, { name: `${map.value}.json` });
+    await openPage(app, 'prespawn');
+    await switchTab(app, '预放置编辑');
+    await waitFor(app, `return document.querySelector('.scene-map')?.textContent.trim() === arguments[0]`, [`当前地图：${map.label} (列1-9，行1-5)`], {
+      what: `the map line of ${map.value}`,
+    });
+    for (const [tab, pane] of Object.entries(PANES)) {
+      await switchTab(app, tab);
+      await waitForCount(`${pane} .scene-cell`, 45);
+    }
+  }
+});
+
+test('entries of another shape are shown as entries the page cannot edit and saved as they were', async () => {
+  const level = {
+    Map: 'Frontlawn',
+    FinishMethod: 'Vase',
+    PreSpawn: { Packet: [{ GridPos: [1, 1], Name: null }] },
+    VaseManager: { Vase: [{ GridPos: [2, 2], Type: 'Zombie', PacketName: null }], Shuffle: false, VaseFill: [] },
+    LookStarManager: { Open: true, Check: [{ GridPos: [3, 3], PacketName: 5 }] },
+  };
+  await openLevel(app, level, { name: 'odd-entries.json' });
+  await openPage(app, 'prespawn');
+  const shown = [
+    ['预放置编辑', cell(1, 1), '{"GridPos":[1,1],"Name":null}'],
+    ['砸罐子编辑', cell(2, 2), '{"GridPos":[2,2],"Type":"Zombie","PacketName":null}'],
+    ['观星编辑', cell(3, 3), '{"GridPos":[3,3],"PacketName":5}'],
+  ];
+  for (const [tab, at, text] of shown) {
+    await switchTab(app, tab);
+    await waitFor(app, `return document.querySelector(arguments[0])?.textContent.trim() === arguments[1]`, [`${PANES[tab]} ${at} .scene-tag`, `无法编辑的数据，保存时原样保留：${text}`], {
+      what: `the entry of another shape on ${tab}`,
+    });
+  }
+  assert.equal(await unsaved(), false);
+  const saved = await saveAs(app, { name: 'odd-entries-saved.json' });
+  assert.deepEqual({ PreSpawn: saved.PreSpawn, VaseManager: saved.VaseManager, LookStarManager: saved.LookStarManager }, {
+    PreSpawn: level.PreSpawn,
+    VaseManager: level.VaseManager,
+    LookStarManager: level.LookStarManager,
+  });
+});
+
+/** A level whose three lawn lists hold `count` entries each, named by their place, over a 9 × 5 lawn. */
+function longLevel(count) {
+  const at = (i) => [(i % 9) + 1, (Math.floor(i / 9) % 5) + 1];
+  return {
+    Map: 'Frontlawn',
+    FinishMethod: 'Vase',
+    PreSpawn: { Packet: Array.from({ length: count }, (_, i) => ({ GridPos: at(i), Name: `P${i}` })) },
+    VaseManager: { Vase: Array.from({ length: count }, (_, i) => ({ GridPos: at(i), Type: 'Zombie', PacketName: `V${i}` })), Shuffle: false, VaseFill: [] },
+    LookStarManager: { Open: true, Check: Array.from({ length: count }, (_, i) => ({ GridPos: at(i), PacketName: `L${i}` })) },
+  };
+}
+
+for (const count of [10_000, 100_000]) {
+  test(`${count} entries in each lawn list show at once, every one reachable and saved`, async () => {
+    const level = longLevel(count);
+    await openLevel(app, level, { name: `scene-${count}.json` });
+    await openPage(app, 'prespawn');
+    await switchTab(app, '预放置编辑');
+    for (const [tab, pane] of Object.entries(PANES)) {
+      await switchTab(app, tab);
+      await waitForCount(`${pane} .scene-cell`, 45);
+    }
+    // What the page holds does not grow with the lists: a few items per cell and their counts.
+    const elements = await app.session.executeSync("return document.getElementsByTagName('*').length");
+    assert.ok(elements < 20_000, `${elements} elements on the page`);
+
+    // The last card of the first cell, on the last page of its list, is removed from there.
+    await switchTab(app, '预放置编辑');
+    await pointerClick(app, `${PANES.预放置编辑} ${cell(1, 1)} .scene-more`);
+    await waitForCount(`${DIALOG} .scene-item`, 50);
+    await pointerClick(app, `${DIALOG} .el-pager li:last-child`);
+    const last = Math.floor((count - 1) / 45) * 45;
+    await waitFor(app, `return [...document.querySelectorAll(arguments[0])].at(-1)?.textContent.trim() === arguments[1]`, [`${DIALOG} .scene-tag`, `P${last}`], {
+      what: 'the last page of the cell',
+    });
+    await pointerClick(app, `${DIALOG} .scene-item:last-child`);
+    await waitFor(app, `return [...document.querySelectorAll(arguments[0])].at(-1)?.textContent.trim() === arguments[1]`, [`${DIALOG} .scene-tag`, `P${last - 45}`], {
+      what: 'the card to be removed',
+    });
+    await pointerClick(app, `${DIALOG} .el-dialog__headerbtn`);
+    await waitForCount(DIALOG, 0);
+
+    const saved = await saveAs(app, { name: `scene-${count}-saved.json` });
+    level.PreSpawn.Packet.splice(last, 1);
+    assert.deepEqual(saved.PreSpawn, level.PreSpawn);
+    assert.deepEqual(saved.VaseManager, level.VaseManager);
+    assert.deepEqual(saved.LookStarManager, level.LookStarManager);
+  });
+}
+
+// Last: the layout stays mobile from here on.
 test('the mobile layout places a card on the lawn', async () => {
   await app.session.command('POST', '/url', { url: 'app://localhost/index.html?mobile=1' });
   await waitForLayout(app);

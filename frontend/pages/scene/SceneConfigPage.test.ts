@@ -79,16 +79,32 @@ describe('SceneConfigPage', () => {
 
   it.each<[string, unknown, number, string]>([
     ['a map of another size', 'Frontlawn', 45, '当前地图：前院 (列1-9，行1-5)'],
-    ['a map without a size keeps the lawn', 'Sized', 28, '当前地图：无尺寸 (列1-0，行1-0)'],
-    ['a size without numbers gives 9 × 5', 'Odd', 45, '当前地图：怪尺寸 (列1-0，行1-0)'],
+    ['a map without a size keeps the lawn', 'Sized', 28, '当前地图：无尺寸 (列1-7，行1-4)'],
+    ['a size without numbers gives 9 × 5', 'Odd', 45, '当前地图：怪尺寸 (列1-9，行1-5)'],
     ['an unknown map keeps both', 'Nowhere', 28, '当前地图：小院 (列1-7，行1-4)'],
-  ])('after a 7 × 4 lawn, %s', async (_, map, cells, line) => {
+  ])('after a 7 × 4 lawn, %s: the line names the lawn that every tab draws', async (_, map, cells, line) => {
     const wrapper = await showScenePage({ Map: 'Yard' });
     expect(shownCells(wrapper)).toHaveLength(28);
     context.data.Map = map as string;
     await flushPromises();
     expect(shownCells(wrapper)).toHaveLength(cells);
     expect(wrapper.find('.scene-map').text()).toBe(line);
+    for (const tab of ['砸罐子编辑', '观星编辑']) {
+      await switchTab(wrapper, tab);
+      expect(shownCells(wrapper)).toHaveLength(cells);
+    }
+  });
+
+  it.each([
+    ['a map without a size', 'Sized', '当前地图：无尺寸 (列1-9，行1-5)'],
+    ['a size without numbers', 'Odd', '当前地图：怪尺寸 (列1-9，行1-5)'],
+  ])('opened on %s, every tab draws the 9 × 5 lawn its line names', async (_, map, line) => {
+    const wrapper = await showScenePage({ Map: map });
+    expect(wrapper.find('.scene-map').text()).toBe(line);
+    for (const tab of ['预放置编辑', '砸罐子编辑', '观星编辑']) {
+      await switchTab(wrapper, tab);
+      expect(shownCells(wrapper)).toHaveLength(45);
+    }
   });
 
   it('places, removes and picks cards; a cell without a chosen card only warns', async () => {
@@ -198,10 +214,59 @@ describe('SceneConfigPage', () => {
     expect(context.data.LookStarManager?.Check).toEqual([{ GridPos: [5, 5], PacketName: 'Shovel' }]);
   });
 
-  it('gives the card selects their phone width and the cells room below their items on the mobile platform', async () => {
+  it('gives the card selects their phone width on the mobile platform', async () => {
     const wrapper = await showScenePage({}, true);
     expect(wrapper.find<HTMLElement>('.prespawn-card').element.style.width).toBe('240px');
-    expect(wrapper.find('.scene-table').classes()).toContain('is-mobile');
+  });
+
+  it('shows a crowded cell’s first cards and the count of the rest, which opens them all to remove or pick', async () => {
+    const packets = Array.from({ length: 7 }, (_, at) => ({ GridPos: [2, 3] as [number, number], Name: at === 5 ? 'Peashooter' : 'Sunflower' }));
+    const wrapper = await showScenePage({ PreSpawn: { Packet: packets } });
+    expect(cell(wrapper, 2, 3).findAll('.scene-tag')).toHaveLength(3);
+    expect(cell(wrapper, 2, 3).find('.scene-more').text()).toBe('+4');
+    await cell(wrapper, 2, 3).find('.scene-more').trigger('click');
+    await vi.waitFor(() => expect(document.querySelectorAll('.scene-cell-dialog .scene-tag')).toHaveLength(7));
+    expect(document.querySelector('.scene-cell-dialog .el-dialog__title')?.textContent).toBe('列2，行3：共 7 项');
+    const items = () => [...document.querySelectorAll<HTMLElement>('.scene-cell-dialog .scene-item')];
+    items()[5].dispatchEvent(new MouseEvent('click', { bubbles: true, shiftKey: true }));
+    await flushPromises();
+    expect(wrapper.find('.prespawn-card').text()).toContain('豌豆');
+    items()[6].click();
+    await flushPromises();
+    expect(context.data.PreSpawn?.Packet).toHaveLength(6);
+    expect(items()).toHaveLength(6);
+  });
+
+  // Picking such an entry with Shift chooses nothing: the tab's select keeps its placeholder.
+  it.each<[string, string, LevelDocument, string, string]>([
+    ['a card without a name', '预放置编辑', { PreSpawn: { Packet: [{ GridPos: [2, 2], Name: null as never }] } }, '{"GridPos":[2,2],"Name":null}', '.prespawn-card'],
+    [
+      'a vase whose content is null',
+      '砸罐子编辑',
+      { FinishMethod: 'Vase', VaseManager: { Vase: [{ GridPos: [2, 2], Type: 'Zombie', PacketName: null as never }], Shuffle: false, VaseFill: [] } },
+      '{"GridPos":[2,2],"Type":"Zombie","PacketName":null}',
+      '.vase-type',
+    ],
+    [
+      'a look-star card named by a number',
+      '观星编辑',
+      { LookStarManager: { Open: true, Check: [{ GridPos: [2, 2], PacketName: 5 as never }] } },
+      '{"GridPos":[2,2],"PacketName":5}',
+      '.lookstar-card',
+    ],
+  ])('shows %s as an entry it cannot edit, keeps it, and still removes it', async (_, tab, level, text, select) => {
+    const wrapper = await showScenePage(structuredClone(level));
+    await switchTab(wrapper, tab);
+    const placeholder = wrapper.find(select).text();
+    const tag = cell(wrapper, 2, 2).find('.scene-tag');
+    expect(tag.text()).toBe(`无法编辑的数据，保存时原样保留：${text}`);
+    expect(tag.classes()).toContain('is-unknown');
+    await cell(wrapper, 2, 2).find('.scene-item').trigger('click', { shiftKey: true });
+    await flushPromises();
+    expect(wrapper.find(select).text()).toBe(placeholder);
+    expect(context.data).toEqual({ ...context.data, ...level });
+    await cell(wrapper, 2, 2).find('.scene-item').trigger('click');
+    expect(cell(wrapper, 2, 2).find('.scene-tag').exists()).toBe(false);
   });
 
   it('shows a record it cannot edit read-only and keeps it', async () => {

@@ -1,8 +1,8 @@
 // Look-star cells: each cell holds at most one card of each kind.
-import { isPlainObject } from '../../document/plainData';
+import { isPlainObject, type PlainObject } from '../../document/plainData';
 import type { CardOptionGroup, OptionsData } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
-import { cellOf, listToFill, recordList, type GridCell } from './sceneCells';
+import { cellOf, listToFill, type GridCell } from './sceneCells';
 
 export type KindTable = ReadonlyMap<unknown, number>;
 
@@ -23,9 +23,9 @@ export function kindOf(table: KindTable, name: unknown): number {
   return table.get(name) ?? 0;
 }
 
-/** The placed look-star cards, or null while the manager has a shape the page cannot edit. */
-export function placedChecks(level: LevelDocument): LookStarCheck[] | null {
-  return recordList(level, 'LookStarManager', 'Check');
+/** Whether the tab can edit the look-star card: its `PacketName` is a text. */
+export function isEditableCheck(check: PlainObject): boolean {
+  return typeof check.PacketName === 'string';
 }
 
 /** The groups a look-star cell may hold: all but the zombie groups. */

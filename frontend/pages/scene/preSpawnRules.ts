@@ -20,6 +20,11 @@ export function placedPackets(level: LevelDocument): PreSpawnPacket[] | null {
   return recordList(level, 'PreSpawn', 'Packet');
 }
 
+/** Whether the tab can edit the card: its `Name` is a text. Any other card is shown read-only and kept. */
+export function isEditablePacket(packet: PlainObject): boolean {
+  return typeof packet.Name === 'string';
+}
+
 /** Appends a card at the cell, with a copy of a non-empty preset as its override; false when it cannot. */
 export function placePacket(level: LevelDocument, [column, row]: GridCell, name: string, preset: PlainObject): boolean {
   const packets = listToFill(level, 'PreSpawn', 'Packet', () => ({}));

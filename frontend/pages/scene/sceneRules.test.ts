@@ -2,15 +2,16 @@ import { describe, expect, it } from 'vitest';
 import type { PlainObject } from '../../document/plainData';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck, PreSpawnPacket } from '../../document/types';
-import { buildKindTable, lookStarGroups, placeLookStar, setLookStarOpen } from './lookStarRules';
-import { afterSelection, overrideClassOf, packetColor, pickTakesSave, placePacket, presetOf } from './preSpawnRules';
+import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen } from './lookStarRules';
+import { afterSelection, isEditablePacket, overrideClassOf, packetColor, pickTakesSave, placePacket, presetOf } from './preSpawnRules';
 import { fillLookStarDefaults, fillPreSpawnDefaults, fillVaseDefaults } from './sceneDefaults';
-import { itemsByCell, removeRecord } from './sceneCells';
+import { cellView, positionsByCell, removeFromList } from './sceneCells';
 import {
   cardTypesForVase,
   contentGroups,
   createLatestRequest,
   emptyDisplayOf,
+  isEditableVase,
   placeVase,
   vaseColorOf,
   vaseSelection,
@@ -50,18 +51,44 @@ describe('cells', () => {
     ['sorted when asked', [a, b, c], (x, y) => String(y.Name).localeCompare(String(x.Name)), { '1,1': ['c', 'a'], '2,1': ['b'] }],
     ['records without a position are left out', [{ Name: 'x' }, { GridPos: ['1', 1], Name: 'y' }, 7, a], undefined, { '1,1': ['a'] }],
   ])('%s', (_, items, order, expected) => {
-    const cells = itemsByCell(items, order);
-    expect(Object.fromEntries([...cells].map(([key, list]) => [key, list.map((item) => item.Name)]))).toEqual(expected);
+    const cells = positionsByCell(items, order);
+    expect(Object.fromEntries([...cells].map(([key, list]) => [key, list.map((at) => (items[at] as PlainObject).Name)]))).toEqual(expected);
+  });
+
+  it.each([
+    [0, 0, 0],
+    [4, 4, 0],
+    [5, 3, 2],
+    [10_000, 3, 9_997],
+  ])('a cell of %i items shows %i and the count %i', (count, shown, more) => {
+    const view = cellView(Array.from({ length: count }, (_, at) => at));
+    expect([view.shown.length, view.more]).toEqual([shown, more]);
+    expect(view.shown).toEqual(Array.from({ length: shown }, (_, at) => at));
+  });
+
+  it.each<[string, (record: PlainObject) => boolean, PlainObject, boolean]>([
+    ['a card with a name', isEditablePacket, { GridPos: [1, 1], Name: 'Pea' }, true],
+    ['a card whose name is null', isEditablePacket, { GridPos: [1, 1], Name: null }, false],
+    ['a card without a name', isEditablePacket, { GridPos: [1, 1] }, false],
+    ['a vase of random content', isEditableVase, { GridPos: [1, 1], Type: 'Zombie' }, true],
+    ['a vase holding a card', isEditableVase, { GridPos: [1, 1], Type: 'Zombie', PacketName: 'Pea' }, true],
+    ['a vase whose content is null', isEditableVase, { GridPos: [1, 1], Type: 'Zombie', PacketName: null }, false],
+    ['a vase whose type is a number', isEditableVase, { GridPos: [1, 1], Type: 3 }, false],
+    ['a look-star card with a name', isEditableCheck, { GridPos: [1, 1], PacketName: 'Pea' }, true],
+    ['a look-star card named by a number', isEditableCheck, { GridPos: [1, 1], PacketName: 5 }, false],
+  ])('%s is one the page can edit or not', (_, editable, record, expected) => {
+    expect(editable(record)).toBe(expected);
   });
 
   it('removes exactly the clicked record, not an equal one', () => {
-    const first = { GridPos: [1, 1], Name: 'a' };
-    const twin = { GridPos: [1, 1], Name: 'a' };
-    const list = [first, twin];
-    expect(removeRecord(list, twin)).toBe(true);
-    expect(list).toEqual([first]);
-    expect(list[0]).toBe(first);
-    expect(removeRecord(list, twin)).toBe(false);
+    const first: PreSpawnPacket = { GridPos: [1, 1], Name: 'a' };
+    const twin: PreSpawnPacket = { GridPos: [1, 1], Name: 'a' };
+    const level: LevelDocument = { PreSpawn: { Packet: [first, twin] } };
+    expect(removeFromList(level, 'PreSpawn', 'Packet', twin)).toBe(true);
+    expect(level.PreSpawn?.Packet).toEqual([first]);
+    expect(level.PreSpawn?.Packet?.[0]).toBe(first);
+    expect(removeFromList(level, 'PreSpawn', 'Packet', twin)).toBe(false);
+    expect(removeFromList({ PreSpawn: [first] as never }, 'PreSpawn', 'Packet', first)).toBe(false);
   });
 });
 

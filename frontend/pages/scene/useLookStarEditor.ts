@@ -8,8 +8,8 @@ import { isPlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
-import { buildKindTable, lookStarGroups, placedChecks, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
-import { removeRecord } from './sceneCells';
+import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
+import { removeFromList } from './sceneCells';
 import { fillLookStarDefaults } from './sceneDefaults';
 import { useSceneOptions } from './useSceneOptions';
 
@@ -55,11 +55,10 @@ export function useLookStarEditor(level: LevelDocument) {
   function handleItemClick(item: LookStarCheck, event: MouseEvent): void {
     if (!lookStarEnabled.value) return;
     if (event.shiftKey) {
-      selectedCardType.value = String(item.PacketName ?? '');
+      if (isEditableCheck(item)) selectedCardType.value = String(item.PacketName);
       return;
     }
-    const checks = placedChecks(level);
-    if (checks) removeRecord(checks, item);
+    removeFromList(level, 'LookStarManager', 'Check', item);
   }
 
   const getCardLabel = (name: unknown): string => labelInGroups(cardOptions.value, name) ?? String(name ?? '');

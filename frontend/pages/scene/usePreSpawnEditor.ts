@@ -12,8 +12,8 @@ import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
 import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
 import { useOverrideEditor } from '../../editors/useOverrideEditor';
-import { afterSelection, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
-import { removeRecord } from './sceneCells';
+import { afterSelection, isEditablePacket, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
+import { removeFromList } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
 import { setFinishMethod } from './sceneModes';
 import { useSceneOptions } from './useSceneOptions';
@@ -84,12 +84,12 @@ export function usePreSpawnEditor(level: LevelDocument) {
 
   function handlePlantClick(item: PreSpawnPacket, event: MouseEvent): void {
     if (!event.shiftKey) {
-      const packets = placedPackets(level);
-      if (packets && removeRecord(packets, item) && item === picked) picked = null;
+      if (removeFromList(level, 'PreSpawn', 'Packet', item) && item === picked) picked = null;
       return;
     }
+    if (!isEditablePacket(item)) return;
     try {
-      selectedPlantType.value = typeof item.Name === 'string' ? item.Name : '';
+      selectedPlantType.value = String(item.Name);
       picked = item;
       editingOverrideData.value = presetOf(item);
     } catch (error) {

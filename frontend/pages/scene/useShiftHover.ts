@@ -42,3 +42,5 @@ export function useShiftHover(disabled: MaybeRefOrGetter<boolean>) {
     },
   };
 }
+
+export type ShiftHover = ReturnType<typeof useShiftHover>;

@@ -7,7 +7,7 @@ import { getCardOptions } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, VaseEntry } from '../../document/types';
 import { selectOptions, type SelectOption } from '../../document/useOptionList';
-import { removeRecord } from './sceneCells';
+import { removeFromList } from './sceneCells';
 import { fillVaseDefaults } from './sceneDefaults';
 import { setFinishMethod } from './sceneModes';
 import { useSceneOptions } from './useSceneOptions';
@@ -16,7 +16,7 @@ import {
   contentGroups,
   createLatestRequest,
   emptyDisplayOf,
-  placedVases,
+  isEditableVase,
   placeVase,
   RANDOM_CONTENT,
   vaseColorOf,
@@ -80,13 +80,13 @@ export function useVaseEditor(level: LevelDocument) {
   function handleVaseClick(item: VaseEntry, event: MouseEvent): void {
     if (!vaseEditEnabled.value) return;
     if (!event.shiftKey) {
-      const vases = placedVases(level);
-      if (vases) removeRecord(vases, item);
+      removeFromList(level, 'VaseManager', 'Vase', item);
       return;
     }
+    if (!isEditableVase(item)) return;
     try {
       const { type, content } = vaseSelection(item);
-      selectedVaseType.value = String(type ?? '');
+      selectedVaseType.value = String(type);
       selectedVasePacketType.value = String(content);
     } catch (error) {
       console.error('提取罐子属性失败:', error);

@@ -2,7 +2,7 @@
 import type { CardOptionGroup, OptionEntry } from '../../document/resourceTypes';
 import type { PlainObject } from '../../document/plainData';
 import type { LevelDocument, VaseEntry } from '../../document/types';
-import { listToFill, recordList, type GridCell } from './sceneCells';
+import { listToFill, type GridCell } from './sceneCells';
 
 /** The content that leaves the vase's card to chance. */
 export const RANDOM_CONTENT = '__EMPTY__';
@@ -33,9 +33,9 @@ export function contentGroups(types: readonly OptionEntry[], type: unknown, card
   return [{ label: '预设', options: [{ value: RANDOM_CONTENT, label: emptyDisplayOf(types, type) }] }, ...cards];
 }
 
-/** The placed vases, or null while the vase manager has a shape the page cannot edit. */
-export function placedVases(level: LevelDocument): VaseEntry[] | null {
-  return recordList(level, 'VaseManager', 'Vase');
+/** Whether the tab can edit the vase: a text `Type`, and a text `PacketName` or none (random content). */
+export function isEditableVase(vase: PlainObject): boolean {
+  return typeof vase.Type === 'string' && (vase.PacketName === undefined || typeof vase.PacketName === 'string');
 }
 
 /** Appends a vase at the cell (creating the vase manager when missing); false when it cannot. */
