@@ -4,6 +4,7 @@ import { defineConfig, type TestProjectConfiguration } from 'vitest/config';
 import vue from '@vitejs/plugin-vue';
 import elementPlusStyles from 'unplugin-element-plus/vite';
 import { iconModules } from './iconModules';
+import { TEST_LIMIT_MS } from './testing/waitLimit';
 
 /**
  * The program's version as CMake's project() line writes it, the only place it is written:
@@ -68,7 +69,8 @@ export default defineConfig({
     // A test slower than this is listed as slow. The time-out only bounds a hung test: on a
     // machine busy with parallel builds a page test's first mount alone can take seconds.
     slowTestThreshold: 300,
-    testTimeout: 15_000,
+    testTimeout: TEST_LIMIT_MS,
+    setupFiles: ['testing/waitSetup.ts'],
     projects: isTestRun ? testProjects() : [],
   },
 });

@@ -11,7 +11,6 @@ import { resetStore } from '../testing/resetStore';
 vi.mock('./pages', async (importOriginal) => ({ ...(await importOriginal<typeof import('./pages')>()), preloadPages: () => Promise.resolve() }));
 
 /** The start page's chunk loads for real: on a busy machine that can take a while. */
-const CHUNK_LOADED = { timeout: 10_000 };
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -68,7 +67,7 @@ describe('App', () => {
     await flushPromises();
     expect(save).toHaveBeenCalledTimes(1);
     expect(wrapper.find('.file-title').text()).toBe('未命名文件 *');
-    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'));
     expect(contextMenuShown()).toBe(false);
     wrapper.unmount();
     expect(ctrlS()).toBe(false);
@@ -83,11 +82,11 @@ describe('App', () => {
     expect([snapshot.held.asked, userConfig.held.asked]).toEqual([true, true]);
     expect(wrapper.attributes('data-ready')).toBeUndefined();
 
-    await vi.waitFor(() => expect(wrapper.find('[data-page="basic"]').exists()).toBe(true), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.find('[data-page="basic"]').exists()).toBe(true));
     expect(wrapper.attributes('data-ready')).toBeUndefined();
     snapshot.held.answer();
     userConfig.held.answer();
-    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'));
     expect(wrapper.find('.snapshot-restore').classes()).not.toContain('disabled');
     wrapper.unmount();
   });

@@ -1,9 +1,8 @@
-import { mount } from '@vue/test-utils';
+import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import OpenFileButton from './OpenFileButton.vue';
 
 /** The real drop-down's chunk loads for real: on a busy machine that can take a while. */
-const CHUNK_LOADED = { timeout: 10_000 };
 
 afterEach(() => {
   document.body.innerHTML = '';
@@ -33,16 +32,30 @@ describe('OpenFileButton', () => {
   it('becomes the real drop-down when reached and opens the recent-files menu that a click on the arrow asked for', async () => {
     const wrapper = mountButton();
     parts()[1].click();
-    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
     await vi.waitFor(() => expect(document.querySelector('.recent-file-item')?.textContent?.trim()).toBe('a.json'));
   });
 
   it('hands the focus that reached the drawing to the real button', async () => {
     const wrapper = mountButton();
     parts()[0].focus();
-    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true), CHUNK_LOADED);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
     await vi.waitFor(() => expect(document.activeElement).toBe(parts()[0]));
     parts()[0].click();
     expect(wrapper.emitted('open')).toHaveLength(1);
+  });
+
+  it('stays drawn under a press that came with the pointer, so the press opens a file, and turns real after it', async () => {
+    const wrapper = mountButton();
+    await import('./RecentFilesDropdown.vue');
+    parts()[0].dispatchEvent(new PointerEvent('pointerover', { bubbles: true, buttons: 1 }));
+    parts()[0].dispatchEvent(new PointerEvent('pointerdown', { bubbles: true, buttons: 1 }));
+    await flushPromises();
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(false);
+    parts()[0].dispatchEvent(new PointerEvent('pointerup', { bubbles: true }));
+    parts()[0].click();
+    expect(wrapper.emitted('open')).toHaveLength(1);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'ElDropdown' }).exists()).toBe(true));
   });
 });

@@ -1,6 +1,7 @@
 // A widget drawn as Element Plus's markup until the user first reaches it, then the real one,
 // which takes over what reached the drawing.
 import { nextTick, ref } from 'vue';
+import { afterPress } from './afterPress';
 
 /** How the user reached a drawn widget. */
 export type Reach = 'pointer' | 'focus' | 'click';
@@ -15,12 +16,17 @@ export interface Replay {
 export function useReached(replay: Replay) {
   const reached = ref(false);
 
-  /** Puts the real widget in place; once it is mounted it takes the focus or the click. */
+  /**
+   * Puts the real widget in place once no press is under way (a press the drawing took gives its
+   * click first); once mounted, the real widget takes the focus or the click.
+   */
   function show(how: Reach): void {
-    reached.value = true;
-    void nextTick(() => {
-      if (how === 'focus') replay.focus();
-      if (how === 'click') replay.click?.();
+    afterPress(() => {
+      reached.value = true;
+      void nextTick(() => {
+        if (how === 'focus') replay.focus();
+        if (how === 'click') replay.click?.();
+      });
     });
   }
 

@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fixture, launchApp } from './harness/app.mjs';
+import { openDrawer } from './harness/editor.mjs';
 import { localService } from './harness/service.mjs';
 import { answerConfirm, click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage, waitForText } from './harness/page.mjs';
 
@@ -262,7 +263,7 @@ describe('the mobile online levels dialog', () => {
   });
 
   async function openFromTile() {
-    if (!(await isShown(app, '.drawer-backdrop'))) await click(app, '.edge-button');
+    await openDrawer(app);
     await click(app, '.tile', '在线关卡');
   }
 

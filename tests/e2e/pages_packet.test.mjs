@@ -57,14 +57,6 @@ function clickCardAt(row, n, fraction) {
   );
 }
 
-/** Scrolls the element to the middle of the view and clicks it with the pointer, as a person scrolling to it does. */
-async function scrollAndClick(selector) {
-  await waitFor(app, `const element = document.querySelector(arguments[0]); element?.scrollIntoView({ block: 'center' }); return !!element;`, [selector], {
-    what: `${selector} to scroll to`,
-  });
-  await pointerClick(app, selector);
-}
-
 /** Moves the dialog's slider to `value` with the arrow keys, one step at a time. */
 async function setSlider(selector, value) {
   for (;;) {
@@ -291,9 +283,9 @@ test('a conveyor level with 10,000 pool cards and 10,000 priority cards: the las
   const priority = Array.from({ length: 10000 }, (_, at) => (at % 3 === 0 ? { PacketName: names[at % 5], Override: { Health: at } } : names[at % 5]));
   await openLevel(app, { PacketBank: { Method: 'Conveyor', ConveyorPreset: { Packet: packet, PacketPrioritySpawnList: priority } } }, { name: 'long.json' });
   await openPage(app, 'packet');
-  await scrollAndClick('.preset-packet .list-pager .el-pager li:last-child');
+  await pointerClick(app, '.preset-packet .list-pager .el-pager li:last-child');
   await waitForTexts('.weight-table tbody tr:last-child td:nth-child(2)', ['10000']);
-  await scrollAndClick('.weight-table tbody tr:last-child .weight-copy');
+  await pointerClick(app, '.weight-table tbody tr:last-child .weight-copy');
   await waitForMessage(app, '卡牌配置已复制');
   await waitForTexts('.weight-table tbody tr:last-child td:nth-child(2)', ['10000']);
   const saved = await saveAs(app, { name: 'long-saved.json' });

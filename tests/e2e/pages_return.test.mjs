@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, saveAs } from './harness/editor.mjs';
-import { isShown, pointerClickShown, waitFor, waitForCount, waitForLayout } from './harness/page.mjs';
+import { isShown, pointerClick, waitFor, waitForCount, waitForLayout } from './harness/page.mjs';
 import { pickOption, typeNumber } from './harness/widgets.mjs';
 
 let app;
@@ -22,7 +22,7 @@ const level = { WaveManager: { FlagWaveInterval: 20, Wave: waves } };
 
 /** Shows a page through its menu entry, with the pointer. */
 async function showPage(key) {
-  await pointerClickShown(app, `[data-page-link="${key}"]`);
+  await pointerClick(app, `[data-page-link="${key}"]`);
   await waitFor(app, 'return document.querySelector(`[data-page="${arguments[0]}"]`)?.offsetParent != null', [key], { what: `the page ${key}` });
 }
 
@@ -35,16 +35,16 @@ test('the wave page and the event page come back as on their first showing', asy
   await waitForCount(app, '.wave-number', 16);
 
   // Wave 3 current, the strip expanded, its spawn selected and the form's count changed on it.
-  await pointerClickShown(app, '.wave-number[data-wave="3"]');
+  await pointerClick(app, '.wave-number[data-wave="3"]');
   await waitFor(app, "return document.querySelector('.wave-title')?.textContent === '第 3 波出怪'");
-  await pointerClickShown(app, '.wave-number[data-wave="3"]', { double: true });
+  await pointerClick(app, '.wave-number[data-wave="3"]', { double: true });
   await waitForCount(app, '.wave-numbers--expanded', 1);
-  await pointerClickShown(app, '.spawn-card[data-index="0"]');
+  await pointerClick(app, '.spawn-card[data-index="0"]');
   await waitForCount(app, '.spawn-dot--selected', 1);
   await typeNumber(app, '.spawn-num', 9);
 
   await showPage('event');
-  await pointerClickShown(app, '.event-tab[data-list="EventStart"]');
+  await pointerClick(app, '.event-tab[data-list="EventStart"]');
   await waitFor(app, "return document.querySelector('.event-tab--active')?.dataset.list === 'EventStart'");
 
   await showPage('wave');
@@ -55,10 +55,10 @@ test('the wave page and the event page come back as on their first showing', asy
   assert.equal(await app.session.executeSync("return document.querySelector('.spawn-num input').value"), '1');
 
   // The form's next edits go to the next new spawn, never to the spawn selected before.
-  await pointerClickShown(app, '.wave-number[data-wave="3"]');
+  await pointerClick(app, '.wave-number[data-wave="3"]');
   await pickOption(app, '.spawn-zombie', '路障僵尸');
   await typeNumber(app, '.spawn-num', 4);
-  await pointerClickShown(app, '.row-header[data-row="2"]');
+  await pointerClick(app, '.row-header[data-row="2"]');
   await waitForCount(app, '.spawn-card', 2);
 
   await showPage('event');

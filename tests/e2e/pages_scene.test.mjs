@@ -11,8 +11,8 @@ import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
 import {
   click,
-  elementRef,
   pointerClick,
+  pointerPress,
   shiftClick,
   textOf,
   waitFor,
@@ -174,15 +174,8 @@ const PANES = { 预放置编辑: '#pane-prespawn', 砸罐子编辑: '#pane-vase'
 /** Clicks through the real pointer into the free strip at the foot of a cell of the tab's lawn. */
 async function clickCellFoot(pane, column, row) {
   const selector = `${pane} ${cell(column, row)}`;
-  const height = await app.session.executeSync(
-    `const element = document.querySelector(arguments[0]);
-     element.scrollIntoView({ block: 'center' });
-     return element.getBoundingClientRect().height;`,
-    [selector],
-  );
-  const origin = await elementRef(app, selector);
-  const actions = [{ type: 'pointerMove', origin, x: 0, y: Math.floor(height / 2) - 8 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+  const height = await app.session.executeSync('return document.querySelector(arguments[0]).getBoundingClientRect().height', [selector]);
+  await pointerPress(app, selector, undefined, { offset: { x: 0, y: Math.floor(height / 2) - 8 } });
 }
 
 /** Waits until the cell holds `count` items: those it shows and the count of the rest. */

@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fixture, launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, pointerClickShown, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { click, pointerClick, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { answerConfirm, pickOption, typeNumber } from './harness/widgets.mjs';
 
 let app;
@@ -212,7 +212,7 @@ test('the inline select shows a clicked spawn\'s zombie by its label', async () 
   await openLevel(app, { WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawns }] } }, { name: 'labels.json' });
   await openPage(app, 'wave');
   await pickOption(app, '.spawn-zombie', '铁桶僵尸');
-  await pointerClickShown(app, '.spawn-card[data-index="1"]');
+  await pointerClick(app, '.spawn-card[data-index="1"]');
   await waitForCount(app, '.spawn-card--selected', 1);
   await waitFor(app, "return document.querySelector('.spawn-zombie .el-select__selection')?.textContent.trim() === '路障僵尸'", [], {
     what: 'the select to show 路障僵尸',
@@ -250,9 +250,9 @@ test('entries of another shape and spawns off the lawn are shown, reachable, and
   assert.ok(places.texts.some((text) => text.includes('无法编辑的数据，保存时原样保留：{"Zombie":"ZombieCone","Num":2}')), JSON.stringify(places.texts));
 
   // The spawn of row 0 can be clicked; an entry of another shape is not taken into the form.
-  await pointerClickShown(app, '.spawn-card[data-index="0"]');
+  await pointerClick(app, '.spawn-card[data-index="0"]');
   await waitForCount(app, '.spawn-card--selected', 1);
-  await pointerClickShown(app, '.spawn-card[data-index="2"]');
+  await pointerClick(app, '.spawn-card[data-index="2"]');
   await waitFor(app, "return document.querySelector('.spawn-card--selected')?.dataset.index === '0'");
 
   const saved = await saveAs(app, { name: 'shapes-saved.json' });

@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fixture, launchApp, SHOWN_VERSION } from './harness/app.mjs';
+import { openDrawer } from './harness/editor.mjs';
 import { click, isShown, waitFor, waitForLayout, waitForRecord, waitForShownMessage } from './harness/page.mjs';
 
 
@@ -20,7 +21,7 @@ after(() => app?.close());
 const drawerOpen = () => isShown(app, '.drawer-backdrop');
 
 async function tile(label) {
-  if (!(await drawerOpen())) await click(app, '.edge-button');
+  await openDrawer(app);
   await click(app, '.tile', label);
 }
 
@@ -34,7 +35,7 @@ test('the mobile layout shows the drawer with its tiles and the version pill', a
   assert.equal(await drawerOpen(), false);
   // The layout's own style sheet arrived with its chunk.
   assert.equal(await app.session.executeSync(`return getComputedStyle(document.querySelector('.drawer')).width`), '260px');
-  await click(app, '.edge-button');
+  await openDrawer(app);
   const labels = await app.session.executeSync(`return [...document.querySelectorAll('.tile-label')].map((e) => e.textContent)`);
   assert.deepEqual(labels, ['在线关卡', '导入关卡', '导出关卡', '重置关卡', '基础', '对话', '提示', '选卡', '场景', '波次', '事件', 'JSON']);
   await click(app, '.tile', 'JSON');
@@ -90,7 +91,7 @@ test('"重置关卡" brings back the default level without asking', async () => 
 });
 
 test('the version pill runs a manual check; outside Android no cache is kept', async () => {
-  await click(app, '.edge-button');
+  await openDrawer(app);
   await click(app, '.version-pill');
   assert.equal((await waitForShownMessage(app, '正在检查更新…')).type, 'info');
   const failure = await waitFor(app, `return (window.__shownMessages ?? []).find((m) => m.text.startsWith('检查更新失败: ')) ?? null`);

@@ -6,6 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp } from './harness/app.mjs';
 import { click, isShown, sleep, waitFor, waitForLayout, waitForText } from './harness/page.mjs';
+import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 import { localService } from './harness/service.mjs';
 
 const DOWNLOAD = 'https://downloads.example/vorla-0.15.zip';
@@ -21,9 +22,19 @@ let service;
 let app;
 
 before(async () => {
+  // The check at start-up finds this very version: its prompt would lie over the controls that
+  // the manual checks below press.
+  const newer = answer;
+  answer = { 'vorla-level-builder': builderInfo([0, 14, 0, 3], DOWNLOAD, null) };
   service = await localService({ '/new_version': () => answer });
   app = await launchApp({ service });
   await waitForLayout(app);
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  while (service.requestsTo('/new_version') === 0) {
+    if (Date.now() > deadline) throw new Error('the start-up check never asked the service');
+    await sleep(50);
+  }
+  answer = newer;
 });
 
 after(async () => {

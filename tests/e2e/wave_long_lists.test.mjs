@@ -5,7 +5,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { pointerClickShown, waitFor, waitForCount, waitForLayout } from './harness/page.mjs';
+import { pointerClick, waitFor, waitForCount, waitForLayout } from './harness/page.mjs';
 
 let app;
 before(async () => {
@@ -29,7 +29,7 @@ test('a wave of 10,000 spawns and 10,000 pool entries shows a page of each, reac
   assert.ok(elements < 20_000, `${elements} elements`);
 
   for (const [pager, card] of [['.spawn-pager', '.spawn-card'], ['.pool-pager', '.pool-card']]) {
-    await pointerClickShown(app, `${pager} .el-pager li:last-child`);
+    await pointerClick(app, `${pager} .el-pager li:last-child`);
     await waitFor(app, 'return document.querySelector(arguments[0]) !== null', [`${card}[data-index="${COUNT - 1}"]`], { what: `the last ${card}` });
   }
 

@@ -101,9 +101,9 @@ describe('WaveConfigPage', () => {
     expect(document.querySelector('.distribution-tool, .advanced-find')).toBeNull();
     await click(wrapper, '.wave-distribution-open');
     // The tools are chunks of their own: their first load may take a while on a busy machine.
-    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull(), { timeout: 15_000 });
+    await vi.waitFor(() => expect(document.querySelector('.distribution-tool')).not.toBeNull());
     await click(wrapper, '.wave-find-open');
-    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'), { timeout: 15_000 });
+    await vi.waitFor(() => expect(document.querySelector('.advanced-find .find-result-label')?.textContent).toBe('普通'));
     (document.querySelector('.advanced-find .find-delete-all') as HTMLElement).click();
     await vi.waitFor(() => expect(manager().Wave).toEqual([{ Spawn: [] }, { Spawn: [] }]));
     expect(contextManager.context.hasChanges).toBe(true);

@@ -26,7 +26,8 @@ async function layoutOf(app) {
   return (await isShown(app, mobile.root)) ? 'mobile' : 'desktop';
 }
 
-async function openDrawer(app) {
+/** Opens the mobile layout's drawer, unless it is open. */
+export async function openDrawer(app) {
   if (!(await isShown(app, mobile.drawerBackdrop))) await click(app, mobile.drawerButton);
 }
 

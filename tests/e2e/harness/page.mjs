@@ -55,20 +55,90 @@ export function waitForShownMessage(app, text) {
   );
 }
 
+/** The key of an element reference in WebDriver's answers. */
+export const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
+
+// The driver's answers when it clicked nothing: the element was replaced, or something (a closing
+// popper, a fading mask) lay over it for a moment. The click is tried again on what is there then.
+const NOT_CLICKED = /stale element reference|element click intercepted|element not interactable|no such element/;
+
+/**
+ * Page-side: runs `script` (a function body) on `args` and answers what it answers, except an
+ * element that is moving (it or a box around it in a running transition, as a drawer sliding in
+ * or options unfolding, or elsewhere than at the last look, as options scrolled to the chosen
+ * one): a press lands where it was, beside it; false until it stands still.
+ */
+const standingStill = (script) => `
+  const found = (function () { ${script} }).apply(null, arguments);
+  if (!(found instanceof Element)) return found;
+  const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
+  for (let box = found; box; box = box.parentElement) if (box.getAnimations().some(moving)) return false;
+  const { x, y, width, height } = found.getBoundingClientRect();
+  const place = [x, y, width, height].join();
+  const lastPlaces = (window.__lastPlaces ??= new WeakMap());
+  if (lastPlaces.get(found) === place) return found;
+  lastPlaces.set(found, place);
+  return false;`;
+
+/**
+ * Polls `script` (a function body) until it answers an element standing still, which it then
+ * clicks through WebDriver's Element Click, as a person does: the pointer moves onto the
+ * element's middle, presses and releases. Any other truthy answer is returned unclicked.
+ */
+export async function clickFound(app, script, args = [], { what = script } = {}) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  let refused = '';
+  for (;;) {
+    const found = await app.session.executeSync(standingStill(script), args).catch(() => undefined);
+    const id = found?.[ELEMENT_KEY];
+    if (id === undefined && found) return found;
+    if (id !== undefined) {
+      try {
+        await app.session.command('POST', `/element/${id}/click`, {});
+        return found;
+      } catch (error) {
+        if (!NOT_CLICKED.test(error.message)) throw error;
+        refused = ` (last refused: ${error.message})`;
+      }
+    }
+    if (Date.now() > deadline) throw new Error(`timed out waiting for: ${what}${refused}`);
+    await sleep(50);
+  }
+}
+
+/** Page-side helper: the first shown element matching `selector` (holding exactly `text`, when given). */
+const FIND_SHOWN = `
+  const findShown = (selector, text) => [...document.querySelectorAll(selector)]
+    .find((candidate) => candidate.getClientRects().length > 0
+      && (text == null || candidate.textContent.trim() === text)) ?? null;`;
+
 /** Clicks the first shown element matching `selector` (and holding exactly `text`, when given). */
 export async function click(app, selector, text) {
-  await waitFor(
-    app,
-    `const [selector, text] = arguments;
-     const element = [...document.querySelectorAll(selector)]
-       .find((candidate) => candidate.getClientRects().length > 0
-         && (text == null || candidate.textContent.trim() === text));
-     if (!element) return false;
-     element.click();
-     return true;`,
-    [selector, text ?? null],
-    { what: `${selector}${text === undefined ? '' : ` "${text}"`} to click` },
-  );
+  await clickFound(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
+    what: `${selector}${text === undefined ? '' : ` "${text}"`} to click`,
+  });
+}
+
+/**
+ * Presses the first shown element matching `selector` (holding exactly `text`, when given) with
+ * the real pointer: it travels onto the element's middle in `travelMs`, presses, holds for
+ * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0); `offset`
+ * moves the press from the element's middle, in pixels.
+ */
+export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false } = {}) {
+  // Pointer actions do not scroll, as Element Click does: the element is brought into view first.
+  const find = `${FIND_SHOWN} const found = findShown(arguments[0], arguments[1]); found?.scrollIntoView({ block: 'nearest', inline: 'nearest' }); return found;`;
+  const found = await waitFor(app, standingStill(find), [selector, text ?? null], {
+    what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
+  });
+  const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };
+  const press = [{ type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }];
+  const actions = [
+    { type: 'pointerMove', origin, x: Math.round(offset.x), y: Math.round(offset.y), duration: travelMs },
+    ...press,
+    ...(double ? press : []),
+  ];
+  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
 }
 
 /** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */
@@ -191,33 +261,8 @@ export async function elementRef(app, selector) {
   return { 'element-6066-11e4-a52e-4f735466cecf': Object.values(element)[0] };
 }
 
-/** Moves the real pointer onto the middle of the element at `selector` and clicks there. */
-export async function pointerClick(app, selector) {
-  const origin = await elementRef(app, selector);
-  const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
-}
-
 /**
- * Waits for the first shown element matching `selector`, scrolls it to the middle of its view
- * and clicks it with the real pointer (twice for `{ double: true }`), as a person does.
+ * Moves the real pointer onto the middle of the element at `selector` and clicks there (twice for
+ * `{ double: true }`).
  */
-export async function pointerClickShown(app, selector, { double = false } = {}) {
-  await waitFor(
-    app,
-    `const element = [...document.querySelectorAll(arguments[0])].find((e) => e.getClientRects().length > 0);
-     element?.scrollIntoView({ block: 'center', inline: 'center' });
-     return Boolean(element);`,
-    [selector],
-    { what: `${selector} to click with the pointer` },
-  );
-  const found = await app.session.command('POST', '/elements', { using: 'css selector', value: selector });
-  const shown = await app.session.executeSync(
-    'return [...document.querySelectorAll(arguments[0])].findIndex((e) => e.getClientRects().length > 0)',
-    [selector],
-  );
-  const origin = { 'element-6066-11e4-a52e-4f735466cecf': Object.values(found[shown])[0] };
-  const press = [{ type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }];
-  const actions = [{ type: 'pointerMove', origin, x: 0, y: 0 }, ...press, ...(double ? press : [])];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
-}
+export const pointerClick = (app, selector, options) => pointerPress(app, selector, undefined, options);

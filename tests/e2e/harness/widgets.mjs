@@ -9,7 +9,7 @@
 //   await typeText(app, '.level-name', '夜晚');
 //   await confirmBox(app);   // or cancelBox(app), answerConfirm(app, '删除')
 import { elementPlus } from './layout.mjs';
-import { waitFor } from './page.mjs';
+import { clickFound, ELEMENT_KEY, waitFor } from './page.mjs';
 
 // Page-side helper: the first shown element matching `selector` that is, or holds, a `widget`.
 const FIND_WIDGET = `
@@ -42,17 +42,16 @@ const FIND_OPTION = `${FIND_WIDGET}
  */
 export async function pickOption(app, selector, label, { shows = label } = {}) {
   // One click opens the options: a second one, before the first has shown, would close them.
-  await waitFor(
+  await clickFound(
     app,
     `${FIND_OPTION}
      const { select } = findOption(arguments[0], arguments[1]);
      if (!select) return false;
-     if (select.querySelector('input').getAttribute('aria-expanded') !== 'true') select.querySelector('.el-select__wrapper').click();
-     return true;`,
+     return select.querySelector('input').getAttribute('aria-expanded') === 'true' || select.querySelector('.el-select__wrapper');`,
     [selector, label],
     { what: `the select ${selector}` },
   );
-  const outcome = await waitFor(
+  const outcome = await clickFound(
     app,
     `${FIND_OPTION}
      const [selector, label] = arguments;
@@ -60,23 +59,36 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
      if (!option || select.querySelector('input').getAttribute('aria-expanded') !== 'true') return false;
      if (option.classList.contains('is-disabled')) return 'disabled';
      const multiple = option.closest('.el-select-dropdown').classList.contains('is-multiple');
-     if (!multiple || option.getAttribute('aria-selected') !== 'true') option.click();
-     return 'clicked';`,
+     return multiple && option.getAttribute('aria-selected') === 'true' ? 'kept' : option;`,
     [selector, label],
     { what: `the option "${label}" of ${selector}` },
   );
-  if (outcome === 'disabled') throw new Error(`the option "${label}" of ${selector} is disabled`);
-  // Chosen, and a single select has closed its options, so the next driver finds a quiet page.
+  if (outcome === 'disabled') {
+    await closeOptions(app, selector);
+    throw new Error(`the option "${label}" of ${selector} is disabled`);
+  }
   await waitFor(
     app,
     `${FIND_OPTION}
-     const { select, option } = findOption(arguments[0], arguments[1]);
-     const chosen = option?.getAttribute('aria-selected') === 'true';
-     const multiple = option?.closest('.el-select-dropdown').classList.contains('is-multiple');
-     return chosen && (multiple || select.querySelector('input').getAttribute('aria-expanded') !== 'true');`,
+     const { option } = findOption(arguments[0], arguments[1]);
+     return option?.getAttribute('aria-selected') === 'true';`,
     [selector, shows],
     { what: `the option "${shows}" of ${selector} to be chosen` },
   );
+  // A single select closes by itself; a multiple one stays open over what lies below it.
+  await closeOptions(app, selector);
+}
+
+/** Closes the options of the select at `selector`, as Escape in the select does, and waits until they are gone. */
+async function closeOptions(app, selector) {
+  const input = `${FIND_WIDGET} const input = findWidget(arguments[0], '.el-select')?.querySelector('input');`;
+  if (await app.session.executeSync(`${input} return input?.getAttribute('aria-expanded') === 'true';`, [selector])) {
+    const found = await app.session.executeSync(`${input} return input;`, [selector]);
+    await app.session.command('POST', `/element/${found[ELEMENT_KEY]}/value`, { text: '\uE00C' });
+  }
+  await waitFor(app, `${input} return input?.getAttribute('aria-expanded') !== 'true';`, [selector], {
+    what: `the options of ${selector} to close`,
+  });
 }
 
 /**
@@ -114,8 +126,8 @@ export async function switchTab(app, label, { within = 'body' } = {}) {
       .flatMap((root) => [...root.querySelectorAll('.el-tabs__item')])
       .find((item) => item.getClientRects().length > 0 && item.textContent.trim() === label);
     if (!tab) return false;
-    ${act ? 'if (!tab.classList.contains("is-active")) tab.click(); return true;' : 'return tab.classList.contains("is-active");'}`;
-  await waitFor(app, script(true), [within, label], { what: `the tab "${label}"` });
+    ${act ? 'return tab.classList.contains("is-active") || tab;' : 'return tab.classList.contains("is-active");'}`;
+  await clickFound(app, script(true), [within, label], { what: `the tab "${label}"` });
   await waitFor(app, script(false), [within, label], { what: `the tab "${label}" to become active` });
 }
 
@@ -127,15 +139,15 @@ export async function setSwitch(app, selector, on) {
     const toggle = findWidget(selector, '.el-switch');
     if (!toggle) return false;
     const checked = toggle.classList.contains('is-checked');
-    ${act ? "if (toggle.classList.contains('is-disabled')) return 'disabled'; if (checked !== on) toggle.click(); return true;" : 'return checked === on;'}`;
-  if ((await waitFor(app, script(true), [selector, on], { what: `the switch ${selector}` })) === 'disabled') {
+    ${act ? "if (toggle.classList.contains('is-disabled')) return 'disabled'; return checked === on || toggle;" : 'return checked === on;'}`;
+  if ((await clickFound(app, script(true), [selector, on], { what: `the switch ${selector}` })) === 'disabled') {
     throw new Error(`the switch ${selector} is disabled`);
   }
   await waitFor(app, script(false), [selector, on], { what: `the switch ${selector} to turn ${on ? 'on' : 'off'}` });
 }
 
 async function answerBox(app, button, what) {
-  await waitFor(
+  await clickFound(
     app,
     `const [selector, text] = arguments;
      const box = [...document.querySelectorAll(selector)].find((candidate) => candidate.getClientRects().length > 0);
@@ -143,9 +155,7 @@ async function answerBox(app, button, what) {
      const target = typeof text === 'string'
        ? buttons.find((candidate) => candidate.textContent.trim() === text)
        : buttons.find((candidate) => candidate.classList.contains('el-button--primary') === text.primary);
-     if (!target) return false;
-     target.click();
-     return true;`,
+     return target ?? false;`,
     [elementPlus.messageBox, button],
     { what: `${what} of the message box` },
   );
