@@ -13,6 +13,11 @@ export function hasEntries(value: unknown): boolean {
   return typeof value === 'object' && value !== null && Object.keys(value).length > 0;
 }
 
+/** Whether a record's `Override` is a record holding at least one entry. */
+export function hasOverride(record: PlainObject): boolean {
+  return isPlainObject(record.Override) && hasEntries(record.Override);
+}
+
 export function hasOwn(object: object, key: PropertyKey): boolean {
   return Object.prototype.hasOwnProperty.call(object, key);
 }

@@ -1,79 +1,52 @@
-import { reactive, ref, shallowRef } from 'vue';
-import { errorMessage } from '../common/errorMessage';
+import { markRaw } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
-import { isPlainObject, setOwn, type PlainObject } from '../document/plainData';
-import type { OptionEntry } from '../document/resourceTypes';
-import { characterNames } from '../document/resourceModel/characterRestriction';
-import { loadArmorOptions, loadAttributeFields } from './attributeFields';
-import type { AttributeField } from './attributeTypes';
-import { convertDollarProperties } from './dollarProperties';
-import { createLoadSequence } from './loadSequence';
-import { buildOverrideForm, collectOverride } from './overrideForm';
+import { isPlainObject, type PlainObject } from '../document/plainData';
+import { showingShallowRef } from '../document/showingState';
 
-/** The override as the editor edits it: a JSON copy with its properties as "$" keys. */
-function editorFormOf(initialData: unknown): PlainObject {
-  const copy: unknown = JSON.parse(JSON.stringify(isPlainObject(initialData) ? initialData : {}));
-  convertDollarProperties(copy, true);
-  return copy as PlainObject;
+/** What an override editor edits: a copy of the override, the class its fields come from, its title. */
+export interface OverrideDraft {
+  initialData: PlainObject;
+  classType: string;
+  characterType: string | string[] | Set<string>;
+  title: string;
 }
 
-/** Replaces the keys of a reactive object; keys such as "__proto__" land as own data. */
-function replaceContent(target: PlainObject, source: PlainObject): void {
-  for (const key of Object.keys(target)) delete target[key];
-  for (const key of Object.keys(source)) setOwn(target, key, source[key]);
+export interface OverrideTarget {
+  /** The override as stored; anything but an object opens an empty one. */
+  initialData: unknown;
+  classType: string;
+  characterType?: string | string[] | Set<string>;
+  title?: string;
 }
 
 /**
- * The working state of one override editor: the field list of its class, the form and the
- * activations. Each opening rebuilds everything; a slower, earlier opening never overwrites a
- * newer one. When the field list cannot be built the editor holds the error and cannot save,
- * so that a record's override is never wiped by a failed load.
+ * The override editor a page opens: it edits a copy, so nothing reaches the document until
+ * the caller's `onSave` stores the result. `OverrideEditor.vue` shows it while a draft is open.
  */
-export function useOverrideEditor() {
-  const fields = shallowRef<AttributeField[]>([]);
-  const formData = reactive<PlainObject>({});
-  const activations = reactive<Record<string, boolean>>({});
-  const armorOptions = shallowRef<OptionEntry[]>([]);
-  const loading = ref(false);
-  const loadError = ref('');
-  const sequence = createLoadSequence();
+export function useOverrideEditor(onSave: (override: PlainObject) => void) {
+  // Closed again on each later showing of the page, as every open editor is.
+  const draft = showingShallowRef<OverrideDraft | null>(() => null);
 
-  function reset(): void {
-    fields.value = [];
-    replaceContent(formData, {});
-    replaceContent(activations, {});
-    loadError.value = '';
+  function open(target: OverrideTarget): void {
+    draft.value = {
+      initialData: isPlainObject(target.initialData) ? (deepToRaw(target.initialData) as PlainObject) : {},
+      classType: target.classType,
+      characterType: target.characterType ?? '',
+      title: target.title ?? '编辑属性覆盖',
+    };
   }
 
-  async function open(initialData: unknown, classType: string, characterType: unknown): Promise<void> {
-    const isCurrent = sequence.start();
-    reset();
-    loading.value = true;
-    const override = editorFormOf(initialData);
-    const firstCharacter = characterNames(characterType)[0] ?? '';
-    try {
-      const [loadedFields, armor] = await Promise.all([loadAttributeFields(classType, firstCharacter), loadArmorOptions()]);
-      if (!isCurrent()) return;
-      const form = buildOverrideForm(loadedFields, override);
-      fields.value = loadedFields;
-      armorOptions.value = armor;
-      replaceContent(formData, form.formData);
-      replaceContent(activations, form.activations);
-    } catch (error) {
-      if (!isCurrent()) return;
-      console.error('Failed to load attribute templates:', error);
-      loadError.value = `属性模板加载失败，无法编辑属性覆盖: ${errorMessage(error)}`;
-    } finally {
-      if (isCurrent()) loading.value = false;
-    }
+  function save(override: PlainObject): void {
+    onSave(override);
+    draft.value = null;
   }
 
-  /** The override in stored form: the active fields, properties folded into `PropertyChange`. */
-  function collect(): PlainObject {
-    const override = collectOverride(fields.value, deepToRaw(formData), deepToRaw(activations));
-    convertDollarProperties(override, false);
-    return override;
+  function close(): void {
+    draft.value = null;
   }
 
-  return { fields, formData, activations, armorOptions, loading, loadError, open, collect };
+  // Raw, so that a page's reactive state holding it keeps `draft` a ref.
+  return markRaw({ draft, open, save, close });
 }
+
+export type OverrideEditorState = ReturnType<typeof useOverrideEditor>;

@@ -1,9 +1,9 @@
-import { reactive } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
-import { isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { setOwn } from '../document/plainData';
 import { resolveCharacterClass } from './classResolution';
 import { ownValue } from './ownValue';
 import type { FormField, TemplateForm } from './templateTypes';
+import { useOverrideEditor } from './useOverrideEditor';
 
 /** The character an attribute field's override applies to: the value of the field it names. */
 function characterOf(field: FormField, form: TemplateForm): string {
@@ -29,26 +29,18 @@ async function classOf(field: FormField, character: string): Promise<string> {
 }
 
 /** The override editor opened from an attribute field of a template's form. */
-export function useTemplateAttributes(form: TemplateForm) {
-  const state = reactive({ open: false, key: '', classType: '', characterType: '', data: {} as PlainObject });
+export function useTemplateAttributes(form: TemplateForm, title: () => string) {
+  let key = '';
+  // Stores a copy of the edited override.
+  const editor = useOverrideEditor((override) => setOwn(form.values, key, deepToRaw(override)));
 
   async function edit(field: FormField): Promise<void> {
-    const key = field.value ?? '';
-    const value = ownValue(form.values, key);
+    const fieldKey = field.value ?? '';
     const characterType = characterOf(field, form);
     const classType = await classOf(field, characterType);
-    Object.assign(state, { key, classType, characterType, data: isPlainObject(value) ? deepToRaw(value) : {}, open: true });
+    key = fieldKey;
+    editor.open({ initialData: ownValue(form.values, fieldKey), classType, characterType, title: title() });
   }
 
-  /** Stores a copy of the edited override (of the working data when none came back). */
-  function save(override?: PlainObject): void {
-    setOwn(form.values, state.key, deepToRaw(override ?? state.data));
-    state.open = false;
-  }
-
-  function close(): void {
-    Object.assign(state, { open: false, key: '', classType: '', characterType: '', data: {} });
-  }
-
-  return { state, edit, save, close };
+  return { editor, edit, close: editor.close };
 }

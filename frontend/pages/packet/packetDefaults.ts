@@ -1,21 +1,12 @@
 // The seed bank's defaults, filled where a value is absent or null. Each section fills its own
 // part, whatever the method, so that switching methods finds everything in place.
 import { fillAbsent } from '../../document/defaultsFill';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../document/plainData';
+import { ensureRecord } from '../../document/storedValues';
 import type { LevelDocument } from '../../document/types';
 
 /** The seed bank, created when absent; null when the file holds something that is no record. */
-export function ensureBank(level: LevelDocument): PlainObject | null {
-  fillAbsent(level, { PacketBank: {} });
-  return isPlainObject(level.PacketBank) ? level.PacketBank : null;
-}
-
-/** A record below the seed bank, created when absent. */
-export function ensureRecord(holder: PlainObject | null, key: string): PlainObject | null {
-  if (!holder) return null;
-  fillAbsent(holder, { [key]: {} });
-  return isPlainObject(holder[key]) ? holder[key] : null;
-}
+export const ensureBank = (level: LevelDocument): PlainObject | null => ensureRecord(level, 'PacketBank');
 
 /** The belt's and the rain's timing where the file gives none; an emptied field takes these back. */
 export const CONVEYOR_DEFAULTS = { Interval: 8, IntervalMagnification: 0, IntervalIncreaseEvery: 1 };
@@ -34,6 +25,6 @@ export function fillBasicDefaults(level: LevelDocument): void {
 /** Fills `key` of the seed bank, or of a record below it, with an empty list where absent. */
 export function fillListDefault(level: LevelDocument, key: string, under?: string): void {
   const bank = ensureBank(level);
-  const holder = under ? ensureRecord(bank, under) : bank;
+  const holder = bank && under ? ensureRecord(bank, under) : bank;
   if (holder) fillAbsent(holder, { [key]: [] });
 }

@@ -4,9 +4,10 @@ import { showingRef } from '../../document/showingState';
 import type { PlainObject } from '../../document/plainData';
 import type { CardRef } from '../../document/types';
 import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { useOverrideEditor } from '../../editors/useOverrideEditor';
 import { usePagedList } from '../../widgets/usePagedList';
 import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
-import { useCardOverride } from './useCardOverride';
+import { cardClassOf } from './cardClass';
 
 export interface CardSelectProps {
   modelValue: CardRef[];
@@ -22,8 +23,8 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
   const hover = showingRef<{ position: number; side: CardSide } | null>(() => null);
   const shown = computed(() => shownCards(props.modelValue, props.unique));
   const pages = usePagedList(() => shown.value);
-  const override = useCardOverride();
   let editedIndex = -1;
+  const overrideEditor = useOverrideEditor(saveOverride);
 
   function add(): void {
     if (!canAddCard(props.modelValue, chosen.value, props.unique)) {
@@ -58,21 +59,20 @@ export function useCardSelect(props: CardSelectProps, update: (list: CardRef[]) 
     }
     const { card, index } = shown.value[position];
     editedIndex = index;
-    void override.start(String(card.PacketName ?? ''), card.Override);
+    void openOverride(String(card.PacketName ?? ''), card.Override);
+  }
+
+  async function openOverride(name: string, override: unknown): Promise<void> {
+    const classType = await cardClassOf(name);
+    overrideEditor.open({ initialData: override, classType, characterType: name, title: '编辑卡牌覆盖属性' });
   }
 
   function saveOverride(result: PlainObject): void {
     const card: CardRef = { PacketName: props.modelValue[editedIndex]?.PacketName };
     objectOverrideMerge(card, result);
     update(withCardReplaced(props.modelValue, editedIndex, card));
-    override.close();
     ElMessage.success('卡牌覆盖属性已保存');
   }
 
-  function closeOverride(): void {
-    editedIndex = -1;
-    override.close();
-  }
-
-  return { chosen, hover, shown, pages, add, remove, track, click, overrideEditor: override.editor, saveOverride, closeOverride };
+  return { chosen, hover, shown, pages, add, remove, track, click, overrideEditor };
 }

@@ -4,7 +4,6 @@ import { onShownAgain, showingRef } from '../../document/showingState';
 import { showError } from '../../common/feedback';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
-import { deepToRaw } from '../../document/deepToRaw';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import type { PlainObject } from '../../document/plainData';
 import { getCardOptions } from '../../document/ResourceService';
@@ -12,6 +11,7 @@ import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { resolveCharacterClass } from '../../editors/classResolution';
 import { cleanOverrideCopy, objectOverrideMerge } from '../../editors/overrideMerge';
+import { useOverrideEditor } from '../../editors/useOverrideEditor';
 import { afterSelection, isEditablePacket, overrideClassOf, pickTakesSave, placedPackets, placePacket, presetOf } from './preSpawnRules';
 import { removeFromList } from './sceneCells';
 import { fillPreSpawnDefaults } from './sceneDefaults';
@@ -32,8 +32,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
   const selectedPlantType = showingRef(() => '');
   const editingOverrideData = showingRef<PlainObject>(() => ({}));
   const currentPlantClassType = showingRef(() => '');
-  const overrideEditorVisible = showingRef(() => false);
-  const overrideInitialData = showingRef<PlainObject>(() => ({}));
+  const overrideEditor = useOverrideEditor(handleOverrideSave);
   const izmEditEnabled = ref(level.FinishMethod === 'IZM');
   let picked: PreSpawnPacket | null = null;
   onShownAgain(() => (picked = null));
@@ -108,8 +107,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
       ElMessage.warning('请先选择要编辑的卡牌类型');
       return;
     }
-    overrideInitialData.value = deepToRaw(editingOverrideData.value);
-    overrideEditorVisible.value = true;
+    overrideEditor.open({ initialData: editingOverrideData.value, classType: currentPlantClassType.value, characterType: selectedPlantType.value });
   }
 
   function handleOverrideSave(override: PlainObject): void {
@@ -121,11 +119,6 @@ export function usePreSpawnEditor(level: LevelDocument) {
       picked = null;
       ElMessage.success('属性覆盖保存成功，可以继续放置卡牌');
     }
-    overrideEditorVisible.value = false;
-  }
-
-  function handleOverrideCancel(): void {
-    overrideEditorVisible.value = false;
   }
 
   return {
@@ -134,8 +127,7 @@ export function usePreSpawnEditor(level: LevelDocument) {
     plantOptions,
     selectedPlantType,
     izmEditEnabled,
-    overrideEditorVisible,
-    overrideInitialData,
+    overrideEditor,
     editingOverrideData,
     currentPlantClassType,
     getPlantOptions,
@@ -144,8 +136,6 @@ export function usePreSpawnEditor(level: LevelDocument) {
     handlePlantClick,
     handleIzmEditToggle,
     openOverrideDialog,
-    handleOverrideSave,
-    handleOverrideCancel,
   };
 }
 

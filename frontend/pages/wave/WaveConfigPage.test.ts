@@ -6,14 +6,13 @@ import type { LevelDocument, WaveEntry } from '../../document/types';
 import { clipboardOf } from '../../editors/Clipboard';
 import { installFakeHost } from '../../testing/fakeHost';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
-import { reachedNumber } from '../../testing/interactions';
+import { reachedNumber, silenceMessages } from '../../testing/interactions';
 import { mountPage } from '../../testing/mountPage';
 import WaveConfigPage from './WaveConfigPage.vue';
 
 enableAutoUnmount(afterEach);
 beforeEach(() => {
-  vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
-  vi.spyOn(ElMessage, 'warning').mockImplementation((() => undefined) as never);
+  silenceMessages('success', 'warning');
   for (const kind of ['spawn', 'dynamicSpawn', 'event']) clipboardOf(kind).clear();
 });
 afterEach(() => vi.restoreAllMocks());

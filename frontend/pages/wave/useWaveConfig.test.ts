@@ -8,14 +8,14 @@ import type { FixedSpawn, LevelDocument, WaveEntry } from '../../document/types'
 import { useConfigPage } from '../../document/useConfigPage';
 import { clipboardOf } from '../../editors/Clipboard';
 import { useTestResources } from '../../testing/fixtureResources';
+import { silenceMessages } from '../../testing/interactions';
 import { mountPage } from '../../testing/mountPage';
 import { emptyWave } from './rounds';
 import { useWaveConfig, type WaveConfig } from './useWaveConfig';
 
 enableAutoUnmount(afterEach);
 beforeEach(() => {
-  vi.spyOn(ElMessage, 'success').mockImplementation((() => undefined) as never);
-  vi.spyOn(ElMessage, 'warning').mockImplementation((() => undefined) as never);
+  silenceMessages('success', 'warning');
   for (const kind of ['spawn', 'dynamicSpawn', 'event']) clipboardOf(kind).clear();
 });
 afterEach(() => vi.restoreAllMocks());

@@ -7,8 +7,9 @@ import { isPlainObject } from '../../document/plainData';
 import { showingRef } from '../../document/showingState';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
+import { useRecordAt } from '../../document/useRecordAt';
 import { emptyWave } from './rounds';
-import { editableList, editableRecord, ensureList, ensureRecord } from './storedValues';
+import { editableList, editableRecord, ensureList, ensureRecord } from '../../document/storedValues';
 import { fillWaveListDefaults } from './waveDefaults';
 
 export function useWaveList() {
@@ -22,7 +23,7 @@ export function useWaveList() {
   const distributionToolVisible = showingRef(() => false);
   const advancedEditorVisible = showingRef(() => false);
 
-  const manager = computed(() => (isPlainObject(pageData.WaveManager) ? (pageData.WaveManager as WaveManager) : null));
+  const manager = useRecordAt<WaveManager>(pageData, 'WaveManager');
   const waveList = computed<WaveEntry[]>(() => {
     const waves = manager.value?.Wave;
     return Array.isArray(waves) ? waves : [];

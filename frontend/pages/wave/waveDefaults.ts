@@ -1,6 +1,6 @@
 // What the wave page fills in where `WaveManager` lacks a value (absent or null).
 import type { LevelDocument } from '../../document/types';
-import { ensureRecord, isMissing } from './storedValues';
+import { ensureRecord, isMissing } from '../../document/storedValues';
 
 export const DEFAULT_SETTINGS = {
   BeginCol: 6,

@@ -1,5 +1,5 @@
 // The fields of "基础设置".
-import { isMissing } from './storedValues';
+import { isMissing } from '../../document/storedValues';
 export const TIMING_FIELDS = [
   { key: 'BeginCol', label: '起始等待时间' },
   { key: 'SpawnColStart', label: '标准刷新时间' },

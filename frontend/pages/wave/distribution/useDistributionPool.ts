@@ -1,9 +1,9 @@
 // The pool and the curve of the distribution tool, with the mark that says whether they changed
 // since a template was loaded, and the override editor of one pool entry.
 import { ElMessage } from 'element-plus';
-import { reactive, ref } from 'vue';
-import { deepToRaw } from '../../../document/deepToRaw';
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { ref } from 'vue';
+import type { PlainObject } from '../../../document/plainData';
+import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { initialCurve, presetCurve, type PresetKey } from './curveEditing';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 
@@ -61,18 +61,18 @@ export function useDistributionPool() {
     modified.value = false;
   }
 
-  const overrideEditor = reactive({ open: false, index: -1, data: {} as PlainObject, zombie: '' });
+  let editedIndex = -1;
+  const overrideEditor = useOverrideEditor(storeOverride);
 
   function editOverride(index: number): void {
     const entry = pool.value[index];
     if (!entry) return;
-    const override = isPlainObject(entry.override) ? deepToRaw(entry.override) : {};
-    Object.assign(overrideEditor, { open: true, index, data: override, zombie: entry.zombie });
+    editedIndex = index;
+    overrideEditor.open({ initialData: entry.override, classType: 'zombie', characterType: entry.zombie });
   }
 
-  function saveOverride(override: PlainObject): void {
-    const entry = pool.value[overrideEditor.index];
-    overrideEditor.open = false;
+  function storeOverride(override: PlainObject): void {
+    const entry = pool.value[editedIndex];
     if (!entry) return;
     entry.override = override;
     markModified();
@@ -93,7 +93,7 @@ export function useDistributionPool() {
     replaceAll,
     overrideEditor,
     editOverride,
-    saveOverride,
+    saveOverride: overrideEditor.save,
   };
 }
 

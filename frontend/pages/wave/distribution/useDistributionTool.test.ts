@@ -71,7 +71,7 @@ describe('the pool', () => {
     const { pool } = tool();
     pool.pool.value = [{ zombie: 'A', count: 1, override: { Hp: 1 } }, { zombie: 'B', count: 1 }];
     pool.editOverride(0);
-    expect(pool.overrideEditor).toMatchObject({ open: true, data: { Hp: 1 }, zombie: 'A' });
+    expect(pool.overrideEditor.draft.value).toMatchObject({ initialData: { Hp: 1 }, characterType: 'A' });
     pool.saveOverride({ Hp: 2 });
     pool.removeFromPool(1);
     expect(pool.pool.value).toEqual([{ zombie: 'A', count: 1, override: { Hp: 2 } }]);

@@ -5,7 +5,7 @@ import { isPlainObject, type PlainObject } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
-import { editableList, ensureList } from '../storedValues';
+import { editableList, ensureList } from '../../../document/storedValues';
 import { zombieLookup } from '../spawns/zombieLookup';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 import { randomIndex, shuffleInPlace } from './random';

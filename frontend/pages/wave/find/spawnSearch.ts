@@ -98,7 +98,3 @@ export function spawnDetails(spawn: PlainObject): string {
   if (spawn.Num !== undefined) details.push(`数量：${String(spawn.Num)}`);
   return details.join(' | ');
 }
-
-export function hasOverride(spawn: PlainObject): boolean {
-  return isPlainObject(spawn.Override) && Object.keys(spawn.Override).length > 0;
-}

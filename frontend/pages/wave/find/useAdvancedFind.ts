@@ -9,6 +9,7 @@ import { resourceService } from '../../../document/ResourceService';
 import { FALLBACK_MAP_INFO, mapInfo, type MapInfo } from '../../../document/resourceModel/mapSize';
 import type { PlainObject } from '../../../document/plainData';
 import type { WaveEntry } from '../../../document/types';
+import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
 import { useZombieCards } from '../zombieCards';
 import { rowChoices } from './rowChoices';
@@ -93,7 +94,7 @@ export function useAdvancedFind(target: FindTarget) {
   const batchForm = ref(emptyBatchForm());
   // Stays in force for every later batch edit until it is saved anew.
   const batchOverride = ref<PlainObject>({});
-  const overrideEditorOpen = ref(false);
+  const overrideEditor = useOverrideEditor(storeBatchOverride);
   const overrideKeyCount = computed(() => Object.keys(batchOverride.value).length);
 
   function openBatch(): void {
@@ -105,9 +106,12 @@ export function useAdvancedFind(target: FindTarget) {
     batchOpen.value = true;
   }
 
-  function saveBatchOverride(override: PlainObject): void {
+  function openBatchOverride(): void {
+    overrideEditor.open({ initialData: batchOverride.value, classType: 'zombie', characterType: overrideCharacter(results.value), title: '批量编辑属性' });
+  }
+
+  function storeBatchOverride(override: PlainObject): void {
     batchOverride.value = override;
-    overrideEditorOpen.value = false;
     if (Object.keys(override).length > 0) ElMessage.success('属性覆盖配置已保存');
     else ElMessage.info('未配置任何属性覆盖');
   }
@@ -134,11 +138,11 @@ export function useAdvancedFind(target: FindTarget) {
     batchOpen,
     batchForm,
     batchOverride,
-    overrideEditorOpen,
+    overrideEditor,
     overrideKeyCount,
-    overrideCharacter: computed(() => overrideCharacter(results.value)),
+    openBatchOverride,
+    saveBatchOverride: overrideEditor.save,
     openBatch,
-    saveBatchOverride,
     confirmBatch,
   };
 }

@@ -12,8 +12,9 @@ import { plainOf } from '../../../document/observedData';
 import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
+import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { useClipboard } from '../../../editors/useClipboard';
-import { ensureList, removeAt } from '../storedValues';
+import { ensureList, removeAt } from '../../../document/storedValues';
 import { useOverrideTooltip } from '../useOverrideTooltip';
 import { isEditableSpawn } from './spawnCards';
 import { blankSpawnForm, copyForm, formOfSpawn, presentOverride, savedOverride, spawnOfForm, type SpawnForm } from './spawnForm';
@@ -102,16 +103,14 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     clearSelection();
   }
 
-  const overrideDialogVisible = showingRef(() => false);
-  const currentOverrideData = showingShallowRef<AttributeOverride>(() => ({}));
+  const overrideEditor = useOverrideEditor(handleOverrideSave);
 
   function openInlineOverrideDialog(): void {
     if (!currentEditForm.value.zombie) {
       ElMessage.warning('请先选择僵尸');
       return;
     }
-    currentOverrideData.value = presentOverride(currentEditForm.value.override) ?? {};
-    overrideDialogVisible.value = true;
+    overrideEditor.open({ initialData: presentOverride(currentEditForm.value.override), classType: 'zombie', characterType: currentEditForm.value.zombie });
   }
 
   function handleOverrideSave(override: unknown): void {
@@ -124,7 +123,6 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
       newSpawnForm.value = { ...newSpawnForm.value, override: savedOverride(override) };
       ElMessage.success('属性覆盖预设已保存');
     }
-    overrideDialogVisible.value = false;
   }
 
   const tooltip = useOverrideTooltip();
@@ -156,8 +154,12 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     spawnClipboardState: clipboard.state,
     spawnPasteConfirmVisible,
     pendingPasteSpawns,
-    overrideDialogVisible,
-    currentOverrideData,
+    overrideEditor,
+    overrideDialogVisible: computed({
+      get: () => overrideEditor.draft.value !== null,
+      set: (open: boolean) => open || overrideEditor.close(),
+    }),
+    currentOverrideData: computed<AttributeOverride>(() => overrideEditor.draft.value?.initialData ?? {}),
     tooltipVisible: tooltip.visible,
     tooltipTargetElement: tooltip.target,
     tooltipOverride: tooltip.override,
@@ -168,7 +170,7 @@ export function useFixedSpawns(currentWave: Readonly<Ref<WaveEntry | null>>) {
     removeZombieSpawn,
     handleSpawnAreaClick,
     openInlineOverrideDialog,
-    handleOverrideSave,
+    handleOverrideSave: overrideEditor.save,
     copyAllFixedSpawns,
     previewPasteFixedSpawns,
     handleSpawnPasteConfirm,

@@ -7,7 +7,7 @@ import { showingRef, showingShallowRef } from '../../../document/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
-import { ensureList, ensureRecord, removeAt } from '../storedValues';
+import { ensureList, ensureRecord, removeAt } from '../../../document/storedValues';
 
 const writableDynamic = (wave: WaveEntry) => ensureRecord<DynamicSpawn>(wave, 'Dynamic', () => ({ Point: DEFAULT_POINT, ZombiePool: [] }));
 

@@ -1,7 +1,7 @@
-// Creating the lists and records the wave page writes into, where they are missing. A value of
+// Creating the lists and records a page writes into, where they are missing. A value of
 // another shape is the file's own: it is left as it was, and the edit does not happen.
-import { plainOf } from '../../document/observedData';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { plainOf } from './observedData';
+import { isPlainObject, type PlainObject } from './plainData';
 
 /** Absent or null: where the page fills in its own value. */
 export const isMissing = (value: unknown) => value === undefined || value === null;
