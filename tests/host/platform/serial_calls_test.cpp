@@ -11,42 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "fake_main_loop.h"
+
 namespace vorla {
 namespace {
-
-using namespace std::chrono_literals;
-
-// Stands in for the main loop: runs what the worker posted when the test turns it.
-class FakeMainLoop {
- public:
-  WorkerQueue::PostToMain poster() {
-    return [this](std::function<void()> task) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      posted_.notify_all();
-    };
-  }
-
-  // Runs posted tasks, waiting for each, until `done` holds; false when none came in time.
-  bool turn_until(const std::function<bool()>& done) {
-    while (!done()) {
-      std::function<void()> task;
-      {
-        std::unique_lock lock(mutex_);
-        if (!posted_.wait_for(lock, 10s, [&] { return !tasks_.empty(); })) return false;
-        task = std::move(tasks_.front());
-        tasks_.pop_front();
-      }
-      task();
-    }
-    return true;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable posted_;
-  std::deque<std::function<void()>> tasks_;
-};
 
 TEST(SerialCalls, ACallArrivingDuringAnotherWaitsForIt) {
   FakeMainLoop loop;

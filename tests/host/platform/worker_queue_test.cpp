@@ -10,45 +10,12 @@
 #include <thread>
 #include <vector>
 
+#include "fake_main_loop.h"
+
 namespace vorla {
 namespace {
 
 using namespace std::chrono_literals;
-
-// Stands in for the main loop: holds what was posted until the test runs it.
-class FakeMainLoop {
- public:
-  WorkerQueue::PostToMain poster() {
-    return [this](std::function<void()> task) {
-      const std::lock_guard lock(mutex_);
-      tasks_.push_back(std::move(task));
-      posted_.notify_all();
-    };
-  }
-
-  // Waits until `count` tasks were posted in all.
-  bool await_posted(std::size_t count) {
-    std::unique_lock lock(mutex_);
-    return posted_.wait_for(lock, 10s, [&] { return tasks_.size() + ran_ >= count; });
-  }
-
-  // Runs what was posted, newest first: the queue must not depend on the loop's order.
-  void run_newest_first() {
-    std::vector<std::function<void()>> tasks;
-    {
-      const std::lock_guard lock(mutex_);
-      tasks.swap(tasks_);
-      ran_ += tasks.size();
-    }
-    for (auto task = tasks.rbegin(); task != tasks.rend(); ++task) (*task)();
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable posted_;
-  std::vector<std::function<void()>> tasks_;
-  std::size_t ran_ = 0;
-};
 
 TEST(WorkerQueue, JobsRunOffTheCallingThreadAndTheirStepsRunOnTheLoopInTheOrderHandedOver) {
   FakeMainLoop loop;
