@@ -6,7 +6,9 @@ import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { openPage } from './harness/editor.mjs';
 import { desktop, elementPlus } from './harness/layout.mjs';
-import { pointerClick, pressKey, shownMessages, waitFor, waitForLayout, waitForMessage, waitForText } from './harness/page.mjs';
+import {
+  pointerClick, pressKey, shownMessages, waitFor, waitForLayout, waitForMessage, waitForRecord, waitForText,
+} from './harness/page.mjs';
 import { answerConfirm, typeText } from './harness/widgets.mjs';
 
 // 0.1, 1e21, 1.0 and -0 are written back as the same values: only the two others are named.
@@ -41,6 +43,7 @@ const shownBox = () =>
 test('opening the level names the numbers it cannot keep', async () => {
   app.answerDialogs(path);
   await pointerClick(app, desktop.openButton);
+  await waitForRecord(app, 1);
   assert.deepEqual(await shownBox(), { title: '数字无法无损保存', text: WARNING });
   await answerConfirm(app, '知道了');
   assert.equal(await waitForMessage(app, 'JSON文件加载成功'), 'success');

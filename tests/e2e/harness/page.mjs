@@ -69,8 +69,8 @@ const NOT_CLICKED = /stale element reference|element click intercepted|element n
  * one): a press lands where it was, beside it; false until it stands still.
  */
 const standingStill = (script) => `
-  const found = (function () { ${script} }).apply(null, arguments);
   window.__notStill = 'not found';
+  const found = (function () { ${script} }).apply(null, arguments);
   if (!(found instanceof Element)) return found;
   const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
   for (let box = found; box; box = box.parentElement) {
@@ -135,9 +135,17 @@ export async function click(app, selector, text) {
  * moves the press from the element's middle, in pixels.
  */
 export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false } = {}) {
-  // Pointer actions do not scroll, as Element Click does: the element is brought into view first.
-  const find = `${FIND_SHOWN} const found = findShown(arguments[0], arguments[1]); found?.scrollIntoView({ block: 'nearest', inline: 'nearest' }); return found;`;
-  const found = await waitFor(app, standingStill(find), [selector, text ?? null], {
+  // Pointer actions neither scroll nor look what lies over the element, as Element Click does:
+  // the element is brought into view first, and pressed only once nothing covers its press point.
+  const find = `${FIND_SHOWN}
+    const found = findShown(arguments[0], arguments[1]);
+    if (!found) return null;
+    found.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    const { x, y, width, height } = found.getBoundingClientRect();
+    const top = document.elementFromPoint(x + width / 2 + arguments[2], y + height / 2 + arguments[3]);
+    if (top && !found.contains(top) && !top.contains(found)) return window.__notStill = \`covered by \${top.className || top.tagName}\`, false;
+    return found;`;
+  const found = await waitFor(app, standingStill(find), [selector, text ?? null, Math.round(offset.x), Math.round(offset.y)], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
   });
   const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };
