@@ -1,9 +1,9 @@
 // Weight cards as the weight table and its dialog edit them: the dialog's form, the card it
 // saves, and the table's cells and copies.
-import { deepToRaw } from '../../document/deepToRaw';
-import { hasOwn, isPlainObject, type PlainObject } from '../../document/plainData';
-import type { WeightCard } from '../../document/types';
-import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { deepToRaw } from '../../../document/deepToRaw';
+import { hasOwn, isPlainObject, type PlainObject } from '../../../document/plainData';
+import type { WeightCard } from '../../../document/types';
+import { objectOverrideMerge } from '../../../editors/overrideMerge';
 
 const BALANCE_KEYS = ['MaxNum', 'MaxMagnification', 'MinNum', 'MinMagnification'] as const;
 type BalanceKey = (typeof BALANCE_KEYS)[number];

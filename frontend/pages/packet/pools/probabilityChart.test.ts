@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../../document/plainData';
 import { baseNameOf, chartOrder, chartRowsAt } from './probabilityChart';
 
 const LABELS: Record<string, string> = { A: '甲', B: '乙', '#t': '类' };

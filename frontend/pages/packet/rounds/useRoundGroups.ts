@@ -1,9 +1,9 @@
 import { computed } from 'vue';
-import { contextManager } from '../../document/ContextManager';
-import { onDataLoaded } from '../../document/onDataLoaded';
-import { fillListDefault } from './packetDefaults';
+import { contextManager } from '../../../document/ContextManager';
+import { onDataLoaded } from '../../../document/onDataLoaded';
+import { fillListDefault } from '../packetDefaults';
 import { roundGroupTitle, syncRoundGroups, wantedGroupCount } from './roundGroups';
-import { usePacketBank } from './usePacketBank';
+import { usePacketBank } from '../usePacketBank';
 
 /**
  * The conveyor's event groups, kept in step with the wave list each time the page is shown

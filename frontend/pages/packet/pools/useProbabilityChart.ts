@@ -1,13 +1,13 @@
 import { ElMessage } from 'element-plus';
 import { computed } from 'vue';
-import { showingShallowRef } from '../../document/showingState';
-import { hasOwn, type PlainObject } from '../../document/plainData';
-import { deepToRaw } from '../../document/deepToRaw';
-import { usePagedList } from '../../widgets/usePagedList';
+import { showingShallowRef } from '../../../document/showingState';
+import { hasOwn, type PlainObject } from '../../../document/plainData';
+import { deepToRaw } from '../../../document/deepToRaw';
+import { usePagedList } from '../../../widgets/usePagedList';
 import { chartOrder, chartRowsAt } from './probabilityChart';
 import { acceptEntry, deleteEntry, type PoolEdit } from './probabilityEdits';
 import { allowedMaximum } from './probabilityShares';
-import { useCardChoices } from './useCardChoices';
+import { useCardChoices } from '../useCardChoices';
 import { usePresetPool } from './usePresetPool';
 
 interface ProbabilityEdit {

@@ -1,6 +1,6 @@
 // What the chart does with an entry the dialog hands back, and with a delete: each answer is
 // either a refusal with its warning or the change to make with its message.
-import type { PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../../document/plainData';
 import { isInheritedFrom } from './probabilityShares';
 
 export type PoolEdit =

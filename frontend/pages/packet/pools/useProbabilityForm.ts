@@ -1,7 +1,7 @@
 import { computed, reactive, watch } from 'vue';
-import type { PlainObject } from '../../document/plainData';
-import type { CardOptionGroup } from '../../document/resourceTypes';
-import { nameLabels } from './cardLabels';
+import type { PlainObject } from '../../../document/plainData';
+import type { CardOptionGroup } from '../../../document/resourceTypes';
+import { nameLabels } from '../cardLabels';
 import {
   chooseKind,
   chooseShareMode,
@@ -15,7 +15,7 @@ import {
   type CardKind,
 } from './probabilityForm';
 import type { ShareMode } from './probabilityShares';
-import { useCardClass } from './useCardClass';
+import { useCardClass } from '../useCardClass';
 
 export interface ProbabilityDialogProps {
   visible: boolean;

@@ -1,9 +1,9 @@
 // The probability card dialog's form: what it loads from an entry, what it remembers while
 // the user switches kind and mode, when it may save, and the entry it saves.
-import { deepToRaw } from '../../document/deepToRaw';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
-import type { ProbabilityCard } from '../../document/types';
-import { objectOverrideMerge } from '../../editors/overrideMerge';
+import { deepToRaw } from '../../../document/deepToRaw';
+import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import type { ProbabilityCard } from '../../../document/types';
+import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import type { ShareMode } from './probabilityShares';
 
 export type CardKind = 'card' | 'tag';

@@ -1,6 +1,6 @@
 // The rules of the card row: which cards it shows, where a pointer lands on a card, and how
 // a card moves. Every change answers a new list; the given one is never touched.
-import type { CardRef } from '../../document/types';
+import type { CardRef } from '../../../document/types';
 
 export interface ShownCard {
   card: CardRef;

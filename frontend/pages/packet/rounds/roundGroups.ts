@@ -1,8 +1,8 @@
 // The conveyor's event groups: group 0 runs when the game starts, group k when the k-th flag
 // wave comes. Their number follows the wave list, which this page does not own.
-import { isPlainObject } from '../../document/plainData';
-import type { EventEntry } from '../../document/types';
-import type { EntryListTexts } from '../../editors/entryList/useEntryList';
+import { isPlainObject } from '../../../document/plainData';
+import type { EventEntry } from '../../../document/types';
+import type { EntryListTexts } from '../../../editors/entryList/useEntryList';
 
 /** Waves per round as the conveyor counts them; unusable intervals count 10, fractions floor. */
 export function conveyorFlagInterval(interval: unknown): number {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { CardRef } from '../../document/types';
+import type { CardRef } from '../../../document/types';
 import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
 
 const cards = (...names: string[]): CardRef[] => names.map((PacketName) => ({ PacketName }));

@@ -1,6 +1,6 @@
 // The rows of the probability chart: what each entry shows and the order that puts every
 // inheriting entry under the entry whose allotment it shares.
-import type { PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../../document/plainData';
 import { isEffectiveOverride } from './effectiveOverride';
 import { fixedPercent, inheritTarget, restShare, shareModeOf, type ShareMode } from './probabilityShares';
 

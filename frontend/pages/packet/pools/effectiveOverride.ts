@@ -1,6 +1,6 @@
 // Whether a card's override changes anything worth marking: the pool rows and dialogs turn
 // their edit buttons to the warning colour for it.
-import { isPlainObject } from '../../document/plainData';
+import { isPlainObject } from '../../../document/plainData';
 
 function isEffectiveValue(value: unknown): boolean {
   if (typeof value === 'string') return value.trim() !== '';

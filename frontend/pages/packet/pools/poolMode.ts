@@ -1,6 +1,6 @@
 // The two forms of a random card pool and the switch between them. The questions and the
 // conversion come in as ports, so the sequence is testable without message boxes.
-import { hasOwn, isPlainObject } from '../../document/plainData';
+import { hasOwn, isPlainObject } from '../../../document/plainData';
 
 export type PoolMode = 'weight' | 'probability';
 

@@ -1,7 +1,7 @@
 import { computed } from 'vue';
-import { plainOf } from '../../document/observedData';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
-import { usePacketBank } from './usePacketBank';
+import { plainOf } from '../../../document/observedData';
+import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { usePacketBank } from '../usePacketBank';
 
 /**
  * The random card pool of the page state: the list or [], each new list stored into the seed bank.

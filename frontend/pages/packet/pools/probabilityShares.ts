@@ -1,6 +1,6 @@
 // The arithmetic of a probability pool as the chart and the dialog see it: fixed percents,
 // the rest that equal shares split, and how far a fixed percent may go.
-import type { PlainObject } from '../../document/plainData';
+import type { PlainObject } from '../../../document/plainData';
 
 export type ShareMode = 'fixed' | 'equal' | 'inherit';
 

@@ -1,8 +1,8 @@
 import { enableAutoUnmount, flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { nextTick, type Component } from 'vue';
-import { isMobilePlatform } from '../../common/mobile';
-import { useTestResources } from '../../testing/fixtureResources';
+import { isMobilePlatform } from '../../../common/mobile';
+import { useTestResources } from '../../../testing/fixtureResources';
 import ProbabilityCardDialog from './ProbabilityCardDialog.vue';
 import WeightCardDialog from './WeightCardDialog.vue';
 
