@@ -1,4 +1,4 @@
-// Checks that a widget drawn closed looks as its real component does once mounted.
+// Checks that a widget's stand-in looks as its real component does once mounted.
 import { flushPromises, type VueWrapper } from '@vue/test-utils';
 import { ElSelect } from 'element-plus';
 import { expect } from 'vitest';
@@ -16,10 +16,10 @@ export const comparableMarkup = (html: string) =>
 const drawing = (wrapper: VueWrapper) => [comparableMarkup(wrapper.html()), wrapper.findAll('input').map((input) => (input.element as HTMLInputElement).value)];
 
 /**
- * Mounts the widget twice, drawn and then reached, and expects the same markup of both.
- * `real`: the component it is drawn as, by default Element Plus's select.
+ * Mounts the widget twice, as its stand-in and then reached, and expects the same markup of both.
+ * `real`: the component it stands in for, by default Element Plus's select.
  */
-export async function expectDrawnAsReal(mountWidget: () => VueWrapper, real: Component = ElSelect): Promise<void> {
+export async function expectStandInAsReal(mountWidget: () => VueWrapper, real: Component = ElSelect): Promise<void> {
   const drawn = mountWidget();
   await flushPromises();
   expect(drawn.findComponent(real).exists()).toBe(false);

@@ -1,6 +1,6 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it } from 'vitest';
-import PlainRadioButtons from './PlainRadioButtons.vue';
+import StandInRadioButtons from './StandInRadioButtons.vue';
 
 const OPTIONS = [
   { value: 'a', label: '甲' },
@@ -8,10 +8,10 @@ const OPTIONS = [
 ];
 
 function mountGroup(props: Record<string, unknown> = {}) {
-  return mount(PlainRadioButtons, { props: { modelValue: 'a', options: OPTIONS, ...props } });
+  return mount(StandInRadioButtons, { props: { modelValue: 'a', options: OPTIONS, ...props } });
 }
 
-describe('PlainRadioButtons', () => {
+describe('StandInRadioButtons', () => {
   it.each([
     [{}, [['el-radio-button', 'is-active'], ['el-radio-button']]],
     [{ size: 'small' }, [['el-radio-button', 'is-active', 'el-radio-button--small'], ['el-radio-button', 'el-radio-button--small']]],

@@ -1,14 +1,14 @@
-// Rules for drawing a number input (Element Plus's, as NumberInput configures it) without the
-// component: which inputs can be drawn, and the text and states the real one would show.
+// Rules for a number input's stand-in (Element Plus's input, as NumberInput configures it, drawn
+// without the component): which inputs it fits, and the text and states the real one would show.
 import { camelize } from 'vue';
 
-// Attributes the drawing shows; any other one (or a slot) needs the real input from the start.
+// Attributes the stand-in shows; any other one (or a slot) needs the real input from the start.
 const DRAWN = new Set(['class', 'style', 'id', 'size', 'disabled', 'placeholder', 'step', 'controlsPosition']);
 
 const isListener = (key: string) => /^on[A-Z]/.test(key);
 
-/** Whether a number input given `attrs` (besides NumberInput's own props) can be drawn as it would look. */
-export function drawsClosedNumber(attrs: Readonly<Record<string, unknown>>): boolean {
+/** Whether a number input given `attrs` (besides NumberInput's own props) has a stand-in that looks as it would. */
+export function standInFitsNumber(attrs: Readonly<Record<string, unknown>>): boolean {
   return Object.keys(attrs).every((key) => DRAWN.has(camelize(key)) || isListener(key));
 }
 

@@ -1,4 +1,4 @@
-// What a widget drawn as Element Plus's markup takes from its form, as the real component would:
+// What a stand-in drawn as Element Plus's markup takes from its form, as the real component would:
 // its size, whether it is disabled, texts in the chosen language, and the id its form item's
 // label names (an `id` given wins), so that a click on the label reaches it. Read at each render
 // rather than kept as computed values: a page draws many of these fields and renders each once.
@@ -13,16 +13,16 @@ import {
 import type { Language } from 'element-plus/es/locale';
 import English from 'element-plus/es/locale/lang/en';
 import { inject, onUnmounted, unref, watch } from 'vue';
-import { isPlainObject } from '../document/plainData';
-import { elementId, type LabelledFieldContext } from './useLabelledField';
+import { isPlainObject } from '../../document/plainData';
+import { elementId, type LabelledFieldContext } from '../useLabelledField';
 
-interface DrawnFieldProps {
+interface StandInFieldProps {
   id?: string;
   size?: ComponentSize;
   disabled?: boolean;
 }
 
-export function useDrawnField(props: DrawnFieldProps) {
+export function useStandInField(props: StandInFieldProps) {
   const form = inject(formContextKey, undefined);
   const formItem = inject(formItemContextKey, undefined);
   const globalSize = inject(SIZE_INJECTION_KEY, undefined);
@@ -47,9 +47,9 @@ function localeText(language: Language, path: string): string {
 
 /**
  * The field's id, named to its form item from the start; without an `id` of its own it takes the
- * one a drawn form item offers, which that item's label already names. Element Plus's own fields
+ * one a stand-in form item offers, which that item's label already names. Element Plus's own fields
  * settle theirs once mounted, which drew every field of a page a second time right after its first
- * render. (Its input then carries the id last: drawings put it last too, so that both have the
+ * render. (Its input then carries the id last: stand-ins put it last too, so that both have the
  * same markup.)
  */
 function useFieldId(props: { id?: string }, formItem: FormItemContext | undefined): () => string {

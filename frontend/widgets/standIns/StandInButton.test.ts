@@ -2,7 +2,7 @@ import { mount } from '@vue/test-utils';
 import { ElButton } from 'element-plus';
 import { describe, expect, it } from 'vitest';
 import { Loading, Plus } from '@element-plus/icons-vue';
-import PlainButton from './PlainButton.vue';
+import StandInButton from './StandInButton.vue';
 
 /**
  * The markup with attributes in one order and what the test DOM alone adds left out: it writes
@@ -23,7 +23,7 @@ function markup(element: Element): string {
   return copy.outerHTML;
 }
 
-describe('PlainButton', () => {
+describe('StandInButton', () => {
   it.each([
     [{}, '保存'],
     [{ type: 'warning', size: 'small', plain: true }, '删除'],
@@ -34,29 +34,29 @@ describe('PlainButton', () => {
     [{ size: 'small', loading: true, icon: Plus }, '导入'],
   ] as const)('with %j and the text %j is drawn as Element Plus draws its button', (props, text) => {
     const slots: Record<string, () => string> = text === undefined ? {} : { default: () => text };
-    expect(markup(mount(PlainButton, { props, slots }).element)).toBe(markup(mount(ElButton, { props, slots }).element));
+    expect(markup(mount(StandInButton, { props, slots }).element)).toBe(markup(mount(ElButton, { props, slots }).element));
   });
 
   it('is disabled for the pointer and for assistive technology', () => {
-    const button = mount(PlainButton, { props: { disabled: true } }).find('button');
+    const button = mount(StandInButton, { props: { disabled: true } }).find('button');
     expect(button.attributes('disabled')).toBeDefined();
     expect(button.attributes('aria-disabled')).toBe('true');
   });
 
   it('shows the icon before the text, as Element Plus does', () => {
-    const wrapper = mount(PlainButton, { props: { icon: Plus }, slots: { default: '新增' } });
+    const wrapper = mount(StandInButton, { props: { icon: Plus }, slots: { default: '新增' } });
     expect(wrapper.find('i.el-icon > svg').exists()).toBe(true);
     expect(wrapper.find('i.el-icon + span').text()).toBe('新增');
   });
 
   it('shows the turning icon in place of its own while loading, and takes no clicks', () => {
-    const wrapper = mount(PlainButton, { props: { icon: Plus, loading: true }, slots: { default: '导入' } });
+    const wrapper = mount(StandInButton, { props: { icon: Plus, loading: true }, slots: { default: '导入' } });
     expect(wrapper.find('i.el-icon.is-loading').element.innerHTML).toBe(mount(Loading).element.outerHTML);
     expect(wrapper.findAll('svg')).toHaveLength(1);
     expect(wrapper.find('button').attributes('disabled')).toBeDefined();
   });
 
   it('shows no text element without text', () => {
-    expect(mount(PlainButton, { props: { icon: Plus } }).find('span').exists()).toBe(false);
+    expect(mount(StandInButton, { props: { icon: Plus } }).find('span').exists()).toBe(false);
   });
 });

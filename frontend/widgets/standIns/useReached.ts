@@ -1,15 +1,15 @@
-// A widget drawn as Element Plus's markup until the user first reaches it, then the real one,
-// which takes over what reached the drawing.
+// A stand-in drawn as Element Plus's markup until the user first reaches it, then the real
+// widget, which takes over what reached the stand-in.
 import { nextTick, ref } from 'vue';
 import { afterPress } from './afterPress';
 
-/** How the user reached a drawn widget. */
+/** How the user reached a stand-in. */
 export type Reach = 'pointer' | 'focus' | 'click';
 
-/** What the real widget does for a focus or a click that reached its drawing. */
+/** What the real widget does for a focus or a click that reached its stand-in. */
 export interface Replay {
   focus(): void;
-  /** None where the drawing does a click's work itself. */
+  /** None where the stand-in does a click's work itself. */
   click?(): void;
 }
 
@@ -17,7 +17,7 @@ export function useReached(replay: Replay) {
   const reached = ref(false);
 
   /**
-   * Puts the real widget in place once no press is under way (a press the drawing took gives its
+   * Puts the real widget in place once no press is under way (a press the stand-in took gives its
    * click first); once mounted, the real widget takes the focus or the click.
    */
   function show(how: Reach): void {

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { drawsClosedNumber, shownNumber } from './closedNumber';
+import { standInFitsNumber, shownNumber } from './standInNumber';
 
-describe('drawsClosedNumber', () => {
+describe('standInFitsNumber', () => {
   it.each([
     [{}, true],
     [{ class: 'x', style: 'width: 80px', size: 'small', placeholder: '数量', 'onUpdate:modelValue': () => {} }, true],
@@ -10,7 +10,7 @@ describe('drawsClosedNumber', () => {
     [{ clearable: '' }, false],
     [{ 'aria-label': '数量' }, false],
   ])('%j: %s', (attrs, drawn) => {
-    expect(drawsClosedNumber(attrs)).toBe(drawn);
+    expect(standInFitsNumber(attrs)).toBe(drawn);
   });
 });
 

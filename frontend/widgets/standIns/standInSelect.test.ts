@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { chosenValue, closedSelectLabel, drawsClosed, groupedSelectLabel } from './closedSelect';
+import { chosenValue, standInSelectLabel, standInFitsSelect, groupedSelectLabel } from './standInSelect';
 
-describe('drawsClosed', () => {
+describe('standInFitsSelect', () => {
   it.each([
     [{}, false, true],
     [{ modelValue: 'Land', placeholder: '选择', class: 'x', 'onUpdate:modelValue': () => {} }, false, true],
@@ -15,11 +15,11 @@ describe('drawsClosed', () => {
     [{ 'value-key': 'id' }, false, false],
     [{ 'aria-label': '类型' }, false, false],
   ])('%j on mobile %s: %s', (attrs, mobile, drawn) => {
-    expect(drawsClosed(attrs, mobile)).toBe(drawn);
+    expect(standInFitsSelect(attrs, mobile)).toBe(drawn);
   });
 });
 
-describe('closedSelectLabel', () => {
+describe('standInSelectLabel', () => {
   const options = [
     { value: 'Land', label: '<i>从天而降</i>' },
     { value: 'Rise' },
@@ -39,7 +39,7 @@ describe('closedSelectLabel', () => {
     [null, undefined],
     [undefined, undefined],
   ])('%j shows %j', (value, label) => {
-    expect(closedSelectLabel(options, value)).toBe(label);
+    expect(standInSelectLabel(options, value)).toBe(label);
   });
 });
 

@@ -2,14 +2,14 @@ import { flushPromises, mount } from '@vue/test-utils';
 import { ElCheckbox, ElInput, ElOption, ElSelect } from 'element-plus';
 import { describe, expect, it } from 'vitest';
 import { h, ref } from 'vue';
-import PlainFormItem from './PlainFormItem.vue';
+import StandInFormItem from './StandInFormItem.vue';
 
-describe('PlainFormItem', () => {
+describe('StandInFormItem', () => {
   it.each([
     ['a text label', { label: '起始等待时间' }, {}, '起始等待时间'],
     ['a label of its own', {}, { label: () => h('span', '旗帜僵尸类型') }, '旗帜僵尸类型'],
   ])('shows %s above the field, naming the field', (_case, props, slots, text) => {
-    const wrapper = mount(PlainFormItem, {
+    const wrapper = mount(StandInFormItem, {
       props: { ...props, inputId: 'field' },
       slots: { ...slots, default: () => h('input', { id: 'field' }) },
     });
@@ -23,13 +23,13 @@ describe('PlainFormItem', () => {
     [{ labelWidth: '90px' }, ['el-form-item', 'asterisk-left', 'el-form-item--label-right']],
     [{ labelWidth: '90px', required: true }, ['el-form-item', 'is-required', 'asterisk-left', 'el-form-item--label-right']],
   ])('with %j carries the classes of Element Plus %j and a label of that width', (props, classes) => {
-    const wrapper = mount(PlainFormItem, { props: { label: '关卡名称', ...props } });
+    const wrapper = mount(StandInFormItem, { props: { label: '关卡名称', ...props } });
     expect(wrapper.classes()).toEqual(classes);
     expect(wrapper.find('label').attributes('style')).toBe('width: 90px;');
   });
 
   it("names Element Plus's input inside, so a click on the label reaches it", async () => {
-    const wrapper = mount(PlainFormItem, { props: { label: '关卡名称' }, slots: { default: () => h(ElInput, { modelValue: '' }) } });
+    const wrapper = mount(StandInFormItem, { props: { label: '关卡名称' }, slots: { default: () => h(ElInput, { modelValue: '' }) } });
     await flushPromises();
     const input = wrapper.find('input');
     expect(input.attributes('id')).toBeTruthy();
@@ -43,7 +43,7 @@ describe('PlainFormItem', () => {
   ])('takes the change of an Element Plus %s inside without an error', async (_kind, field) => {
     const errors: unknown[] = [];
     const value = ref('Frontlawn');
-    mount(PlainFormItem, {
+    mount(StandInFormItem, {
       props: { label: '关卡地图' },
       slots: { default: () => field(value.value) },
       global: { config: { errorHandler: (error) => void errors.push(String(error)) } },

@@ -1,10 +1,10 @@
-// Rules for drawing a single select in its closed state without Element Plus's component.
+// Rules for a single select's stand-in: its closed state drawn without Element Plus's component.
 import { camelize } from 'vue';
-import { labelInGroups } from '../document/cardOptions';
-import type { CardOptionGroup } from '../document/resourceTypes';
-import type { SelectOption } from '../document/useOptionList';
+import { labelInGroups } from '../../document/cardOptions';
+import type { CardOptionGroup } from '../../document/resourceTypes';
+import type { SelectOption } from '../../document/useOptionList';
 
-// Attributes the closed drawing shows, or that only shape the open list.
+// Attributes the stand-in shows, or that only shape the open list.
 const DRAWN = new Set([
   'modelValue',
   'id',
@@ -29,11 +29,11 @@ const isEmpty = (value: unknown) => value === '' || value === undefined || value
 const isScalar = (value: unknown) => ['string', 'number', 'boolean'].includes(typeof value);
 
 /**
- * Whether a select given `attrs` can be drawn closed as it would look: a single value of a plain
+ * Whether a select given `attrs` has a stand-in that looks as it would: a single value of a plain
  * kind and nothing else on show. On the mobile platform a filterable select reacts to its first
  * long press, so it is the real one from the start.
  */
-export function drawsClosed(attrs: Readonly<Record<string, unknown>>, mobile: boolean): boolean {
+export function standInFitsSelect(attrs: Readonly<Record<string, unknown>>, mobile: boolean): boolean {
   const named = new Map(Object.entries(attrs).map(([key, value]) => [camelize(key), value]));
   const value = chosenValue(attrs);
   return (
@@ -52,13 +52,13 @@ export function chosenValue(attrs: Readonly<Record<string, unknown>>): unknown {
  * The text a closed select shows for `value`: the label of its option (the last one holding it),
  * the value itself when no option holds it or the label is empty, undefined when nothing is chosen.
  */
-export function closedSelectLabel(options: readonly SelectOption[], value: unknown): string | undefined {
+export function standInSelectLabel(options: readonly SelectOption[], value: unknown): string | undefined {
   if (isEmpty(value)) return undefined;
   const option = options.filter((each) => each.value === value).at(-1);
   return option?.label || String(value);
 }
 
-/** The text a closed select over option groups shows for `value`, as closedSelectLabel does. */
+/** The text a closed select over option groups shows for `value`, as standInSelectLabel does. */
 export function groupedSelectLabel(groups: readonly CardOptionGroup[], value: unknown): string | undefined {
   return isEmpty(value) ? undefined : labelInGroups(groups, value) ?? String(value);
 }

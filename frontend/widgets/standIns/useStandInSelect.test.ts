@@ -1,14 +1,14 @@
 import { mount } from '@vue/test-utils';
 import { describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, nextTick } from 'vue';
-import type { LazyCode } from '../common/lazyCode';
-import { useClosedSelect } from './useClosedSelect';
+import type { LazyCode } from '../../common/lazyCode';
+import { useStandInSelect } from './useStandInSelect';
 
 /** A select whose real code is `code`: an <i> while drawn, a <b> once real. */
 function selectWith(code: LazyCode<unknown>) {
   return defineComponent({
     setup() {
-      const { drawn, reach } = useClosedSelect({ code });
+      const { standingIn: drawn, reach } = useStandInSelect({ code });
       return () => (drawn() ? h('i', { onClick: () => reach('click') }) : h('b'));
     },
   });

@@ -1,6 +1,6 @@
 // A stand-in puts the real control in its place only when no press is under way. A click needs
 // its press and its release on one element: a swap between the two (the pointer landing on a
-// drawing starts the swap, and automation or a tap presses at that very moment) leaves the
+// stand-in starts the swap, and automation or a tap presses at that very moment) leaves the
 // release on a new element and the click is never given. So is a held Space, which clicks a
 // button on its release (Enter clicks on its press). The swap waits for the release and the
 // click it gives.
