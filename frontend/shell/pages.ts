@@ -10,8 +10,7 @@ import {
   Setting,
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
-import { realNumberInput } from '../widgets/realNumberInput';
-import { realOptionSelect } from '../widgets/realOptionSelect';
+import { realNumberInput, realOptionSelect } from '../widgets/standIns/realControls';
 import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
 import BasicConfigPage from '../pages/basic/BasicConfigPage.vue';
 

@@ -1,6 +1,5 @@
 import { elementMessage } from '../common/message';
-import { realNumberInput } from '../widgets/realNumberInput';
-import { realOptionSelect } from '../widgets/realOptionSelect';
+import { realNumberInput, realOptionSelect } from '../widgets/standIns/realControls';
 // Test set-up: happy-dom turns an element into its outer HTML when it is converted to a string,
 // where a browser gives "[object HTMLDivElement]". The popper behind every Element Plus select
 // and tooltip converts elements to strings while it places itself, and serialising the whole

@@ -2,7 +2,7 @@ import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { Component } from 'vue';
-import { expectDrawnAsReal } from '../testing/closedDrawing';
+import { expectStandInAsReal } from '../testing/standInDrawing';
 import ZombieSelect from '../pages/wave/ZombieSelect.vue';
 import CardOptionSelect from './CardOptionSelect.vue';
 
@@ -36,7 +36,7 @@ describe.each(selects)('%s', (_, select) => {
     [{ modelValue: 'Gone', placeholder: '选择', id: 'flag' }],
     [{ modelValue: '', placeholder: '选择', disabled: '' }],
     [{}],
-  ])('draws %j as the real select shows it closed', (attrs) => expectDrawnAsReal(() => mountSelect(select, attrs)));
+  ])('draws %j as the real select shows it closed', (attrs) => expectStandInAsReal(() => mountSelect(select, attrs)));
 
   it('opens the real list on a click on the drawing and stores the chosen value', async () => {
     const update = vi.fn();

@@ -2,9 +2,9 @@ import { flushPromises, mount } from '@vue/test-utils';
 import { ElForm, ElSwitch } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { h } from 'vue';
-import { comparableMarkup } from '../testing/closedDrawing';
+import { comparableMarkup } from '../testing/standInDrawing';
 import LabelledSwitch from './LabelledSwitch.vue';
-import { realSwitch } from './realSwitch';
+import { realSwitch } from './standIns/realControls';
 
 afterEach(() => {
   document.body.innerHTML = '';

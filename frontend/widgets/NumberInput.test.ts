@@ -2,9 +2,9 @@ import { enableAutoUnmount, flushPromises, mount, type VueWrapper } from '@vue/t
 import { ElForm, ElFormItem, ElInputNumber } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, nextTick } from 'vue';
-import { expectDrawnAsReal } from '../testing/closedDrawing';
+import { expectStandInAsReal } from '../testing/standInDrawing';
 import NumberInput from './NumberInput.vue';
-import { realNumberInput } from './realNumberInput';
+import { realNumberInput } from './standIns/realControls';
 
 enableAutoUnmount(afterEach);
 
@@ -124,7 +124,7 @@ describe('NumberInput drawn until first reached', () => {
     [{ modelValue: null }, {}],
     [{}, { id: 'flag' }],
   ])('draws %j %j as the real input shows it', (props, attrs) =>
-    expectDrawnAsReal(() => mountDrawn(props, attrs), ElInputNumber),
+    expectStandInAsReal(() => mountDrawn(props, attrs), ElInputNumber),
   );
 
   it('is the real input at once where it cannot be drawn, and stores what is typed into it', async () => {

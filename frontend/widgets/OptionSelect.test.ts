@@ -2,7 +2,7 @@ import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { ElForm, ElFormItem, ElOption, ElSelect } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h } from 'vue';
-import { expectDrawnAsReal } from '../testing/closedDrawing';
+import { expectStandInAsReal } from '../testing/standInDrawing';
 import OptionSelect from './OptionSelect.vue';
 
 enableAutoUnmount(afterEach);
@@ -36,7 +36,7 @@ describe('OptionSelect', () => {
     [{ modelValue: 'Gone' }, { placeholder: '选择', class: 'kind', size: 'small' }],
     [{ modelValue: '' }, { placeholder: '选择', disabled: '' }],
     [{}, {}],
-  ])('draws %j %j as the real select shows it closed', (props, attrs) => expectDrawnAsReal(() => mountSelect(props, attrs)));
+  ])('draws %j %j as the real select shows it closed', (props, attrs) => expectStandInAsReal(() => mountSelect(props, attrs)));
 
   it('mounts the real select at once where it cannot be drawn', () => {
     const wrapper = mountSelect({ modelValue: ['Land'] }, { multiple: true });

@@ -2,7 +2,7 @@ import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { ElInput } from 'element-plus';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { LONG_TEXT_CHARS } from '../document/longText';
-import { comparableMarkup } from '../testing/closedDrawing';
+import { comparableMarkup } from '../testing/standInDrawing';
 import TextInput from './TextInput.vue';
 
 afterEach(() => {

@@ -1,5 +1,5 @@
-// Element Plus's switch on its own, for loading it when a drawn switch is first reached: start-up
-// draws its switches, and need not evaluate the switch.
+// Element Plus's switch on its own, for loading it when a switch's stand-in is first reached:
+// start-up shows the stand-ins, and need not evaluate the switch.
 import { ElSwitch } from 'element-plus';
 
 export { ElSwitch };
