@@ -40,12 +40,16 @@ function nodesUpTo(value: unknown, limit: number): number {
 
 function* listParts(list: readonly unknown[], open: Set<object>): Generator<string> {
   yield '[';
-  let written = false;
-  const separator = () => (written ? ',' : ((written = true), ''));
+  let separator = '';
+  const item = (text: string) => {
+    const written = separator + text;
+    separator = ',';
+    return written;
+  };
   // Runs of small items go through one native call each, their brackets taken off.
   let start = 0;
   let nodes = 0;
-  const run = (end: number) => separator() + JSON.stringify(list.slice(start, end)).slice(1, -1);
+  const run = (end: number) => item(JSON.stringify(list.slice(start, end)).slice(1, -1));
   for (let at = 0; at < list.length; at++) {
     const size = nodesUpTo(list[at], BATCH_NODES);
     if (size < BATCH_NODES) {
@@ -57,7 +61,7 @@ function* listParts(list: readonly unknown[], open: Set<object>): Generator<stri
       continue;
     }
     if (at > start) yield run(at);
-    yield separator();
+    yield item('');
     yield* parts(list[at], open);
     [start, nodes] = [at + 1, 0];
   }
