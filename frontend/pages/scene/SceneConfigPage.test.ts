@@ -270,7 +270,7 @@ describe('SceneConfigPage', () => {
   });
 
   it('shows on a lawn behind another tab the edits made meanwhile once its tab is back', async () => {
-    const vase = (column: number) => ({ GridPos: [column, 1], Type: 'Zombie' });
+    const vase = (column: number) => ({ GridPos: [column, 1] as [number, number], Type: 'Zombie' });
     const wrapper = await showScenePage({ FinishMethod: 'Vase', VaseManager: { Vase: [vase(1), vase(1), vase(2)], Shuffle: false, VaseFill: [] } });
     const occupied = () => shownCells(wrapper).filter((each) => each.find('.scene-item').exists()).map((each) => each.attributes('data-cell'));
     const vases = () => (context.data.VaseManager as { Vase: unknown[] }).Vase;
