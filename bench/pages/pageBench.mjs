@@ -114,8 +114,9 @@ async function measureMemory(app) {
 }
 
 // Runs the action (a script body), then answers the longest time the page's main thread did not
-// come back to a short timer over the next `ms` milliseconds: work that follows an edit later,
-// such as the recovery copy taken two seconds after it, freezes the window for that long.
+// come back to a short timer over the next `ms` milliseconds: the drawing of the action itself,
+// and work that follows an edit later, such as the recovery copy taken two seconds after it,
+// freeze the window for that long.
 const STALL_SCRIPT = `
   const [action, ms, done] = arguments;
   new Function(action)();
