@@ -1,11 +1,12 @@
 // Times the seed bank page in the real program on levels whose lists are long: a conveyor
 // weight pool, a probability pool, a priority list and a preset deck of `entries` each. For
 // every level it prints the time from the menu click until the page is interactive, the
-// document's element count, the web process's memory and the time of the list's interactions
-// (until two frames are drawn after them), each beside its budget.
+// document's element count, the web process's memory, the time of the list's interactions
+// (until two frames are drawn after them) and the longest freeze in the seconds after an edit,
+// each beside its budget.
 //   node bench/pages/packetLongLists.mjs [entries] [list…]   # default 10000, every list (weight, probability, priority, deck)
 import './testBuild.mjs';
-import { row, showPage, webProcessMemory } from './pageBench.mjs';
+import { longestStallAfter, row, showPage, webProcessMemory } from './pageBench.mjs';
 
 const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { openLevel } = await import('../../tests/e2e/harness/editor.mjs');
@@ -146,6 +147,9 @@ async function measure({ what, level, rows, interactions }) {
       const label = `  ${interaction.name} (median of ${RUNS})`;
       console.log(typeof ms === 'number' ? row(label, ms, BUDGET_INTERACTION_MS) : `${label.padEnd(44)}     n/a   (${String(ms.message ?? ms).slice(0, 80)})`);
     }
+    // The first interaction is an edit: what follows it later, such as the recovery copy, counts too.
+    const stall = await longestStallAfter(app, interactions[0].action);
+    console.log(row(`  longest freeze within 3 s after ${interactions[0].name}`, stall, BUDGET_INTERACTION_MS));
   } finally {
     await app.close();
   }

@@ -113,6 +113,31 @@ async function measureMemory(app) {
   console.log(`web process memory over ${SWITCHES} more switches: ${figures.join(', ')}`);
 }
 
+// Runs the action (a script body), then answers the longest time the page's main thread did not
+// come back to a short timer over the next `ms` milliseconds: the drawing of the action itself,
+// and work that follows an edit later, such as the recovery copy taken two seconds after it,
+// freeze the window for that long.
+const STALL_SCRIPT = `
+  const [action, ms, done] = arguments;
+  new Function(action)();
+  const tick = 5;
+  const start = performance.now();
+  let last = start;
+  let longest = 0;
+  const next = () => {
+    const now = performance.now();
+    longest = Math.max(longest, now - last - tick);
+    last = now;
+    if (now - start < ms) setTimeout(next, tick);
+    else done(longest);
+  };
+  setTimeout(next, tick);`;
+
+/** The longest freeze of the window within `ms` after the action (a script body) ran. */
+export async function longestStallAfter(app, action, ms = 3000) {
+  return app.session.executeAsync(STALL_SCRIPT, [action, ms]);
+}
+
 export function row(what, ms, budget) {
   const verdict = ms <= budget ? 'within' : 'OVER';
   return `${what.padEnd(44)} ${ms.toFixed(1).padStart(7)} ms   budget ${String(budget).padStart(3)} ms   ${verdict}`;

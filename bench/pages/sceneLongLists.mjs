@@ -1,11 +1,12 @@
 // The scene page in the real program on levels whose lawn lists are long: pre-placed cards,
 // vases and look-star cells spread over the 45 cells of a 9 × 5 lawn. For each size it prints
 // the time from a menu click until the page is interactive, the first showing of the vase and
-// look-star tabs, the page's element count, the web process's memory, and the time of placing
-// and removing a card. Figures stand beside the long-list budget.
+// look-star tabs, the page's element count, the web process's memory, the time of placing
+// and removing a card, and the longest freeze in the seconds after a placing. Figures stand
+// beside the long-list budget.
 //   node bench/pages/sceneLongLists.mjs [sizes…]   # defaults: 5000 10000 100000
 import './testBuild.mjs';
-import { median, row, showPage, webProcessMemory } from './pageBench.mjs';
+import { longestStallAfter, median, row, showPage, webProcessMemory } from './pageBench.mjs';
 
 const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { openLevel, openPage } = await import('../../tests/e2e/harness/editor.mjs');
@@ -80,6 +81,7 @@ async function measure(app, count, { changed }) {
   const cell = `document.querySelector('[data-page="prespawn"] [data-cell="5,3"]')`;
   lines.push(row(`${count}: place a card (cell click)`, await timedTimes(app, `${cell}.click();`), BUDGET_ACTION_MS));
   lines.push(row(`${count}: remove a card (card click)`, await timedTimes(app, `${cell}.querySelector('.scene-item').click();`), BUDGET_ACTION_MS));
+  lines.push(row(`${count}: longest freeze within 3 s after a placing`, await longestStallAfter(app, `${cell}.click();`), BUDGET_ACTION_MS));
 
   for (const [label, pane] of [
     ['砸罐子编辑', '#pane-vase'],

@@ -1,10 +1,11 @@
 // The wave page on levels with one long list: a random pool of 10,000 and of 100,000 zombies,
 // and one wave of 100,000 fixed spawns. For each it prints the time from the menu click until
 // the page is drawn with the list's first screen, the page's and the whole document's element
-// count, the web process's memory, and the time of the main interactions on the list.
+// count, the web process's memory, the time of the main interactions on the list, and the
+// longest freeze in the seconds after an edit.
 //   node bench/pages/waveLongLists.mjs [case ...]   # cases by number from 1; default all
 import './testBuild.mjs';
-import { median, row, webProcessMemory } from './pageBench.mjs';
+import { longestStallAfter, median, row, webProcessMemory } from './pageBench.mjs';
 
 const { launchApp } = await import('../../tests/e2e/harness/app.mjs');
 const { openLevel } = await import('../../tests/e2e/harness/editor.mjs');
@@ -97,6 +98,9 @@ async function measure({ name, level, card, prepare, actions }) {
         console.log(`${what.padEnd(44)} not offered by this build`);
       }
     }
+    // The first action is an edit: what follows it later, such as the recovery copy, counts too.
+    const [firstWhat, firstAction] = Object.entries(actions)[0];
+    console.log(row(`longest freeze within 3 s after: ${firstWhat}`, await longestStallAfter(app, firstAction), 100));
   } finally {
     await app.close();
   }

@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
+import { plainOf } from './observedData';
 import fullLevelText from './fixtures/level-full.json?raw';
 import { testTemplates, useTestResources } from '../testing/fixtureResources';
 
@@ -122,5 +123,14 @@ describe('state', () => {
     expect(isReactive(snapshot)).toBe(false);
     snapshot.data.LevelName = 'b';
     expect(store.context.data.LevelName).toBe('a');
+  });
+
+  it('reads out the same state over the plain document, copying nothing', async () => {
+    await store.mergeData({ LevelName: 'a', PreSpawn: { Packet: [{ GridPos: [1, 2], Name: 'x' }] } }, true, { skipHook: true });
+    store.context.inexactNumbers = [{ filePath: null, count: 1, examples: [{ path: 'Big', literal: '1e400' }] }];
+    const state = store.plainState();
+    expect(JSON.stringify(state)).toBe(JSON.stringify(store.getSnapshot()));
+    expect(state.data).toBe(plainOf(store.context.data));
+    expect(plainOf(state.data.PreSpawn)).toBe(state.data.PreSpawn);
   });
 });

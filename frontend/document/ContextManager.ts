@@ -1,4 +1,4 @@
-import { reactive } from 'vue';
+import { reactive, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { isFillingDefaults } from './defaultsFill';
 import { noteRevision } from './documentRevision';
@@ -96,6 +96,17 @@ export class ContextManager {
   /** A deep copy of the whole state. */
   getSnapshot(): DocumentContext {
     return deepToRaw(this.context);
+  }
+
+  /**
+   * The whole state as it stands, over the plain document: nothing copied, so only to be read
+   * at once (copying a large level costs as much as writing it out).
+   */
+  plainState(): DocumentContext {
+    const state = toRaw(this.context);
+    const view: Partial<Record<keyof DocumentContext, unknown>> = {};
+    for (const key in state) view[key as keyof DocumentContext] = plainOf(state[key as keyof DocumentContext]);
+    return view as DocumentContext;
   }
 
   setLoading(flag: boolean): void {

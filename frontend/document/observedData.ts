@@ -18,6 +18,19 @@ export function plainOf<T>(value: T): T {
   return (plainUnder.get(raw) ?? raw) as T;
 }
 
+/** Fresh containers made only of values taken from the plain data, which holds no proxy. */
+const madeOfPlain = new WeakSet<object>();
+
+/**
+ * Marks a fresh list or record made only of values taken from the plain data (a list of its
+ * own records less one, say): written into the document, it is taken as it is, without the
+ * walk through every record that looks for proxies inside a fresh value.
+ */
+export function madeOfPlainData<T extends object>(value: T): T {
+  madeOfPlain.add(value);
+  return value;
+}
+
 /** Objects and lists that are JSON data, and so ours to observe; Maps, Dates and the like are not. */
 function isJsonContainer(value: object): boolean {
   // The prototypes themselves are met only where "__proto__" is read without an own member.
@@ -37,7 +50,7 @@ export function storable<T>(value: T): T {
   const raw = toRaw(value) as object;
   const plain = plainUnder.get(raw);
   if (plain) return plain as T;
-  if (!isJsonContainer(raw)) return raw as T;
+  if (!isJsonContainer(raw) || madeOfPlain.has(raw)) return raw as T;
   // JSON data holds no cycles; a value that does fails here, before it is written.
   const container = raw as Record<string, unknown>;
   for (const key of Array.isArray(raw) ? raw.keys() : Object.keys(raw)) {

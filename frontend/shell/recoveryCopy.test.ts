@@ -20,11 +20,11 @@ describe('createRecoveryWriter', () => {
     vi.useFakeTimers();
     const state = { changed: false, store: store({ LevelName: 'a' }) };
     const keep = vi.fn().mockResolvedValue(null);
-    const snapshot = vi.fn(() => state.store);
+    const read = vi.fn(() => state.store);
     const writer = createRecoveryWriter({
       hasChanges: () => state.changed,
       version: () => JSON.stringify(state.store.data),
-      snapshot,
+      store: read,
       keep,
     });
     writer.start();
@@ -34,7 +34,7 @@ describe('createRecoveryWriter', () => {
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
     expect(keep.mock.calls).toEqual([[JSON.stringify(state.store)]]);
     // An unchanged version is not serialised again.
-    expect(snapshot).toHaveBeenCalledTimes(1);
+    expect(read).toHaveBeenCalledTimes(1);
     state.store = store({ LevelName: 'b' });
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
     state.changed = false;
@@ -54,7 +54,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(version),
-      snapshot: () => store({ LevelName: String(version) }),
+      store: () => store({ LevelName: String(version) }),
       keep,
     });
     writer.start();
@@ -68,10 +68,30 @@ describe('createRecoveryWriter', () => {
     writer.stop();
   });
 
+  it('drops a copy whose store was edited while it was written, and writes the edited one next', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'setInterval'] });
+    // Every slice of the writing runs out at once: the writer pauses after each part.
+    let clock = 0;
+    vi.spyOn(performance, 'now').mockImplementation(() => (clock += 10));
+    const large = store({ PreSpawn: { Packet: Array.from({ length: 3000 }, (_, at) => ({ GridPos: [1, 1], Name: `c${at}` })) } });
+    // The edit lands just after the first tick began writing.
+    const version = vi.fn().mockReturnValueOnce('1').mockReturnValue('2');
+    const keep = vi.fn().mockResolvedValue(null);
+    const writer = createRecoveryWriter({ hasChanges: () => true, version, store: () => large, keep });
+    writer.start();
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    expect(keep).not.toHaveBeenCalled();
+    // The pauses of the next writing are timers too: run until they are through.
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS + 100);
+    expect(keep).toHaveBeenCalledTimes(1);
+    expect(keep.mock.calls[0][0] === JSON.stringify(large)).toBe(true);
+    writer.stop();
+  });
+
   it('tries again after the host failed to keep it', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', snapshot: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', store: () => store({}), keep });
     await writer.tick();
     await writer.tick();
     await writer.tick();

@@ -2,8 +2,12 @@
 // goes to the host every two seconds unless it equals what went last, and nothing once they
 // are saved, so a page reloaded after its process died brings the edits back. A store whose
 // version has not moved since the last copy is not serialised again: on a large level that
-// copy is what would cost, every two seconds. A copy of megabytes may take the host longer
-// than that to take in on a busy machine: no tick starts while one still hands a copy over.
+// copy is what would cost, every two seconds. The store is written out in slices between which
+// the page goes on answering, and read where it stands rather than copied first; an edit made
+// meanwhile drops that copy, and the next tick writes the edited store. A copy of megabytes may
+// take the host longer than that to take in on a busy machine: no tick starts while one still
+// hands a copy over.
+import { stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
@@ -12,9 +16,10 @@ export const RECOVERY_INTERVAL_MS = 2000;
 
 export interface RecoverySource {
   hasChanges(): boolean;
-  /** Moves whenever the snapshot may have: the document's revision and the file it belongs to. */
+  /** Moves whenever the store may have: the document's revision and the file it belongs to. */
   version(): string;
-  snapshot(): DocumentContext;
+  /** The store as it stands, to be read, not changed: its JSON text is the copy. */
+  store(): object;
   keep(copy: string | null): Promise<unknown>;
 }
 
@@ -27,9 +32,12 @@ export function createRecoveryWriter(source: RecoverySource) {
     if (handingOver) return;
     handingOver = true;
     try {
-      const version = source.hasChanges() ? source.version() : null;
+      const currentVersion = () => (source.hasChanges() ? source.version() : null);
+      const version = currentVersion();
       if (version === lastVersion) return;
-      const copy = version === null ? null : JSON.stringify(source.snapshot());
+      const copy = version === null ? null : await stringifyInSlices(source.store(), { stillValid: () => currentVersion() === version });
+      // The store changed while it was written: the next tick copies it as it is then.
+      if (copy === null && version !== null) return;
       if (copy !== lastKept) await source.keep(copy);
       lastKept = copy;
       lastVersion = version;

@@ -61,10 +61,11 @@ const PAGE_STOPPED = {
 
 const messages = () => app.record().filter((entry) => entry.kind === 'message');
 
-// Opens a level, edits its name, and waits until the host holds the edit; answers the level's path.
-async function editUntilKept() {
+// Opens a level (a fixture's name, or the level itself), edits its name, and waits until the
+// host holds the edit; answers the level's path.
+async function editUntilKept(level = 'shell-level.json') {
   await waitForLayout(app);
-  const path = await openLevel(app, 'shell-level.json');
+  const path = await openLevel(app, level, { name: 'shell-level.json' });
   await openPage(app, 'basic');
   await typeText(app, '.level-name', '崩溃前的修改');
   await until('the host to keep the edit', async () => {
@@ -99,6 +100,15 @@ test('a page whose process died is offered for reloading and comes back with its
   assert.ok(await saveWithKeys(path));
   assert.ok(app.programRunning());
   assert.equal(join(app.documents, 'shell-level.json'), path);
+});
+
+test('a level of 100,000 pre-placed cards comes back whole with its unsaved edit', async () => {
+  const packets = Array.from({ length: 100_000 }, (_, at) => ({ GridPos: [(at % 9) + 1, (at % 5) + 1], Name: at % 2 ? 'Sunbloom' : `卡${at}` }));
+  const path = await editUntilKept({ LevelName: '长关卡', PreSpawn: { Packet: packets } });
+  app.answerDialogs('Reload');
+  killPage();
+  assert.ok(await saveWithKeys(path));
+  assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).PreSpawn.Packet, packets);
 });
 
 test('after the reload was cancelled, a click offers it again and closing asks before the edits are lost', async () => {

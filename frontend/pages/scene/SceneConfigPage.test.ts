@@ -269,6 +269,25 @@ describe('SceneConfigPage', () => {
     expect(cell(wrapper, 2, 2).find('.scene-tag').exists()).toBe(false);
   });
 
+  it('shows on a lawn behind another tab the edits made meanwhile once its tab is back', async () => {
+    const vase = (column: number) => ({ GridPos: [column, 1] as [number, number], Type: 'Zombie' });
+    const wrapper = await showScenePage({ FinishMethod: 'Vase', VaseManager: { Vase: [vase(1), vase(1), vase(2)], Shuffle: false, VaseFill: [] } });
+    const occupied = () => shownCells(wrapper).filter((each) => each.find('.scene-item').exists()).map((each) => each.attributes('data-cell'));
+    const vases = () => (context.data.VaseManager as { Vase: unknown[] }).Vase;
+    await switchTab(wrapper, '砸罐子编辑');
+    expect(occupied()).toEqual(['1,1', '2,1']);
+    await switchTab(wrapper, '预放置编辑');
+    vases().push(vase(3));
+    await flushPromises();
+    await switchTab(wrapper, '砸罐子编辑');
+    expect(occupied()).toEqual(['1,1', '2,1', '3,1']);
+    await switchTab(wrapper, '预放置编辑');
+    (context.data.VaseManager as { Vase: unknown[] }).Vase = [vase(4)];
+    await flushPromises();
+    await switchTab(wrapper, '砸罐子编辑');
+    expect(occupied()).toEqual(['4,1']);
+  });
+
   it('shows a record it cannot edit read-only and keeps it', async () => {
     const wrapper = await showScenePage({ PreSpawn: [1, 2] as never });
     expect(wrapper.find('.unknown-section').exists()).toBe(true);

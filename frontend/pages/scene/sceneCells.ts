@@ -1,15 +1,21 @@
 // Which records stand in which lawn cell. A record stands at its `GridPos` [column, row]; one
 // without a position, or outside the lawn, is not shown and stays in its list untouched.
-import { plainOf } from '../../document/observedData';
+import { madeOfPlainData, plainOf } from '../../document/observedData';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 
 export type GridCell = [column: number, row: number];
 export type ItemOrder = (a: PlainObject, b: PlainObject) => number;
 
+function gridPosOf(item: unknown): readonly unknown[] | null {
+  return isPlainObject(item) && Array.isArray(item.GridPos) ? item.GridPos : null;
+}
+
 /** The cell of a record: its `GridPos` when that holds two numbers; null otherwise. */
 export function cellOf(item: unknown): GridCell | null {
-  if (!isPlainObject(item) || !Array.isArray(item.GridPos)) return null;
-  const [column, row] = item.GridPos as unknown[];
+  const at = gridPosOf(item);
+  if (!at) return null;
+  const column = at[0];
+  const row = at[1];
   return typeof column === 'number' && typeof row === 'number' ? [column, row] : null;
 }
 
@@ -19,18 +25,26 @@ export function cellKey(column: number, row: number): string {
 
 /**
  * Where the records of every occupied cell stand in the list, keyed by `cellKey`: each cell's
- * positions in list order, or in the order `order` gives their records.
+ * positions in list order, or in the order `order` gives their records. Runs at every edit of
+ * a lawn's list of up to hundreds of thousands: one plain loop, positions gathered under the
+ * numbers themselves, and a key text made once per cell rather than per record.
  */
 export function positionsByCell(items: readonly unknown[], order?: ItemOrder): Map<string, number[]> {
-  const cells = new Map<string, number[]>();
-  items.forEach((item, position) => {
-    const cell = cellOf(item);
-    if (!cell) return;
-    const key = cellKey(...cell);
-    const list = cells.get(key);
+  const byColumn = new Map<number, Map<number, number[]>>();
+  for (let position = 0; position < items.length; position++) {
+    const at = gridPosOf(items[position]);
+    if (!at) continue;
+    const column = at[0];
+    const row = at[1];
+    if (typeof column !== 'number' || typeof row !== 'number') continue;
+    let rows = byColumn.get(column);
+    if (!rows) byColumn.set(column, (rows = new Map()));
+    const list = rows.get(row);
     if (list) list.push(position);
-    else cells.set(key, [position]);
-  });
+    else rows.set(row, [position]);
+  }
+  const cells = new Map<string, number[]>();
+  for (const [column, rows] of byColumn) for (const [row, list] of rows) cells.set(cellKey(column, row), list);
   if (order) for (const list of cells.values()) list.sort((a, b) => order(items[a] as PlainObject, items[b] as PlainObject));
   return cells;
 }
@@ -74,7 +88,7 @@ export function removeFromList(level: PlainObject, recordKey: string, listKey: s
   const plain = plainOf(list);
   const index = plain.indexOf(plainOf(record) as PlainObject);
   if (index < 0) return false;
-  (level[recordKey] as PlainObject)[listKey] = plain.filter((_, at) => at !== index);
+  (level[recordKey] as PlainObject)[listKey] = madeOfPlainData(plain.filter((_, at) => at !== index));
   return true;
 }
 
