@@ -1,7 +1,10 @@
 import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
+import { keyRank } from './documentHooks';
 import { plainOf } from './observedData';
+import type { PlainObject } from './plainData';
+import type { LevelDocument } from './types';
 import fullLevelText from './fixtures/level-full.json?raw';
 import { testTemplates, useTestResources } from '../testing/fixtureResources';
 
@@ -99,6 +102,30 @@ describe('fetchData', () => {
     delete store.context.data.LevelName;
     expect(JSON.stringify(store.context.data)).toBe(before);
     expect(await store.fetchData()).toEqual(first);
+  });
+
+  type Spawns = { WaveManager: { Wave: { Spawn: PlainObject[] }[] } };
+  const spawnsOf = (level: object) => (level as Spawns).WaveManager.Wave[0].Spawn;
+
+  it.each<[string, string, (document: LevelDocument) => void, boolean]>([
+    ['its parts in file form', '{"Zombie":"Basic","Num":1,"Other":2}', () => {}, true],
+    ['keys out of order', '{"Num":1,"Zombie":"Basic","Extra":{"b":1,"a":[{"d":1,"c":2}]}}', () => {}, true],
+    ['an editor-only key', '{"Zombie":"Basic","$picked":true}', () => {}, false],
+    ['a value edited since opening', '{"Zombie":"Basic","Num":1}', (document) => (spawnsOf(document)[0].Num = 5), false],
+  ])('saves a level opened from a file with %s exactly as a copy would, taking the parts the file holds in file form', async (_, spawn, edit, taken) => {
+    await keyRank();
+    const text = `{"LevelName":"a","WaveManager":{"Wave":[{"Spawn":[${spawn}]}]}}`;
+    const saved = async (fromFile: boolean) => {
+      const file = JSON.parse(text);
+      await store.mergeData(file, true, { fromFile });
+      edit(store.context.data);
+      const fileForm = await store.fetchData();
+      return { text: JSON.stringify(fileForm), taken: spawnsOf(fileForm) === spawnsOf(file) };
+    };
+    const copied = await saved(false);
+    const opened = await saved(true);
+    expect(opened).toEqual({ text: copied.text, taken });
+    expect(copied.taken).toBe(false);
   });
 
   it('rejects when the card pool cannot be converted, and leaves the document alone', async () => {

@@ -6,12 +6,17 @@ import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
 import { knownKeyRank, scriptRunner } from './documentHooks';
 import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
-import { copyForSave } from './saveCopy';
+import { copyForSave, offerFileParts } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
 
 export interface MergeOptions {
   /** Takes the data as it is, without the load hooks (the snapshot restore). */
   skipHook?: boolean;
+  /**
+   * The data was read from a file just now and nothing else holds it: its parts that are in file
+   * form already serve as the first save copy of the parts loaded from them.
+   */
+  fromFile?: boolean;
 }
 
 /**
@@ -71,6 +76,7 @@ export class ContextManager {
     const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
     if (full) {
       this.replaceWithOwnCopy(copy as LevelDocument);
+      if (options.fromFile && isPlainObject(data)) offerFileParts(copy, data);
     } else {
       const merged = copyOwn(plainOf(this.context.data) as PlainObject);
       for (const key of givenKeys) {

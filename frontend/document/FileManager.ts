@@ -173,7 +173,7 @@ export class FileManager {
   ): Promise<LevelDocument> {
     contextManager.setLoading(true);
     try {
-      await this.replaceDocument(data, fileName, filePath, { inexactNumbers });
+      await this.replaceDocument(data, fileName, filePath, { inexactNumbers, fromFile: true });
       console.log('已触发 dataLoaded 事件（打开文件）');
       await nextTick();
       await nextTick();

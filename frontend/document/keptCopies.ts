@@ -4,12 +4,19 @@
 // allocated. A kept copy may then sit in several file forms at once, which are only read.
 
 import { isEditorOnlyKey } from './editorOnlyKeys';
-import type { KeyRank } from './keyOrder';
+import { inKeyOrder, type KeyRank } from './keyOrder';
 import { hasOwn } from './plainData';
 
 /** Each part's copy, by the document's own object it was copied from; for one key order. */
 let copies = new WeakMap<object, object>();
 let copiesRank: KeyRank | undefined;
+
+/**
+ * Parts of a level as read from its file, by the document's part loaded from them: where such a
+ * part still matches the document's, it becomes the copy once its keys are put in order, which
+ * replaces only the objects whose keys are out of order. Nothing else holds them.
+ */
+const offers = new WeakMap<object, object>();
 
 /** Forgets every kept copy when the key order is not the one they were made for. */
 export function useKeyOrder(rank: KeyRank): void {
@@ -18,10 +25,22 @@ export function useKeyOrder(rank: KeyRank): void {
   copiesRank = rank;
 }
 
-/** The kept copy of the part, if the part still matches it. */
+/** The kept copy of the part, if the part still matches it, or one made of the part's twin from its file. */
 export function keptCopy(part: object): object | undefined {
   const copy = copies.get(part);
-  return copy !== undefined && matches(part, copy) ? copy : undefined;
+  if (copy !== undefined) return matches(part, copy) ? copy : undefined;
+  const twin = offers.get(part);
+  if (twin === undefined || copiesRank === undefined) return undefined;
+  offers.delete(part);
+  if (!matches(part, twin)) return undefined;
+  const ordered = inKeyOrder(twin, copiesRank);
+  copies.set(part, ordered);
+  return ordered;
+}
+
+/** Offers `twin`, an equal of `part` that nothing else holds, to be made the part's copy when one is first needed. */
+export function offerCopy(part: object, twin: object): void {
+  offers.set(part, twin);
 }
 
 export function keepCopy(part: object, copy: object): void {

@@ -75,6 +75,11 @@ function ordered(value: unknown, rank: KeyRank, settled: SettledParts | undefine
   return keys ? inOrder(value, keys) : value;
 }
 
+/** The value with its keys in order at every depth: objects already in order are kept, the others replaced by ordered copies. */
+export function inKeyOrder<T extends object>(value: T, rank: KeyRank): T {
+  return ordered(value, rank, undefined) as T;
+}
+
 /**
  * Puts the keys of every object below `object` in order. An object already in order is kept;
  * one out of order is replaced in its holder by a copy with the keys in order. Most objects of

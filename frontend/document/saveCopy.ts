@@ -11,9 +11,9 @@ import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
-import { keepCopy, keptCopy, useKeyOrder } from './keptCopies';
+import { keepCopy, keptCopy, offerCopy, useKeyOrder } from './keptCopies';
 import { plainOf } from './observedData';
-import { setOwn, type PlainObject } from './plainData';
+import { hasOwn, setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
 
 /** Levels, the document itself included, that the save hooks may add to. */
@@ -31,6 +31,30 @@ export function copyForSave(document: object, rank: KeyRank): PlainObject {
   const copy = copyValue(plainOf(document), LEVELS_HOOKS_CHANGE) as PlainObject;
   recordSettledParts(copy, settledParts);
   return copy;
+}
+
+/**
+ * Offers the parts of a level as read from its file as the copies of the document's parts loaded
+ * from them, where they lie in the same place: the first save copy of a document just opened then
+ * copies only the parts changed since, and puts the others' keys in order where they are not.
+ * Nothing else may hold `file`.
+ */
+export function offerFileParts(document: object, file: object): void {
+  offerPartsBelow(plainOf(document), file, LEVELS_HOOKS_CHANGE);
+}
+
+function offerPartsBelow(value: unknown, twin: unknown, looseLevels: number): void {
+  if (typeof value !== 'object' || value === null || typeof twin !== 'object' || twin === null) return;
+  if (looseLevels === 0) {
+    offerCopy(value, twin);
+  } else if (Array.isArray(value)) {
+    if (!Array.isArray(twin)) return;
+    const shared = Math.min(value.length, twin.length);
+    for (let i = 0; i < shared; i++) offerPartsBelow(value[i], twin[i], looseLevels - 1);
+  } else if (!Array.isArray(twin)) {
+    const record = twin as PlainObject;
+    for (const key in value) if (hasOwn(record, key)) offerPartsBelow((value as PlainObject)[key], record[key], looseLevels - 1);
+  }
 }
 
 // The copy runs in one go, without waiting, so these serve the copy under way.

@@ -81,12 +81,10 @@ export const pages: readonly PageEntry[] = [
 /**
  * Visited pages stay alive while hidden, so that coming back to one only draws it again; every
  * page fits, which bounds what they hold to one instance each. A page still begins each showing
- * as its first: its working state is held in showingRef, its defaults are filled by onDataLoaded.
+ * as its first: its working state is held in showingRef, its defaults are filled by onDataLoaded,
+ * and what it derives from the whole document is derived again only while it is shown.
  */
 export const KEPT_PAGES = pages.length;
-
-/** Pages drawn afresh at each visit: the JSON preview would redo its whole text at every edit elsewhere. */
-export const UNKEPT_PAGES = ['JsonPreviewPage'];
 
 /**
  * Loads the real select's and number input's code, then the chunk of every page in menu order, one at each idle

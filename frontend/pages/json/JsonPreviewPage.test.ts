@@ -1,11 +1,13 @@
 import { flushPromises, mount, type VueWrapper } from '@vue/test-utils';
 import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { defineComponent, h, KeepAlive, ref } from 'vue';
 import { contextManager } from '../../document/ContextManager';
 import type { LevelDocument, LevelFile } from '../../document/types';
 import { callsOf, installFakeHost } from '../../testing/fakeHost';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
+import { resetStore } from '../../testing/resetStore';
 import JsonPreviewPage from './JsonPreviewPage.vue';
 
 const EDITOR_FORM = {
@@ -92,6 +94,28 @@ describe('JsonPreviewPage preview', () => {
     contextManager.context.data.LevelName = 'b';
     await flushPromises();
     expect(previewOf(wrapper).LevelName).toBe('b');
+    expect(fetchData).toHaveBeenCalledTimes(1);
+  });
+
+  it('converts nothing while kept alive behind another page, and shows the document as it is when shown again', async () => {
+    await resetStore({ LevelName: 'a' });
+    const shown = ref(true);
+    const Host = defineComponent({
+      setup: () => () => h(KeepAlive, null, [shown.value ? h(JsonPreviewPage, { key: 'json' }) : h('i', { key: 'other' })]),
+    });
+    wrapper = mount(Host, { attachTo: document.body });
+    await flushPromises();
+    const fetchData = vi.spyOn(contextManager, 'fetchData');
+    shown.value = false;
+    await flushPromises();
+    for (const name of ['b', 'c', 'd']) {
+      contextManager.context.data.LevelName = name;
+      await flushPromises();
+    }
+    expect(fetchData).not.toHaveBeenCalled();
+    shown.value = true;
+    await flushPromises();
+    expect(previewOf(wrapper)).toEqual({ LevelName: 'd' });
     expect(fetchData).toHaveBeenCalledTimes(1);
   });
 
