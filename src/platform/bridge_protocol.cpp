@@ -224,11 +224,9 @@ std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view
 }
 
 std::string reply_envelope(const CommandResult& result) {
-  const auto text = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (result.is_ok()) return "{\"ok\":true,\"value\":" + text(result.value()) + "}";
-  return "{\"error\":" + text(result.error_text()) + ",\"ok\":false}";
+  if (result.is_ok()) return "{\"ok\":true,\"value\":" + result.value_text() + "}";
+  const nlohmann::json error = result.error_text();
+  return "{\"error\":" + error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\"ok\":false}";
 }
 
 }  // namespace vorla
