@@ -13,8 +13,9 @@ namespace vorla {
 CommandResult read_json_file(const std::filesystem::path& path, std::string_view read_prefix,
                              std::string_view parse_prefix, std::string_view read_suffix = {});
 
-// As read_json_file, but answers the file's text as it stands once it checks as one JSON value:
-// for a file the page only reads, which the host then never holds as a value.
+// As read_json_file, but answers the file's text, without the white space between its tokens,
+// once it checks as one JSON value: for a file the page only reads, which the host then never
+// holds as a value.
 CommandResult read_json_file_as_text(const std::filesystem::path& path, std::string_view read_prefix,
                                      std::string_view parse_prefix);
 

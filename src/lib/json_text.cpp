@@ -94,6 +94,29 @@ void check_json_text(std::string_view text) {
   if (!nlohmann::json::accept(text)) parse_json_text(text);
 }
 
+std::string compact_json_text(std::string_view checked) {
+  std::string compact;
+  compact.reserve(checked.size());
+  bool in_string = false;
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    const char c = checked[i];
+    if (in_string) {
+      compact += c;
+      if (c == '\\') {
+        compact += checked[++i];  // a checked text never ends inside an escape
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+      compact += c;
+    } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+      compact += c;
+    }
+  }
+  return compact;
+}
+
 std::string format_json_text(const nlohmann::json& value) {
   try {
     return value.dump(2);

@@ -124,3 +124,9 @@ TEST(JsonText, TheCheckTakesAndRefusesWhatTheParserDoesAndSaysWhy) {
                                           "-0"};
   for (const auto& text : texts) EXPECT_EQ(check_failure(text), parse_failure(text)) << text;
 }
+
+TEST(JsonText, CompactingLeavesOutOnlyTheWhiteSpaceBetweenTokens) {
+  EXPECT_EQ(vorla::compact_json_text("[\n  {\"a b\": \" \\\" \\\\ \\n\\t\",\r\n\t\"c\" : [ 1.50 , true ]}\n]"),
+            "[{\"a b\":\" \\\" \\\\ \\n\\t\",\"c\":[1.50,true]}]");
+  EXPECT_EQ(vorla::compact_json_text(" \"关卡 \" "), "\"关卡 \"");
+}
