@@ -4,6 +4,8 @@
 
 export interface HostBridge {
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** A stand-in argument for a value the page wrote as JSON: its text goes to the host as it is. */
+  writtenJson?(text: string): unknown;
   /** Set by the window module; the host calls it when the user asks to close the window. */
   closeRequestedListener?: (() => void) | null;
 }
@@ -24,4 +26,13 @@ export function invoke<T = unknown>(cmd: string, args?: Record<string, unknown>)
   const bridge = hostBridge();
   if (!bridge) return Promise.reject(NO_BRIDGE_ERROR);
   return bridge.invoke(cmd, args) as Promise<T>;
+}
+
+/**
+ * An argument the page already wrote as JSON text (a long list whose entries it keeps written),
+ * sent as that text instead of being measured and written again. A bridge without the means
+ * (a stand-in in tests) gets the value the text holds.
+ */
+export function writtenJson(text: string): unknown {
+  return hostBridge()?.writtenJson?.(text) ?? JSON.parse(text);
 }

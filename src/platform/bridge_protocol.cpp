@@ -15,8 +15,8 @@ namespace {
 // Each argument goes as a text, {kind: "string", text} for a string as it stands (unless it
 // holds a lone surrogate, which UTF-8 cannot carry) and {kind: "json", text} for any other
 // value written as JSON here: the host then only reads texts, and parses them off its main
-// loop. A text longer than a part goes ahead in parts ({token, part, text}, each posted once
-// the host took the one before) and the argument names it ({kind, part}): WebKit hands a
+// loop. A text longer than a part goes ahead in parts ({token, part, text}, a few on their way
+// at a time, in order) and the argument names it ({kind, part}): WebKit hands a
 // message of megabytes over on the host's main loop, which it would hold up for as long.
 // Calls are posted in the order they were made; one whose texts go in parts holds later ones
 // back until its own message is posted.
@@ -27,6 +27,10 @@ namespace {
 // error text itself, a plain string. An argument nested deeper than the host holds is refused here, before posting: the
 // web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
 // recursion, each object once.
+//
+// `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself
+// (a long list whose entries it keeps written): as an argument, the text goes as it is, neither
+// measured nor written again here. The host reads it as any JSON text, depth bound included.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -47,6 +51,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     }
     return false;
   };
+  const writtenJson = new WeakMap();  // stand-in → its JSON text
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
@@ -54,6 +59,11 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     for (const key of Object.keys(members)) {
       const value = members[key];
       if (value === undefined) continue;  // as JSON leaves it out
+      const written = writtenJson.get(value);
+      if (written !== undefined) {
+        texts[key] = { kind: "json", text: written };
+        continue;
+      }
       if (typeof value === "string" && wellFormed(value)) {
         texts[key] = { kind: "string", text: value };
         continue;
@@ -89,13 +99,26 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   const noAnswer = () => {
     throw "the host gave no answer";
   };
-  // A long answer the host keeps: its parts, pulled one after the other.
+  // Asks for `total` things in order, `inFlight` at a time, and answers them in that order: the
+  // host handles messages in the order they were posted, and a few on their way hide the time
+  // each one takes to travel without handing the host's main loop a long burst of them at once.
+  const inFlight = 4;
+  const inOrder = async (total, ask) => {
+    const results = new Array(total);
+    let next = 0;
+    const lane = async () => {
+      while (next < total) {
+        const index = next++;
+        results[index] = await ask(index);
+      }
+    };
+    await Promise.all(Array.from({ length: Math.min(inFlight, total) }, lane));
+    return results;
+  };
+  // A long answer the host keeps: its parts, pulled in order, each message answered with the next.
   const pulled = async ({ answer, parts }) => {
-    const texts = [];
-    for (let index = 0; index < parts; index++) {
-      texts.push(await post({ token, answer }).then(noAnswer, (failure) => failure.message));
-    }
-    return texts.join("");
+    const pull = () => post({ token, answer }).then(noAnswer, (failure) => failure.message);
+    return (await inOrder(parts, pull)).join("");
   };
   const answerOf = (posted) => posted.then(noAnswer, async (failure) => {
     let reply;
@@ -115,7 +138,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     holding += 1;
     // Settles once the call's message is posted, with its answer wrapped so as not to wait for it.
     const posted = allPosted.then(async () => {
-      for (const part of parts) await answerOf(post(part));
+      await inOrder(parts.length, (index) => answerOf(post(parts[index])));
       return [answerOf(post(call))];
     });
     const released = () => {
@@ -139,6 +162,11 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
         parts.push(...split.parts);
       }
       return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args });
+    },
+    writtenJson(text) {
+      const standIn = Object.freeze(Object.create(null));
+      writtenJson.set(standIn, String(text));
+      return standIn;
     },
     closeRequestedListener: null,
   };

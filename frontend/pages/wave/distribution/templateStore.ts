@@ -1,16 +1,21 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
+import { writtenJson } from '../../../host/invoke';
+import { listText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 
 export interface TemplateStore {
   load(): Promise<unknown>;
-  save(templates: unknown[]): Promise<void>;
+  save(templates: readonly object[]): Promise<void>;
 }
 
 export function createTemplateStore(call: HostCall): TemplateStore {
   // The last read; a write waits for it, so a slow read is never overtaken by a write.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
+  // The last write: writes reach the host in the order they were asked for, although a long
+  // list takes a while to be written out and a later, shorter one would be quicker.
+  let lastWrite: Promise<unknown> = Promise.resolve();
   return {
     load() {
       const answer = call('load_zombie_distribution_templates');
@@ -20,10 +25,14 @@ export function createTemplateStore(call: HostCall): TemplateStore {
       );
       return answer;
     },
-    async save(templates) {
-      const read = await lastRead;
-      if ('failure' in read) throw read.failure;
-      await call('save_zombie_distribution_templates', { templates });
+    save(templates) {
+      const write = lastWrite.then(async () => {
+        const read = await lastRead;
+        if ('failure' in read) throw read.failure;
+        await call('save_zombie_distribution_templates', { templates: writtenJson(await listText(templates)) });
+      });
+      lastWrite = write.catch(() => undefined);
+      return write;
     },
   };
 }
