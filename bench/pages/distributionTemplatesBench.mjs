@@ -49,12 +49,15 @@ const WATCH_FRAMES = `
 // operation from the host's.
 const TIME_HOST_CALLS = `
   const bridge = window.hostBridge;
-  const invoke = bridge.invoke;
   window.__hostMs = 0;
-  bridge.invoke = async (cmd, args) => {
-    const start = performance.now();
-    try { return await invoke.call(bridge, cmd, args); } finally { window.__hostMs += performance.now() - start; }
-  };`;
+  for (const name of ['invoke', 'invokeForJsonText']) {
+    const call = bridge[name];
+    if (typeof call !== 'function') continue;
+    bridge[name] = async (cmd, args) => {
+      const start = performance.now();
+      try { return await call.call(bridge, cmd, args); } finally { window.__hostMs += performance.now() - start; }
+    };
+  }`;
 
 const hostPart = async (app, [ms]) => {
   const host = await app.session.executeSync('return window.__hostMs');

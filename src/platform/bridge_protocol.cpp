@@ -28,7 +28,8 @@ namespace {
 // web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
 // recursion, each object once.
 //
-// `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself
+// `hostBridge.invokeForJsonText(cmd, args)` answers the value as JSON text, for a long answer
+// the page reads a piece at a time. `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself
 // (a long list whose entries it keeps written): as an argument, the text goes as it is, neither
 // measured nor written again here. The host reads it as any JSON text, depth bound included.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
@@ -120,26 +121,33 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     const pull = () => post({ token, answer }).then(noAnswer, (failure) => failure.message);
     return (await inOrder(parts, pull)).join("");
   };
-  const answerOf = (posted) => posted.then(noAnswer, async (failure) => {
+  // What the host answered: the value, or for `asText` the value as JSON text; a long answer's
+  // value is then left as the host wrote it, for the page to read a piece at a time.
+  const valueHead = '{"ok":true,"value":';
+  const answerOf = (posted, asText = false) => posted.then(noAnswer, async (failure) => {
     let reply;
     try {
       reply = JSON.parse(failure.message);
-      if (typeof reply.answer === "string") reply = JSON.parse(await pulled(reply));
+      if (typeof reply.answer === "string") {
+        const text = await pulled(reply);
+        if (asText && text.startsWith(valueHead)) return text.slice(valueHead.length, -1);
+        reply = JSON.parse(text);
+      }
     } catch (error) {
       throw String(typeof error === "string" ? error : failure);
     }
-    if (reply.ok) return reply.value;
+    if (reply.ok) return asText ? stringify(reply.value) : reply.value;
     throw reply.error;
   });
   let allPosted = Promise.resolve();
   let holding = 0;
-  const postInOrder = (parts, call) => {
-    if (holding === 0 && parts.length === 0) return answerOf(post(call));
+  const postInOrder = (parts, call, asText) => {
+    if (holding === 0 && parts.length === 0) return answerOf(post(call), asText);
     holding += 1;
     // Settles once the call's message is posted, with its answer wrapped so as not to wait for it.
     const posted = allPosted.then(async () => {
       await inOrder(parts.length, (index) => answerOf(post(parts[index])));
-      return [answerOf(post(call))];
+      return [answerOf(post(call), asText)];
     });
     const released = () => {
       holding -= 1;
@@ -147,22 +155,25 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     allPosted = posted.then(released, released);
     return posted.then(([answer]) => answer);
   };
+  const send = (cmd, args, asText) => {
+    const name = String(cmd);
+    const given = args === undefined ? {} : args;
+    const isObject = given !== null && typeof given === "object" && !Array.isArray(given);
+    const { texts, refusal } = argumentTexts(name, isObject ? given : { args: given });
+    if (refusal !== undefined) return Promise.reject(refusal);
+    const sent = Object.create(null);
+    const parts = [];
+    for (const key of Object.keys(texts)) {
+      const split = inParts(texts[key]);
+      sent[key] = split.sent;
+      parts.push(...split.parts);
+    }
+    const call = isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args };
+    return postInOrder(parts, call, asText);
+  };
   const bridge = {
-    invoke(cmd, args) {
-      const name = String(cmd);
-      const given = args === undefined ? {} : args;
-      const isObject = given !== null && typeof given === "object" && !Array.isArray(given);
-      const { texts, refusal } = argumentTexts(name, isObject ? given : { args: given });
-      if (refusal !== undefined) return Promise.reject(refusal);
-      const sent = Object.create(null);
-      const parts = [];
-      for (const key of Object.keys(texts)) {
-        const split = inParts(texts[key]);
-        sent[key] = split.sent;
-        parts.push(...split.parts);
-      }
-      return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args });
-    },
+    invoke: (cmd, args) => send(cmd, args, false),
+    invokeForJsonText: (cmd, args) => send(cmd, args, true),
     writtenJson(text) {
       const standIn = Object.freeze(Object.create(null));
       writtenJson.set(standIn, String(text));

@@ -1,16 +1,21 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
 import { writtenJson } from '../../../host/invoke';
-import { listText } from './templateTexts';
+import { listText, readText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+/** A host call answering its value as JSON text. */
+export type HostTextCall = (cmd: string) => Promise<string>;
 
 export interface TemplateStore {
   load(): Promise<unknown>;
   save(templates: readonly object[]): Promise<void>;
 }
 
-export function createTemplateStore(call: HostCall): TemplateStore {
+export function createTemplateStore(
+  call: HostCall,
+  callForText: HostTextCall = async (cmd) => JSON.stringify(await call(cmd)) ?? 'null',
+): TemplateStore {
   // The last read; a write waits for it, so a slow read is never overtaken by a write.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
   // The last write: writes reach the host in the order they were asked for, although a long
@@ -18,7 +23,9 @@ export function createTemplateStore(call: HostCall): TemplateStore {
   let lastWrite: Promise<unknown> = Promise.resolve();
   return {
     load() {
-      const answer = call('load_zombie_distribution_templates');
+      // The file comes as text, read a template at a time: a list of many megabytes read at
+      // once would hold up the window.
+      const answer = callForText('load_zombie_distribution_templates').then(readText);
       lastRead = answer.then(
         () => ({}),
         (failure: unknown) => ({ failure: failure ?? '' }),

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { listText } from './templateTexts';
+import { listText, readText } from './templateTexts';
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -23,5 +23,24 @@ describe('the template list as JSON text', () => {
     const list = Array.from({ length: 10 }, (_, id) => ({ id }));
     expect(await listText(list)).toBe(JSON.stringify(list));
     expect(otherTaskRan).toBe(true);
+  });
+});
+
+describe('reading the template list from its JSON text', () => {
+  it.each([
+    '[]',
+    ' [ ] ',
+    '[{"id":"1","name":"a,]}\\"\\\\"},{"id":"2","zombiePool":[{"zombie":"A","count":1}]}]',
+    '[\n  {"id": "1"},\n  3,\n  "x",\n  null,\n  [1, [2]]\n]',
+    '{"not":"a list"}',
+    '"text"',
+  ])('%s reads as JSON.parse reads it', async (text) => {
+    expect(await readText(text)).toEqual(JSON.parse(text));
+  });
+
+  it('keeps each template as it was read for the next save', async () => {
+    const text = '[{"id":"1","big":123456789012345678901234567890},{"id":"2"}]';
+    const [first, second] = (await readText(text)) as object[];
+    expect(await listText([first, { id: '3' }, second])).toBe('[{"id":"1","big":123456789012345678901234567890},{"id":"3"},{"id":"2"}]');
   });
 });
