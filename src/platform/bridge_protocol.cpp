@@ -52,7 +52,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     }
     return false;
   };
-  const writtenJson = new WeakMap();  // stand-in → its JSON text
+  const writtenJson = new WeakMap();  // stand-in → the pieces of its JSON text
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
@@ -62,11 +62,11 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
       if (value === undefined) continue;  // as JSON leaves it out
       const written = writtenJson.get(value);
       if (written !== undefined) {
-        texts[key] = { kind: "json", text: written };
+        texts[key] = { kind: "json", pieces: written };
         continue;
       }
       if (typeof value === "string" && wellFormed(value)) {
-        texts[key] = { kind: "string", text: value };
+        texts[key] = { kind: "string", pieces: [value] };
         continue;
       }
       const refusal = (reason) => `invalid args \`${key}\` for command \`${commandLabel(cmd)}\`: ${reason}`;
@@ -78,23 +78,52 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
         text = undefined;
       }
       if (typeof text !== "string") return { refusal: refusal("the value cannot be written as JSON") };
-      texts[key] = { kind: "json", text };
+      texts[key] = { kind: "json", pieces: [text] };
     }
     return { texts };
   };
   let partsMade = 0;
-  // What the call sends for the argument, and the parts to post first.
-  const inParts = ({ kind, text }) => {
-    if (text.length <= partLength) return { sent: { kind, text }, parts: [] };
-    const part = String(++partsMade);
-    const parts = [];
-    for (let start = 0; start < text.length;) {
-      let end = Math.min(start + partLength, text.length);
-      const last = text.charCodeAt(end - 1);
-      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;  // a surrogate pair stays whole
-      parts.push({ token, part, text: text.slice(start, end) });
-      start = end;
+  const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
+  // Where each part of a text given in pieces ends: [piece, offset] after its last unit. A
+  // surrogate pair stays whole.
+  const partEnds = (pieces) => {
+    const ends = [];
+    let piece = 0;
+    let offset = 0;
+    while (piece < pieces.length) {
+      let room = partLength;
+      while (room > 0 && piece < pieces.length) {
+        const left = pieces[piece].length - offset;
+        if (left <= room) {
+          room -= left;
+          piece += 1;
+          offset = 0;
+        } else {
+          offset += room;
+          if (isHighSurrogate(pieces[piece].charCodeAt(offset - 1))) offset -= 1;  // the part still holds a unit
+          room = 0;
+        }
+      }
+      ends.push([piece, offset]);
     }
+    return ends;
+  };
+  // The text from one [piece, offset] to another.
+  const textBetween = (pieces, [fromPiece, fromOffset], [toPiece, toOffset]) => {
+    if (fromPiece === toPiece) return pieces[fromPiece].slice(fromOffset, toOffset);
+    const taken = [pieces[fromPiece].slice(fromOffset)];
+    for (let piece = fromPiece + 1; piece < toPiece; piece++) taken.push(pieces[piece]);
+    if (toPiece < pieces.length) taken.push(pieces[toPiece].slice(0, toOffset));
+    return taken.join("");
+  };
+  // What the call sends for the argument, and the parts to post first, each made as it is
+  // posted: a long text given in pieces is never joined whole.
+  const inParts = ({ kind, pieces }) => {
+    const length = pieces.reduce((sum, piece) => sum + piece.length, 0);
+    if (length <= partLength) return { sent: { kind, text: pieces.join("") }, parts: [] };
+    const part = String(++partsMade);
+    const ends = partEnds(pieces);
+    const parts = ends.map((end, index) => () => ({ token, part, text: textBetween(pieces, ends[index - 1] ?? [0, 0], end) }));
     return { sent: { kind, part }, parts };
   };
   const noAnswer = () => {
@@ -146,7 +175,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     holding += 1;
     // Settles once the call's message is posted, with its answer wrapped so as not to wait for it.
     const posted = allPosted.then(async () => {
-      await inOrder(parts.length, (index) => answerOf(post(parts[index])));
+      await inOrder(parts.length, (index) => answerOf(post(parts[index]())));
       return [answerOf(post(call), asText)];
     });
     const released = () => {
@@ -176,7 +205,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     invokeForJsonText: (cmd, args) => send(cmd, args, true),
     writtenJson(text) {
       const standIn = Object.freeze(Object.create(null));
-      writtenJson.set(standIn, String(text));
+      writtenJson.set(standIn, Array.isArray(text) ? text.map(String) : [String(text)]);
       return standIn;
     },
     closeRequestedListener: null,

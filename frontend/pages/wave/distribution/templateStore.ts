@@ -1,7 +1,7 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
 import { writtenJson } from '../../../host/invoke';
-import { listText, readText } from './templateTexts';
+import { listPieces, readText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
 /** A host call answering its value as JSON text. */
@@ -36,7 +36,7 @@ export function createTemplateStore(
       const write = lastWrite.then(async () => {
         const read = await lastRead;
         if ('failure' in read) throw read.failure;
-        await call('save_zombie_distribution_templates', { templates: writtenJson(await listText(templates)) });
+        await call('save_zombie_distribution_templates', { templates: writtenJson(await listPieces(templates)) });
       });
       lastWrite = write.catch(() => undefined);
       return write;

@@ -1,5 +1,7 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { listText, readText } from './templateTexts';
+import { listPieces, readText } from './templateTexts';
+
+const listText = async (list: object[]) => (await listPieces(list)).join('');
 
 afterEach(() => {
   vi.restoreAllMocks();

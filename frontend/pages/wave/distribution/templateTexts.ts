@@ -28,15 +28,20 @@ function textOf(template: object): string {
   return text;
 }
 
-/** The list as JSON text, holding the value `JSON.stringify(list)` writes. */
-export async function listText(list: readonly object[]): Promise<string> {
+/**
+ * The list as JSON text holding the value `JSON.stringify(list)` writes, in pieces to be joined:
+ * joining many megabytes at once would hold up the window.
+ */
+export async function listPieces(list: readonly object[]): Promise<string[]> {
   const clock = sliceClock();
-  const written: string[] = [];
+  const pieces = ['['];
   for (const template of list) {
     if (clock.due()) await clock.next();
-    written.push(textOf(template));
+    if (pieces.length > 1) pieces.push(',');
+    pieces.push(textOf(template));
   }
-  return `[${written.join(',')}]`;
+  pieces.push(']');
+  return pieces;
 }
 
 const QUOTE = 0x22;
