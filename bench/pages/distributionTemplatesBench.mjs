@@ -4,7 +4,8 @@
 // template, and saving one more until the file holds it, beside the host writing the same list
 // once from plain data. Each prints the longest time the page did not draw a frame (the window
 // froze), the page's element count and the web process memory.
-//   node bench/pages/distributionTemplatesBench.mjs [templates] [entries per pool]
+// The file is written compact, or with `pretty` indented as the host writes it (over twice the size).
+//   node bench/pages/distributionTemplatesBench.mjs [templates] [entries per pool] [pretty]
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { webProcessMemory } from './pageBench.mjs';
@@ -16,6 +17,7 @@ const { pickOption, typeNumber, typeText } = await import('../../tests/e2e/harne
 
 const TEMPLATES = Number(process.argv[2] ?? 3000);
 const ENTRIES = Number(process.argv[3] ?? 40);
+const PRETTY = process.argv[4] === 'pretty';
 const DATA_DIR = 'home/.local/share/com.lumet.vorla-level-builder';
 const FILE = `${DATA_DIR}/templates/zombie_distribution_templates.json`;
 const BUDGET_FIRST_SCREEN_MS = 1000;
@@ -80,7 +82,7 @@ function row(what, [ms, frozen], budget) {
 }
 
 async function main() {
-  const text = JSON.stringify(Array.from({ length: TEMPLATES }, (_, i) => template(i)));
+  const text = JSON.stringify(Array.from({ length: TEMPLATES }, (_, i) => template(i)), null, PRETTY ? 2 : undefined);
   const app = await launchApp({ files: { [FILE]: text } });
   const file = app.path(FILE);
   try {
