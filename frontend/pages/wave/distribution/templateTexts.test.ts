@@ -17,14 +17,16 @@ describe('the template list as JSON text', () => {
     expect(await listText([])).toBe('[]');
   });
 
-  it('lets the window go on between slices of a long list', async () => {
+  it('gives the window a task of its own whenever a slice of a long list has taken its time', async () => {
     let clock = 0;
     vi.spyOn(performance, 'now').mockImplementation(() => (clock += 5));
-    let otherTaskRan = false;
-    setTimeout(() => (otherTaskRan = true));
+    const yielded = vi.spyOn(MessagePort.prototype, 'postMessage');
     const list = Array.from({ length: 10 }, (_, id) => ({ id }));
     expect(await listText(list)).toBe(JSON.stringify(list));
-    expect(otherTaskRan).toBe(true);
+    expect(yielded.mock.calls.length).toBeGreaterThanOrEqual(4);
+    yielded.mockClear();
+    expect(await readText(JSON.stringify(list))).toEqual(list);
+    expect(yielded.mock.calls.length).toBeGreaterThanOrEqual(4);
   });
 });
 

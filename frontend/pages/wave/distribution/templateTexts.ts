@@ -7,13 +7,28 @@ const SLICE_MS = 8;
 
 const texts = new WeakMap<object, string>();
 
+/**
+ * A new task, after what the window has waiting (drawing, input). A message, unlike a timer
+ * set from a timer, is not held back a few milliseconds each time.
+ */
+function nextTask(): Promise<void> {
+  return new Promise((resolve) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resolve();
+    };
+    channel.port2.postMessage(null);
+  });
+}
+
 /** Tells when a slice's time is up; `next` lets the window draw and answer input meanwhile. */
 function sliceClock() {
   let start = performance.now();
   return {
     due: () => performance.now() - start > SLICE_MS,
     async next() {
-      await new Promise<void>((resolve) => setTimeout(resolve));
+      await nextTask();
       start = performance.now();
     },
   };
