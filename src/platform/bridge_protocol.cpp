@@ -28,10 +28,11 @@ namespace {
 // web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
 // recursion, each object once.
 //
-// `hostBridge.invokeForJsonText(cmd, args)` answers the value as JSON text, for a long answer
-// the page reads a piece at a time. `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself
-// (a long list whose entries it keeps written): as an argument, the text goes as it is, neither
-// measured nor written again here. The host reads it as any JSON text, depth bound included.
+// `hostBridge.invokeForJsonText(cmd, args)` answers the value as JSON text, for a long answer the page reads a piece
+// at a time. `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself (a long list
+// whose entries it keeps written), its text given whole or as pieces to be joined: as an argument, the text goes as it
+// is, neither measured nor written again here, and its parts are made from the pieces as they are posted. The host
+// reads it as any JSON text, depth bound included.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
