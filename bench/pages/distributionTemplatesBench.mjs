@@ -4,7 +4,8 @@
 // template, and saving one more until the file holds it, beside the host writing the same list
 // once from plain data. Each prints the longest time the page did not draw a frame (the window
 // froze), the page's element count and the web process memory.
-//   node bench/pages/distributionTemplatesBench.mjs [templates] [entries per pool]
+// The file is written compact, or with `pretty` indented as the host writes it (over twice the size).
+//   node bench/pages/distributionTemplatesBench.mjs [templates] [entries per pool] [pretty]
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { webProcessMemory } from './pageBench.mjs';
@@ -16,6 +17,7 @@ const { pickOption, typeNumber, typeText } = await import('../../tests/e2e/harne
 
 const TEMPLATES = Number(process.argv[2] ?? 3000);
 const ENTRIES = Number(process.argv[3] ?? 40);
+const PRETTY = process.argv[4] === 'pretty';
 const DATA_DIR = 'home/.local/share/com.lumet.vorla-level-builder';
 const FILE = `${DATA_DIR}/templates/zombie_distribution_templates.json`;
 const BUDGET_FIRST_SCREEN_MS = 1000;
@@ -49,12 +51,15 @@ const WATCH_FRAMES = `
 // operation from the host's.
 const TIME_HOST_CALLS = `
   const bridge = window.hostBridge;
-  const invoke = bridge.invoke;
   window.__hostMs = 0;
-  bridge.invoke = async (cmd, args) => {
-    const start = performance.now();
-    try { return await invoke.call(bridge, cmd, args); } finally { window.__hostMs += performance.now() - start; }
-  };`;
+  for (const name of ['invoke', 'invokeForJsonText']) {
+    const call = bridge[name];
+    if (typeof call !== 'function') continue;
+    bridge[name] = async (cmd, args) => {
+      const start = performance.now();
+      try { return await call.call(bridge, cmd, args); } finally { window.__hostMs += performance.now() - start; }
+    };
+  }`;
 
 const hostPart = async (app, [ms]) => {
   const host = await app.session.executeSync('return window.__hostMs');
@@ -77,7 +82,7 @@ function row(what, [ms, frozen], budget) {
 }
 
 async function main() {
-  const text = JSON.stringify(Array.from({ length: TEMPLATES }, (_, i) => template(i)));
+  const text = JSON.stringify(Array.from({ length: TEMPLATES }, (_, i) => template(i)), null, PRETTY ? 2 : undefined);
   const app = await launchApp({ files: { [FILE]: text } });
   const file = app.path(FILE);
   try {

@@ -4,6 +4,10 @@
 
 export interface HostBridge {
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** As invoke, answering the value as JSON text. */
+  invokeForJsonText?(cmd: string, args?: Record<string, unknown>): Promise<string>;
+  /** A stand-in argument for a value the page wrote as JSON (whole or in pieces to be joined): its text goes to the host as it is. */
+  writtenJson?(text: string | readonly string[]): unknown;
   /** Set by the window module; the host calls it when the user asks to close the window. */
   closeRequestedListener?: (() => void) | null;
 }
@@ -24,4 +28,24 @@ export function invoke<T = unknown>(cmd: string, args?: Record<string, unknown>)
   const bridge = hostBridge();
   if (!bridge) return Promise.reject(NO_BRIDGE_ERROR);
   return bridge.invoke(cmd, args) as Promise<T>;
+}
+
+/**
+ * The command's answer as JSON text, for a long answer the page reads a piece at a time rather
+ * than at once. A bridge without the means (a stand-in in tests) has the value written.
+ */
+export async function invokeForJsonText(cmd: string, args?: Record<string, unknown>): Promise<string> {
+  const bridge = hostBridge();
+  if (bridge?.invokeForJsonText) return bridge.invokeForJsonText(cmd, args);
+  return JSON.stringify(await invoke(cmd, args)) ?? 'null';
+}
+
+/**
+ * An argument the page already wrote as JSON text (a long list whose entries it keeps written),
+ * sent as that text instead of being measured and written again; the text may be given as
+ * pieces to be joined, which the bridge never joins whole. A bridge without the means (a
+ * stand-in in tests) gets the value the text holds.
+ */
+export function writtenJson(text: string | readonly string[]): unknown {
+  return hostBridge()?.writtenJson?.(text) ?? JSON.parse(typeof text === 'string' ? text : text.join(''));
 }

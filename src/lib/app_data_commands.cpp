@@ -85,7 +85,9 @@ CommandResult load_app_data_file(const HostEnvironment& env, AppDataFile file) {
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
   if (error || !std::filesystem::exists(status)) return rules.when_missing();
-  return read_json_file(path, rules.read_prefix, rules.parse_prefix);
+  // The page reads the value; the host only checks the text, which for a long list of
+  // templates takes a fraction of building the value and writing it out again.
+  return read_json_file_as_text(path, rules.read_prefix, rules.parse_prefix);
 }
 
 }  // namespace vorla

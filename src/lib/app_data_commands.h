@@ -19,9 +19,9 @@ enum class AppDataFile {
 // env.out. Answers null or an error text.
 CommandResult save_app_data_file(const HostEnvironment& env, AppDataFile file, const nlohmann::json& value);
 
-// Answers the file's JSON value; when there is no file, the file's own answer: {} for the
-// user configuration, null for the snapshot, [] for the templates, the error
-// "CACHE_NOT_FOUND" for the cache.
+// Answers the file's JSON value, as the file's own text (its white space between tokens left out) once it checks as
+// JSON; when there is no file, the file's own answer: {} for the user configuration, null for the snapshot, [] for the
+// templates, the error "CACHE_NOT_FOUND" for the cache.
 CommandResult load_app_data_file(const HostEnvironment& env, AppDataFile file);
 
 }  // namespace vorla

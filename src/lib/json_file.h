@@ -13,6 +13,12 @@ namespace vorla {
 CommandResult read_json_file(const std::filesystem::path& path, std::string_view read_prefix,
                              std::string_view parse_prefix, std::string_view read_suffix = {});
 
+// As read_json_file, but answers the file's text, without the white space between its tokens,
+// once it checks as one JSON value: for a file the page only reads, which the host then never
+// holds as a value.
+CommandResult read_json_file_as_text(const std::filesystem::path& path, std::string_view read_prefix,
+                                     std::string_view parse_prefix);
+
 // Replaces the file with the value in the host's JSON file form, atomically. A value that
 // cannot be written as JSON answers serialise_prefix + why; a failed write answers
 // write_prefix + the operating system's text. Answers null on success.

@@ -64,9 +64,8 @@ std::optional<std::size_t> first_offset_too_deep(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace
-
-nlohmann::json parse_json_text(std::string_view text) {
+// What the library would let through or could not survive.
+void refuse_what_the_library_misses(std::string_view text) {
   // The library would skip a byte-order mark silently; a JSON text has none.
   if (text.starts_with(kByteOrderMark)) {
     throw std::runtime_error("parse error at line 1, column 1: a byte-order mark is not allowed in JSON text");
@@ -75,11 +74,47 @@ nlohmann::json parse_json_text(std::string_view text) {
   if (auto too_deep = first_offset_too_deep(text)) {
     refuse_at(text, *too_deep, "nesting deeper than " + std::to_string(kMaxJsonDepth) + " levels");
   }
+}
+
+}  // namespace
+
+nlohmann::json parse_json_text(std::string_view text) {
+  refuse_what_the_library_misses(text);
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {
     throw std::runtime_error(without_library_tag(error.what()));
   }
+}
+
+void check_json_text(std::string_view text) {
+  refuse_what_the_library_misses(text);
+  // The library's acceptor reads as its parser does but keeps nothing; only a refused text is
+  // read again, for the parser's account of what is wrong and where.
+  if (!nlohmann::json::accept(text)) parse_json_text(text);
+}
+
+std::string compact_json_text(std::string_view checked) {
+  std::string compact;
+  compact.reserve(checked.size());
+  bool in_string = false;
+  for (std::size_t i = 0; i < checked.size(); ++i) {
+    const char c = checked[i];
+    if (in_string) {
+      compact += c;
+      if (c == '\\') {
+        compact += checked[++i];  // a checked text never ends inside an escape
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+      compact += c;
+    } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+      compact += c;
+    }
+  }
+  return compact;
 }
 
 std::string format_json_text(const nlohmann::json& value) {

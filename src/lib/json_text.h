@@ -19,6 +19,15 @@ inline constexpr std::size_t kMaxJsonDepth = 512;
 // nesting deeper than kMaxJsonDepth are all refused.
 nlohmann::json parse_json_text(std::string_view text);
 
+// Checks that the text is exactly one JSON value, as parse_json_text would take it, without
+// building the value: several times quicker for a file the host only hands over as text.
+// Throws what parse_json_text throws.
+void check_json_text(std::string_view text);
+
+// The checked text without the white space between its tokens: the same value in fewer bytes.
+// `checked` must have passed check_json_text or parse_json_text.
+std::string compact_json_text(std::string_view checked);
+
 // Pretty form: two-space indent, object members in key byte order, non-ASCII written as is,
 // `{}`/`[]` when empty, no final line break. Throws std::runtime_error when a string in the
 // value is not valid UTF-8.

@@ -15,8 +15,8 @@ namespace {
 // Each argument goes as a text, {kind: "string", text} for a string as it stands (unless it
 // holds a lone surrogate, which UTF-8 cannot carry) and {kind: "json", text} for any other
 // value written as JSON here: the host then only reads texts, and parses them off its main
-// loop. A text longer than a part goes ahead in parts ({token, part, text}, each posted once
-// the host took the one before) and the argument names it ({kind, part}): WebKit hands a
+// loop. A text longer than a part goes ahead in parts ({token, part, text}, a few on their way
+// at a time, in order) and the argument names it ({kind, part}): WebKit hands a
 // message of megabytes over on the host's main loop, which it would hold up for as long.
 // Calls are posted in the order they were made; one whose texts go in parts holds later ones
 // back until its own message is posted.
@@ -27,6 +27,12 @@ namespace {
 // error text itself, a plain string. An argument nested deeper than the host holds is refused here, before posting: the
 // web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
 // recursion, each object once.
+//
+// `hostBridge.invokeForJsonText(cmd, args)` answers the value as JSON text, for a long answer the page reads a piece
+// at a time. `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself (a long list
+// whose entries it keeps written), its text given whole or as pieces to be joined: as an argument, the text goes as it
+// is, neither measured nor written again here, and its parts are made from the pieces as they are posted. The host
+// reads it as any JSON text, depth bound included.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -47,6 +53,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     }
     return false;
   };
+  const writtenJson = new WeakMap();  // stand-in → the pieces of its JSON text
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
@@ -54,8 +61,13 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     for (const key of Object.keys(members)) {
       const value = members[key];
       if (value === undefined) continue;  // as JSON leaves it out
+      const written = writtenJson.get(value);
+      if (written !== undefined) {
+        texts[key] = { kind: "json", pieces: written };
+        continue;
+      }
       if (typeof value === "string" && wellFormed(value)) {
-        texts[key] = { kind: "string", text: value };
+        texts[key] = { kind: "string", pieces: [value] };
         continue;
       }
       const refusal = (reason) => `invalid args \`${key}\` for command \`${commandLabel(cmd)}\`: ${reason}`;
@@ -67,56 +79,105 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
         text = undefined;
       }
       if (typeof text !== "string") return { refusal: refusal("the value cannot be written as JSON") };
-      texts[key] = { kind: "json", text };
+      texts[key] = { kind: "json", pieces: [text] };
     }
     return { texts };
   };
   let partsMade = 0;
-  // What the call sends for the argument, and the parts to post first.
-  const inParts = ({ kind, text }) => {
-    if (text.length <= partLength) return { sent: { kind, text }, parts: [] };
-    const part = String(++partsMade);
-    const parts = [];
-    for (let start = 0; start < text.length;) {
-      let end = Math.min(start + partLength, text.length);
-      const last = text.charCodeAt(end - 1);
-      if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;  // a surrogate pair stays whole
-      parts.push({ token, part, text: text.slice(start, end) });
-      start = end;
+  const isHighSurrogate = (code) => code >= 0xd800 && code <= 0xdbff;
+  // Where each part of a text given in pieces ends: [piece, offset] after its last unit. A
+  // surrogate pair stays whole.
+  const partEnds = (pieces) => {
+    const ends = [];
+    let piece = 0;
+    let offset = 0;
+    while (piece < pieces.length) {
+      let room = partLength;
+      while (room > 0 && piece < pieces.length) {
+        const left = pieces[piece].length - offset;
+        if (left <= room) {
+          room -= left;
+          piece += 1;
+          offset = 0;
+        } else {
+          offset += room;
+          if (isHighSurrogate(pieces[piece].charCodeAt(offset - 1))) offset -= 1;  // the part still holds a unit
+          room = 0;
+        }
+      }
+      ends.push([piece, offset]);
     }
+    return ends;
+  };
+  // The text from one [piece, offset] to another.
+  const textBetween = (pieces, [fromPiece, fromOffset], [toPiece, toOffset]) => {
+    if (fromPiece === toPiece) return pieces[fromPiece].slice(fromOffset, toOffset);
+    const taken = [pieces[fromPiece].slice(fromOffset)];
+    for (let piece = fromPiece + 1; piece < toPiece; piece++) taken.push(pieces[piece]);
+    if (toPiece < pieces.length) taken.push(pieces[toPiece].slice(0, toOffset));
+    return taken.join("");
+  };
+  // What the call sends for the argument, and the parts to post first, each made as it is
+  // posted: a long text given in pieces is never joined whole.
+  const inParts = ({ kind, pieces }) => {
+    const length = pieces.reduce((sum, piece) => sum + piece.length, 0);
+    if (length <= partLength) return { sent: { kind, text: pieces.join("") }, parts: [] };
+    const part = String(++partsMade);
+    const ends = partEnds(pieces);
+    const parts = ends.map((end, index) => () => ({ token, part, text: textBetween(pieces, ends[index - 1] ?? [0, 0], end) }));
     return { sent: { kind, part }, parts };
   };
   const noAnswer = () => {
     throw "the host gave no answer";
   };
-  // A long answer the host keeps: its parts, pulled one after the other.
-  const pulled = async ({ answer, parts }) => {
-    const texts = [];
-    for (let index = 0; index < parts; index++) {
-      texts.push(await post({ token, answer }).then(noAnswer, (failure) => failure.message));
-    }
-    return texts.join("");
+  // Asks for `total` things in order, `inFlight` at a time, and answers them in that order: the
+  // host handles messages in the order they were posted, and a few on their way hide the time
+  // each one takes to travel without handing the host's main loop a long burst of them at once.
+  const inFlight = 4;
+  const inOrder = async (total, ask) => {
+    const results = new Array(total);
+    let next = 0;
+    const lane = async () => {
+      while (next < total) {
+        const index = next++;
+        results[index] = await ask(index);
+      }
+    };
+    await Promise.all(Array.from({ length: Math.min(inFlight, total) }, lane));
+    return results;
   };
-  const answerOf = (posted) => posted.then(noAnswer, async (failure) => {
+  // A long answer the host keeps: its parts, pulled in order, each message answered with the next.
+  const pulled = async ({ answer, parts }) => {
+    const pull = () => post({ token, answer }).then(noAnswer, (failure) => failure.message);
+    return (await inOrder(parts, pull)).join("");
+  };
+  // What the host answered: the value, or for `asText` the value as JSON text; a long answer's
+  // value is then left as the host wrote it, for the page to read a piece at a time.
+  const valueHead = '{"ok":true,"value":';
+  const answerOf = (posted, asText = false) => posted.then(noAnswer, async (failure) => {
     let reply;
     try {
       reply = JSON.parse(failure.message);
-      if (typeof reply.answer === "string") reply = JSON.parse(await pulled(reply));
+      if (typeof reply.answer === "string") {
+        const text = await pulled(reply);
+        if (asText && text.startsWith(valueHead)) return text.slice(valueHead.length, -1);
+        reply = JSON.parse(text);
+      }
     } catch (error) {
       throw String(typeof error === "string" ? error : failure);
     }
-    if (reply.ok) return reply.value;
+    if (reply.ok) return asText ? stringify(reply.value) : reply.value;
     throw reply.error;
   });
   let allPosted = Promise.resolve();
   let holding = 0;
-  const postInOrder = (parts, call) => {
-    if (holding === 0 && parts.length === 0) return answerOf(post(call));
+  const postInOrder = (parts, call, asText) => {
+    if (holding === 0 && parts.length === 0) return answerOf(post(call), asText);
     holding += 1;
     // Settles once the call's message is posted, with its answer wrapped so as not to wait for it.
     const posted = allPosted.then(async () => {
-      for (const part of parts) await answerOf(post(part));
-      return [answerOf(post(call))];
+      await inOrder(parts.length, (index) => answerOf(post(parts[index]())));
+      return [answerOf(post(call), asText)];
     });
     const released = () => {
       holding -= 1;
@@ -124,21 +185,29 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     allPosted = posted.then(released, released);
     return posted.then(([answer]) => answer);
   };
+  const send = (cmd, args, asText) => {
+    const name = String(cmd);
+    const given = args === undefined ? {} : args;
+    const isObject = given !== null && typeof given === "object" && !Array.isArray(given);
+    const { texts, refusal } = argumentTexts(name, isObject ? given : { args: given });
+    if (refusal !== undefined) return Promise.reject(refusal);
+    const sent = Object.create(null);
+    const parts = [];
+    for (const key of Object.keys(texts)) {
+      const split = inParts(texts[key]);
+      sent[key] = split.sent;
+      parts.push(...split.parts);
+    }
+    const call = isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args };
+    return postInOrder(parts, call, asText);
+  };
   const bridge = {
-    invoke(cmd, args) {
-      const name = String(cmd);
-      const given = args === undefined ? {} : args;
-      const isObject = given !== null && typeof given === "object" && !Array.isArray(given);
-      const { texts, refusal } = argumentTexts(name, isObject ? given : { args: given });
-      if (refusal !== undefined) return Promise.reject(refusal);
-      const sent = Object.create(null);
-      const parts = [];
-      for (const key of Object.keys(texts)) {
-        const split = inParts(texts[key]);
-        sent[key] = split.sent;
-        parts.push(...split.parts);
-      }
-      return postInOrder(parts, isObject ? { token, cmd: name, args: sent } : { token, cmd: name, whole: sent.args });
+    invoke: (cmd, args) => send(cmd, args, false),
+    invokeForJsonText: (cmd, args) => send(cmd, args, true),
+    writtenJson(text) {
+      const standIn = Object.freeze(Object.create(null));
+      writtenJson.set(standIn, Array.isArray(text) ? text.map(String) : [String(text)]);
+      return standIn;
     },
     closeRequestedListener: null,
   };
@@ -224,11 +293,9 @@ std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view
 }
 
 std::string reply_envelope(const CommandResult& result) {
-  const auto text = [](const nlohmann::json& value) {
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-  };
-  if (result.is_ok()) return "{\"ok\":true,\"value\":" + text(result.value()) + "}";
-  return "{\"error\":" + text(result.error_text()) + ",\"ok\":false}";
+  if (result.is_ok()) return "{\"ok\":true,\"value\":" + result.value_text() + "}";
+  const nlohmann::json error = result.error_text();
+  return "{\"error\":" + error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\"ok\":false}";
 }
 
 }  // namespace vorla

@@ -84,3 +84,16 @@ test('a long argument arrives whole, and a call made after it runs after it', as
   assert.equal(written, true);
   assert.equal(readFileSync(path, 'utf8'), `a${'😀"中'.repeat(400000)}`);
 });
+
+test('a value the page wrote in pieces arrives whole, and an answer can come as its JSON text', async () => {
+  // Pieces of varied lengths past the part length; a part boundary falls inside a surrogate pair.
+  const result = await app.evaluate(`
+    const pieces = ['"', ...Array.from({ length: 400 }, (_, i) => '😀'.repeat(500 + i) + '中'.repeat(i % 3)), '"'];
+    const name = JSON.parse(pieces.join(''));
+    const greeting = await window.hostBridge.invoke('greet', { name: window.hostBridge.writtenJson(pieces) });
+    const longText = await window.hostBridge.invokeForJsonText('greet', { name });
+    const shortText = await window.hostBridge.invokeForJsonText('get_platform');
+    const refusal = await window.hostBridge.invokeForJsonText('no_such_command').catch((error) => error);
+    return [greeting.includes(name), JSON.parse(longText) === greeting, shortText, refusal];`);
+  assert.deepEqual(result, [true, true, '"windows"', 'Command no_such_command not found']);
+});

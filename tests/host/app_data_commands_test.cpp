@@ -61,6 +61,17 @@ TEST_F(AppDataCommands, LoadWithoutAFileAnswersItsDefaultAndCreatesTheFolder) {
   EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(AppDataCommands, LoadHandsOverTheFileAsItStandsLessItsWhiteSpace) {
+  for (const auto& file : kFiles) {
+    const std::string text = "[\n  {\"name\": \"模板\", \"id\": \"1\", \"pool\": [1.50, 18446744073709551615]}\n]";
+    write_bytes(env.app_data_dir / file.file, text);
+    const auto answer = call(env, file.load);
+    ASSERT_TRUE(answer->is_ok()) << file.load;
+    EXPECT_EQ(answer->value_text(), "[{\"name\":\"模板\",\"id\":\"1\",\"pool\":[1.50,18446744073709551615]}]");
+    EXPECT_EQ(answer->value(), json::parse(text));
+  }
+}
+
 TEST_F(AppDataCommands, NullIsStoredAsNull) {
   EXPECT_EQ(value_of(call(env, "save_cache_data", {{"data", nullptr}})), nullptr);
   EXPECT_EQ(read_bytes(env.app_data_dir / "cache.json"), "null");

@@ -5,19 +5,24 @@
 #include <stdexcept>
 
 using nlohmann::json;
+using vorla::check_json_text;
 using vorla::format_json_text;
 using vorla::parse_json_text;
 
 namespace {
 
-std::string parse_failure(std::string_view text) {
+template <typename Read>
+std::string failure_of(Read read, std::string_view text) {
   try {
-    parse_json_text(text);
+    read(text);
   } catch (const std::runtime_error& error) {
     return error.what();
   }
   return "accepted";
 }
+
+std::string parse_failure(std::string_view text) { return failure_of(parse_json_text, text); }
+std::string check_failure(std::string_view text) { return failure_of(check_json_text, text); }
 
 }  // namespace
 
@@ -99,4 +104,29 @@ TEST(JsonText, BoundsTheNesting) {
   EXPECT_NE(parse_failure(std::string(50000, '{')).find("nesting deeper"), std::string::npos);
   // Brackets inside strings are text, not nesting.
   EXPECT_EQ(parse_json_text("[\"" + std::string(1000, '[') + "\\\"\"]").at(0).get<std::string>().size(), 1001u);
+}
+
+TEST(JsonText, TheCheckTakesAndRefusesWhatTheParserDoesAndSaysWhy) {
+  using namespace std::string_literals;
+  const std::vector<std::string> texts = {"\xEF\xBB\xBF{}",
+                                          "{} x",
+                                          "{}{}",
+                                          "",
+                                          "// note\n{}",
+                                          "{\"a\":1,}",
+                                          "1e400",
+                                          "[\"\\ud800\"]",
+                                          "{\"a\":1}\0[]"s,
+                                          std::string(600, '[') + std::string(600, ']'),
+                                          "{\n} x",
+                                          "[1, {\"a\": \"关卡\"}, null]",
+                                          "{\"a\":1,\"a\":2}",
+                                          "-0"};
+  for (const auto& text : texts) EXPECT_EQ(check_failure(text), parse_failure(text)) << text;
+}
+
+TEST(JsonText, CompactingLeavesOutOnlyTheWhiteSpaceBetweenTokens) {
+  EXPECT_EQ(vorla::compact_json_text("[\n  {\"a b\": \" \\\" \\\\ \\n\\t\",\r\n\t\"c\" : [ 1.50 , true ]}\n]"),
+            "[{\"a b\":\" \\\" \\\\ \\n\\t\",\"c\":[1.50,true]}]");
+  EXPECT_EQ(vorla::compact_json_text(" \"关卡 \" "), "\"关卡 \"");
 }

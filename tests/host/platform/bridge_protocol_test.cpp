@@ -89,6 +89,9 @@ TEST(BridgeProtocol, RepliesAreEnvelopes) {
   EXPECT_EQ(json::parse(reply_envelope(CommandResult::ok())), json({{"ok", true}, {"value", nullptr}}));
   EXPECT_EQ(json::parse(reply_envelope(CommandResult::error("Command x not found"))),
             json({{"ok", false}, {"error", "Command x not found"}}));
+  // A value answered as the text it was read from goes as that text.
+  EXPECT_EQ(reply_envelope(CommandResult::ok_text("[\n  {\"b\": 1.50, \"a\": \"模板\"}\n]")),
+            "{\"ok\":true,\"value\":[\n  {\"b\": 1.50, \"a\": \"模板\"}\n]}");
   // A text file that is not UTF-8 still answers, with replacement characters.
   EXPECT_EQ(json::parse(reply_envelope(CommandResult::ok(std::string("a\xff"
                                                                      "b"))))["value"],

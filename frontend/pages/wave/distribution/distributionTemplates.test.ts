@@ -47,13 +47,14 @@ describe('templates hold deep copies', () => {
     expect(made.zombiePool).toEqual([{ zombie: 'A', count: 2, override: { Hp: 1 } }]);
     expect(made.intensityCurve[0].y).toBe(0.1);
 
-    overwriteTemplate(made, pool, curve);
-    expect(made).toMatchObject({ name: 'n', zombiePool: pool, intensityCurve: curve });
-    expect(made.updatedAt).toEqual(expect.any(String));
+    const overwritten = overwriteTemplate(made, pool, curve);
+    expect(overwritten).toMatchObject({ id: made.id, name: 'n', createdAt: made.createdAt, zombiePool: pool, intensityCurve: curve });
+    expect(overwritten.updatedAt).toEqual(expect.any(String));
+    expect(made.updatedAt).toBeUndefined();
 
-    const loaded = templateContents(made);
+    const loaded = templateContents(overwritten);
     loaded.pool[0].count = 50;
-    expect(made.zombiePool[0].count).toBe(2);
+    expect(overwritten.zombiePool[0].count).toBe(2);
   });
 
   it('a part of another shape loads empty', () => {

@@ -40,11 +40,18 @@ export function createTemplate(
   };
 }
 
-/** Replaces the template's pool and curve; its id, name and creation time stay. */
-export function overwriteTemplate(template: DistributionTemplate, pool: DistributionPoolEntry[], curve: IntensityCurve): void {
-  template.zombiePool = deepCopy(pool);
-  template.intensityCurve = deepCopy(curve);
-  template.updatedAt = localTime();
+/** The template with a new pool and curve; its id, name and creation time stay. */
+export function overwriteTemplate(template: DistributionTemplate, pool: DistributionPoolEntry[], curve: IntensityCurve): DistributionTemplate {
+  return { ...template, zombiePool: deepCopy(pool), intensityCurve: deepCopy(curve), updatedAt: localTime() };
+}
+
+/** The list with `template` replaced: entries are never changed in place (see templateTexts). */
+export function replaceTemplate(
+  templates: readonly DistributionTemplate[],
+  template: DistributionTemplate,
+  replacement: DistributionTemplate,
+): DistributionTemplate[] {
+  return templates.map((each) => (each === template ? replacement : each));
 }
 
 export const MAX_COUNT = 1000;

@@ -44,4 +44,12 @@ describe('template store', () => {
     await expect(writing).rejects.toBe('读取模板文件失败: busy');
     expect(saved).toEqual([]);
   });
+
+  it('writes reach the host in the order they were asked for', async () => {
+    const { call, saved } = host(() => Promise.resolve([]));
+    const store = createTemplateStore(call);
+    const long = Array.from({ length: 2000 }, (_, id) => ({ id: String(id), zombiePool: [{ zombie: 'A', count: 1 }] }));
+    await Promise.all([store.save(long), store.save([{ id: 'after' }])]);
+    expect(saved).toEqual([long, [{ id: 'after' }]]);
+  });
 });

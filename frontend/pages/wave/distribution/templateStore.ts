@@ -1,29 +1,45 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
+import { writtenJson } from '../../../host/invoke';
+import { listPieces, readText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
+/** A host call answering its value as JSON text. */
+export type HostTextCall = (cmd: string) => Promise<string>;
 
 export interface TemplateStore {
   load(): Promise<unknown>;
-  save(templates: unknown[]): Promise<void>;
+  save(templates: readonly object[]): Promise<void>;
 }
 
-export function createTemplateStore(call: HostCall): TemplateStore {
+export function createTemplateStore(
+  call: HostCall,
+  callForText: HostTextCall = async (cmd) => JSON.stringify(await call(cmd)) ?? 'null',
+): TemplateStore {
   // The last read; a write waits for it, so a slow read is never overtaken by a write.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
+  // The last write: writes reach the host in the order they were asked for, although a long
+  // list takes a while to be written out and a later, shorter one would be quicker.
+  let lastWrite: Promise<unknown> = Promise.resolve();
   return {
     load() {
-      const answer = call('load_zombie_distribution_templates');
+      // The file comes as text, read a template at a time: a list of many megabytes read at
+      // once would hold up the window.
+      const answer = callForText('load_zombie_distribution_templates').then(readText);
       lastRead = answer.then(
         () => ({}),
         (failure: unknown) => ({ failure: failure ?? '' }),
       );
       return answer;
     },
-    async save(templates) {
-      const read = await lastRead;
-      if ('failure' in read) throw read.failure;
-      await call('save_zombie_distribution_templates', { templates });
+    save(templates) {
+      const write = lastWrite.then(async () => {
+        const read = await lastRead;
+        if ('failure' in read) throw read.failure;
+        await call('save_zombie_distribution_templates', { templates: writtenJson(await listPieces(templates)) });
+      });
+      lastWrite = write.catch(() => undefined);
+      return write;
     },
   };
 }

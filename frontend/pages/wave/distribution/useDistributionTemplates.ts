@@ -1,16 +1,17 @@
 // The distribution templates: the list kept in the application-data folder, saving the pool and
 // curve under a name (asking before overwriting), loading, renaming and deleting.
 import { ElMessage } from 'element-plus';
-import { ref, shallowRef, triggerRef } from 'vue';
+import { ref, shallowRef } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { notifyWarning, showError } from '../../../common/feedback';
-import { invoke } from '../../../host/invoke';
+import { invoke, invokeForJsonText } from '../../../host/invoke';
 import {
   createTemplate,
   droppedWarning,
   findByName,
   overwriteTemplate,
   renameProblem,
+  replaceTemplate,
   templateName,
   templateContents,
   templateList,
@@ -19,10 +20,11 @@ import type { DistributionTemplate } from './distributionTypes';
 import { createTemplateStore, type TemplateStore } from './templateStore';
 import type { DistributionPool } from './useDistributionPool';
 
-export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke)) {
+export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke, invokeForJsonText)) {
   // A file of thousands of templates is held as it was read: only the list itself is watched, so
   // neither reading nor writing it walks every template through Vue's proxies. Templates are
-  // plain data made by copying, and every change below replaces the list or triggers it.
+  // plain data made by copying, never changed in place: every change below replaces the list
+  // and the template it changes, whose kept text a save then writes anew.
   const templates = shallowRef<DistributionTemplate[]>([]);
   const selectedId = ref<string | undefined>();
   const saveDialogOpen = ref(false);
@@ -69,8 +71,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
     if (existing) {
       const question = `模板名称"${name}"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。`;
       if (!(await confirmWarning(question, '确认覆盖模板', { confirm: '覆盖' }))) return;
-      overwriteTemplate(existing, state.pool.value, state.curve.value);
-      triggerRef(templates);
+      templates.value = replaceTemplate(templates.value, existing, overwriteTemplate(existing, state.pool.value, state.curve.value));
     } else {
       templates.value = [...templates.value, createTemplate(templates.value, name, state.pool.value, state.curve.value)];
     }
@@ -121,8 +122,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       ElMessage.error(problem);
       return;
     }
-    template.name = editingName.value.trim();
-    triggerRef(templates);
+    templates.value = replaceTemplate(templates.value, template, { ...template, name: editingName.value.trim() });
     if (await writeTemplates()) ElMessage.success('模板名称已更新');
   }
 
