@@ -74,9 +74,30 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
      return option?.getAttribute('aria-selected') === 'true';`,
     [selector, shows],
     { what: `the option "${shows}" of ${selector} to be chosen` },
-  );
+  ).catch(async (error) => {
+    throw new Error(`${error.message} (the select: ${JSON.stringify(await selectState(app, selector))})`);
+  });
   // A single select closes by itself; a multiple one stays open over what lies below it.
   await closeOptions(app, selector);
+}
+
+/** What a select shows and offers, for a failure to tell. */
+function selectState(app, selector) {
+  return app.session
+    .executeSync(
+      `${FIND_WIDGET}
+       const select = findWidget(arguments[0], '.el-select');
+       if (!select) return 'not shown';
+       const input = select.querySelector('input');
+       const list = document.getElementById(input.getAttribute('aria-controls'));
+       return {
+         shows: select.querySelector('.el-select__selected-item, .el-select__placeholder')?.textContent.trim(),
+         expanded: input.getAttribute('aria-expanded'),
+         chosen: [...(list?.querySelectorAll('.el-select-dropdown__item[aria-selected="true"]') ?? [])].map((item) => item.textContent.trim()),
+       };`,
+      [selector],
+    )
+    .catch((error) => error.message);
 }
 
 /** Closes the options of the select at `selector`, as Escape in the select does, and waits until they are gone. */

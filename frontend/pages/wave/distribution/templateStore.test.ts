@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { createTemplateStore, type HostCall } from './templateStore';
+import { createTemplateStore, NOT_A_LIST, type HostCall } from './templateStore';
 
 function host(load: () => Promise<unknown>) {
   const saved: unknown[] = [];
@@ -31,6 +31,14 @@ describe('template store', () => {
     await store.load();
     await store.save([{ id: '3' }]);
     expect(saved).toEqual([[{ id: '3' }]]);
+  });
+
+  it.each([{}, 5, 'text', true])('keeps a file holding %j, which is no list: nothing is written over it', async (value) => {
+    const { call, saved } = host(() => Promise.resolve(value));
+    const store = createTemplateStore(call);
+    await expect(store.load()).rejects.toBe(NOT_A_LIST);
+    await expect(store.save([{ id: '5' }])).rejects.toBe(NOT_A_LIST);
+    expect(saved).toEqual([]);
   });
 
   it('a write waits for the read in progress', async () => {

@@ -12,6 +12,14 @@ export interface TemplateStore {
   save(templates: readonly object[]): Promise<void>;
 }
 
+/** The file's text was read; its value is the list, or null for no file yet. Another value is kept as it is. */
+function listOrNothing(value: unknown): unknown {
+  if (value === null || Array.isArray(value)) return value;
+  throw NOT_A_LIST;
+}
+
+export const NOT_A_LIST = '模板文件的内容不是模板列表，为保留其内容，不会保存模板';
+
 export function createTemplateStore(
   call: HostCall,
   callForText: HostTextCall = async (cmd) => JSON.stringify(await call(cmd)) ?? 'null',
@@ -25,7 +33,7 @@ export function createTemplateStore(
     load() {
       // The file comes as text, read a template at a time: a list of many megabytes read at
       // once would hold up the window.
-      const answer = callForText('load_zombie_distribution_templates').then(readText);
+      const answer = callForText('load_zombie_distribution_templates').then(readText).then(listOrNothing);
       lastRead = answer.then(
         () => ({}),
         (failure: unknown) => ({ failure: failure ?? '' }),
