@@ -4,10 +4,10 @@ import { showingRef } from '../../document/showingState';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
 import { onDataLoaded } from '../../document/onDataLoaded';
-import { isPlainObject } from '../../document/plainData';
+import { isPlainObject, type PlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
-import type { LevelDocument, LookStarCheck } from '../../document/types';
+import type { LevelDocument } from '../../document/types';
 import { buildKindTable, isEditableCheck, lookStarGroups, placeLookStar, setLookStarOpen, type KindTable } from './lookStarRules';
 import { removeFromList } from './sceneCells';
 import { fillLookStarDefaults } from './sceneDefaults';
@@ -52,7 +52,7 @@ export function useLookStarEditor(level: LevelDocument) {
     placeLookStar(level, [column, row], selectedCardType.value, kinds.value);
   }
 
-  function handleItemClick(item: LookStarCheck, event: MouseEvent): void {
+  function handleItemClick(item: PlainObject, event: MouseEvent): void {
     if (!lookStarEnabled.value) return;
     if (event.shiftKey) {
       if (isEditableCheck(item)) selectedCardType.value = String(item.PacketName);

@@ -5,6 +5,7 @@ import { labelInGroups } from '../../document/cardOptions';
 import { onDataLoaded } from '../../document/onDataLoaded';
 import { getCardOptions } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
+import type { PlainObject } from '../../document/plainData';
 import type { LevelDocument, VaseEntry } from '../../document/types';
 import { selectOptions, type SelectOption } from '../../document/useOptionList';
 import { removeFromList } from './sceneCells';
@@ -77,7 +78,7 @@ export function useVaseEditor(level: LevelDocument) {
     placeVase(level, [column, row], selectedVaseType.value, selectedVasePacketType.value);
   }
 
-  function handleVaseClick(item: VaseEntry, event: MouseEvent): void {
+  function handleVaseClick(item: PlainObject, event: MouseEvent): void {
     if (!vaseEditEnabled.value) return;
     if (!event.shiftKey) {
       removeFromList(level, 'VaseManager', 'Vase', item);
