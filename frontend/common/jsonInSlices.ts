@@ -3,9 +3,10 @@
 // freezes the window for a second. Small parts still go through JSON.stringify itself, batched,
 // so the text is the native one and most of the work runs at native speed.
 
+import { sliceClock, SLICE_MS } from './slices';
+
 /** Nodes (containers and leaves) a part may hold to be written by one native call. */
 const BATCH_NODES = 2000;
-const SLICE_MS = 8;
 
 export interface SliceOptions {
   /** Asked after each pause: false gives up (the value changed meanwhile). */
@@ -96,8 +97,6 @@ function* parts(value: unknown, open: Set<object>): Generator<string> {
   open.delete(value);
 }
 
-const nextTask = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
 /**
  * The text JSON.stringify gives for the record or list, made in slices of about `sliceMs`; null
  * when `stillValid()` says, after a pause, that it changed meanwhile.
@@ -107,17 +106,16 @@ export async function stringifyInSlices(value: object, { stillValid, sliceMs = S
   // quarter of a second on a level of 300,000 records.
   const slices: string[] = [];
   let inSlice: string[] = [];
-  let sliceStart = performance.now();
+  const clock = sliceClock(sliceMs);
   for (const part of parts(value, new Set())) {
     // Only an object whose own toJSON answers undefined has no text.
     if (part === undefined) throw new TypeError('the value has no JSON text');
     inSlice.push(part);
-    if (performance.now() - sliceStart < sliceMs) continue;
+    if (!clock.due()) continue;
     slices.push(inSlice.join(''));
     inSlice = [];
-    await nextTask();
+    await clock.next();
     if (!stillValid()) return null;
-    sliceStart = performance.now();
   }
   slices.push(inSlice.join(''));
   return slices.join('');

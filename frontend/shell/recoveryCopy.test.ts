@@ -81,9 +81,9 @@ describe('createRecoveryWriter', () => {
     writer.start();
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
     expect(keep).not.toHaveBeenCalled();
-    // The pauses of the next writing are timers too: run until they are through.
+    // The next tick writes anew; its pauses are messages, not timers: wait until they are through.
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS + 100);
-    expect(keep).toHaveBeenCalledTimes(1);
+    await vi.waitFor(() => expect(keep).toHaveBeenCalledTimes(1));
     expect(keep.mock.calls[0][0] === JSON.stringify(large)).toBe(true);
     writer.stop();
   });

@@ -3,36 +3,9 @@
 // itself: the list's entries are never changed in place (a change makes a new entry), so a text
 // once read or written stays true, and a save writes only the templates made since.
 
-const SLICE_MS = 8;
+import { sliceClock } from '../../../common/slices';
 
 const texts = new WeakMap<object, string>();
-
-/**
- * A new task, after what the window has waiting (drawing, input). A message, unlike a timer
- * set from a timer, is not held back a few milliseconds each time.
- */
-function nextTask(): Promise<void> {
-  return new Promise((resolve) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
-      resolve();
-    };
-    channel.port2.postMessage(null);
-  });
-}
-
-/** Tells when a slice's time is up; `next` lets the window draw and answer input meanwhile. */
-function sliceClock() {
-  let start = performance.now();
-  return {
-    due: () => performance.now() - start > SLICE_MS,
-    async next() {
-      await nextTask();
-      start = performance.now();
-    },
-  };
-}
 
 function textOf(template: object): string {
   let text = texts.get(template);
