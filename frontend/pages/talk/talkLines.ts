@@ -1,6 +1,7 @@
 // The dialogue's record: its defaults and the lines that " 添加对话 " makes.
 import { isPlainObject } from '../../document/plainData';
 import type { LevelDocument, TalkLine } from '../../document/types';
+import type { SelectOption } from '../../document/useOptionList';
 import { cleanHandLine } from './handItems';
 
 export interface TalkOptionLists {
@@ -9,6 +10,9 @@ export interface TalkOptionLists {
   audio: readonly { value: unknown }[];
   mode: readonly { value: unknown }[];
 }
+
+/** The choices a line offers, each from its list in the options file. */
+export type TalkOptions = Record<'npc' | 'anime' | 'audio' | 'mode' | 'arg', SelectOption[]>;
 
 /**
  * Fills the dialogue's defaults. A `Talk` that is present but no record (a list, say) is left
