@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -31,9 +32,22 @@ class CommandResult {
   }
   // The value as JSON text: the text it was given as, or the value written compactly (bytes
   // that are not UTF-8, a file name say, become U+FFFD).
-  std::string value_text() const {
-    if (const auto* text = std::get_if<JsonText>(&outcome_)) return text->text;
-    return std::get<nlohmann::json>(outcome_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string value_text() const { return value_text_between({}, {}); }
+  // The same with `before` and `after` around it, made in one piece: an answer of megabytes is
+  // not copied again to be wrapped.
+  std::string value_text_between(std::string_view before, std::string_view after) const {
+    std::string written;
+    const std::string* text = nullptr;
+    if (const auto* given = std::get_if<JsonText>(&outcome_)) {
+      text = &given->text;
+    } else {
+      written = std::get<nlohmann::json>(outcome_).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      text = &written;
+    }
+    std::string wrapped;
+    wrapped.reserve(before.size() + text->size() + after.size());
+    wrapped.append(before).append(*text).append(after);
+    return wrapped;
   }
   const std::string& error_text() const { return std::get<ErrorText>(outcome_).text; }
 

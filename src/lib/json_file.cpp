@@ -41,7 +41,7 @@ CommandResult read_json_file_as_text(const std::filesystem::path& path, std::str
                                      std::string_view parse_prefix) {
   return read_and_take(path, read_prefix, parse_prefix, {}, [](std::string text) {
     check_json_text(text);
-    return CommandResult::ok_text(compact_json_text(text));
+    return CommandResult::ok_text(compact_json_text(std::move(text)));
   });
 }
 

@@ -1,5 +1,6 @@
 #include "json_text.h"
 
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -94,27 +95,32 @@ void check_json_text(std::string_view text) {
   if (!nlohmann::json::accept(text)) parse_json_text(text);
 }
 
-std::string compact_json_text(std::string_view checked) {
-  std::string compact;
-  compact.reserve(checked.size());
-  bool in_string = false;
+std::string compact_json_text(std::string checked) {
+  // Moves the runs between white space down over it, in place: a copy of a file of tens of
+  // megabytes costs as much as reading it, fresh memory being slow to touch.
+  const auto is_space = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; };
+  std::size_t kept = 0;
+  std::size_t run = 0;
+  const auto keep_run = [&](std::size_t end) {
+    if (run != kept) std::memmove(checked.data() + kept, checked.data() + run, end - run);
+    kept += end - run;
+  };
   for (std::size_t i = 0; i < checked.size(); ++i) {
     const char c = checked[i];
-    if (in_string) {
-      compact += c;
-      if (c == '\\') {
-        compact += checked[++i];  // a checked text never ends inside an escape
-      } else if (c == '"') {
-        in_string = false;
+    if (c == '"') {
+      // A checked text closes every string and never ends inside an escape.
+      for (++i; checked[i] != '"'; ++i) {
+        if (checked[i] == '\\') ++i;
       }
-    } else if (c == '"') {
-      in_string = true;
-      compact += c;
-    } else if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
-      compact += c;
+    } else if (is_space(c)) {
+      keep_run(i);
+      while (i + 1 < checked.size() && is_space(checked[i + 1])) ++i;
+      run = i + 1;
     }
   }
-  return compact;
+  keep_run(checked.size());
+  checked.resize(kept);
+  return checked;
 }
 
 std::string format_json_text(const nlohmann::json& value) {

@@ -24,9 +24,9 @@ nlohmann::json parse_json_text(std::string_view text);
 // Throws what parse_json_text throws.
 void check_json_text(std::string_view text);
 
-// The checked text without the white space between its tokens: the same value in fewer bytes.
-// `checked` must have passed check_json_text or parse_json_text.
-std::string compact_json_text(std::string_view checked);
+// The checked text without the white space between its tokens: the same value in fewer bytes,
+// made in the text's own storage. `checked` must have passed check_json_text or parse_json_text.
+std::string compact_json_text(std::string checked);
 
 // Pretty form: two-space indent, object members in key byte order, non-ASCII written as is,
 // `{}`/`[]` when empty, no final line break. Throws std::runtime_error when a string in the

@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -22,18 +22,24 @@ std::string read_capped(int fd) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) throw std::system_error(errno, std::system_category());
   if (static_cast<std::size_t>(info.st_size) > kMaxTextFileBytes) refuse_size();
-  std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
-  std::array<char, 64 * 1024> buffer{};
+  // Read straight into the text, one byte more than measured to see the end at once; the file
+  // may have grown since it was measured, so the text grows on until the end.
+  std::string text(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  std::size_t filled = 0;
   for (;;) {
-    const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+    if (filled == text.size()) {
+      if (text.size() > kMaxTextFileBytes) refuse_size();
+      text.resize(std::min(text.size() * 2, kMaxTextFileBytes + 1));
+    }
+    const ssize_t count = ::read(fd, text.data() + filled, text.size() - filled);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) throw std::system_error(errno, std::system_category());
-    if (count == 0) return text;
-    // The file may have grown since it was measured.
-    if (text.size() + static_cast<std::size_t>(count) > kMaxTextFileBytes) refuse_size();
-    text.append(buffer.data(), static_cast<std::size_t>(count));
+    if (count == 0) break;
+    filled += static_cast<std::size_t>(count);
   }
+  if (filled > kMaxTextFileBytes) refuse_size();
+  text.resize(filled);
+  return text;
 }
 
 }  // namespace

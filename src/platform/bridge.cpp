@@ -29,24 +29,23 @@ struct AnswerTarget {
 
 // The reply to the answer: its text, or for a long one the note to pull its parts, which are
 // kept meanwhile. Main thread only.
-std::string reply_text(const AnswerTarget& target, std::vector<std::string> parts) {
-  if (parts.size() == 1) return std::move(parts.front());
+std::string reply_text(const AnswerTarget& target, LongAnswer answer) {
+  if (answer.part_ends.size() == 1) return std::move(answer.text);
   const std::string id = std::to_string(++target.answer_parts->made);
-  const std::size_t count = parts.size();
-  target.answer_parts->waiting.emplace(
-      id, std::deque<std::string>(std::make_move_iterator(parts.begin()), std::make_move_iterator(parts.end())));
+  const std::size_t count = answer.part_ends.size();
+  target.answer_parts->waiting.emplace(id, std::move(answer));
   return pull_answer_reply(id, count);
 }
 
 // Main thread only.
-void deliver(const AnswerTarget& target, std::vector<std::string> parts) {
+void deliver(const AnswerTarget& target, LongAnswer answer) {
   // The envelope goes back as the reply's error text: a plain string that WebKit carries to the
   // page as it is, so no script value is made on this side. A value would have to be made in
   // the script context WebKit deserialised the message into, which it lets go of after ten
   // idle seconds; a value of any other context corrupts JavaScriptCore's heap, and holding
   // WebKit's context past that left the host its last owner, tearing its VM down mid-answer.
   if (target.generation == target.page_generation->load()) {
-    webkit_script_message_reply_return_error_message(target.reply, reply_text(target, std::move(parts)).c_str());
+    webkit_script_message_reply_return_error_message(target.reply, reply_text(target, std::move(answer)).c_str());
   }
   webkit_script_message_reply_unref(target.reply);
 }
@@ -138,8 +137,9 @@ Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
   auto answered = std::make_shared<std::atomic<bool>>(false);
   return [target, answered](CommandResult result) {
     if (answered->exchange(true)) return;
-    post_to_main_loop(
-        [target, parts = answer_parts(reply_envelope(result))]() mutable { deliver(target, std::move(parts)); });
+    LongAnswer answer{reply_envelope(result), {}, 0};
+    answer.part_ends = answer_part_ends(answer.text);
+    post_to_main_loop([target, answer = std::move(answer)]() mutable { deliver(target, std::move(answer)); });
   };
 }
 
@@ -203,10 +203,16 @@ bool Bridge::give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply
     webkit_script_message_reply_return_error_message(reply, reply_envelope(CommandResult::error(kRefusal)).c_str());
     return true;
   }
-  const std::string part = std::move(found->second.front());
-  found->second.pop_front();
-  if (found->second.empty()) waiting.erase(found);
-  webkit_script_message_reply_return_error_message(reply, part.c_str());
+  LongAnswer& answer = found->second;
+  const std::size_t start = answer.given == 0 ? 0 : answer.part_ends[answer.given - 1];
+  const std::size_t end = answer.part_ends[answer.given++];
+  // WebKit copies the part from a C string: its end is marked in the answer's own text for the
+  // call, rather than each part being copied out of it first.
+  const char after = answer.text[end];
+  answer.text[end] = '\0';
+  webkit_script_message_reply_return_error_message(reply, answer.text.c_str() + start);
+  answer.text[end] = after;
+  if (answer.given == answer.part_ends.size()) waiting.erase(found);
   return true;
 }
 

@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,10 +19,17 @@
 
 namespace vorla {
 
-// Long answers the page pulls in parts (kAnswerPartBytes), by answer, the next part first.
-// Main thread only.
+// A long answer the page pulls in parts (kAnswerPartBytes): its text, where each part ends,
+// and how many the page has had.
+struct LongAnswer {
+  std::string text;
+  std::vector<std::size_t> part_ends;
+  std::size_t given = 0;
+};
+
+// Long answers the page has yet to pull, by answer. Main thread only.
 struct AnswerParts {
-  std::map<std::string, std::deque<std::string>> waiting;
+  std::map<std::string, LongAnswer> waiting;
   std::uint64_t made = 0;
 };
 

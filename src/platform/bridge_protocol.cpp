@@ -235,17 +235,16 @@ nlohmann::json read_argument(const std::string& command, SentArgument argument) 
 
 }  // namespace
 
-std::vector<std::string> answer_parts(std::string text, std::size_t part_bytes) {
-  if (text.size() <= part_bytes) return {std::move(text)};
-  std::vector<std::string> parts;
-  for (std::size_t start = 0; start < text.size();) {
+std::vector<std::size_t> answer_part_ends(std::string_view text, std::size_t part_bytes) {
+  std::vector<std::size_t> ends;
+  for (std::size_t start = 0; start < text.size() || ends.empty();) {
     std::size_t end = std::min(start + part_bytes, text.size());
     // A UTF-8 continuation byte belongs with the character before it.
     while (end < text.size() && end > start + 1 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    parts.push_back(text.substr(start, end - start));
+    ends.push_back(end);
     start = end;
   }
-  return parts;
+  return ends;
 }
 
 std::string pull_answer_reply(std::string_view id, std::size_t parts) {
@@ -293,7 +292,7 @@ std::optional<BridgeCall> read_bridge_call(SentMessage message, std::string_view
 }
 
 std::string reply_envelope(const CommandResult& result) {
-  if (result.is_ok()) return "{\"ok\":true,\"value\":" + result.value_text() + "}";
+  if (result.is_ok()) return result.value_text_between("{\"ok\":true,\"value\":", "}");
   const nlohmann::json error = result.error_text();
   return "{\"error\":" + error.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ",\"ok\":false}";
 }

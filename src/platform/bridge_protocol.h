@@ -49,9 +49,9 @@ inline constexpr std::size_t kArgumentPartLength = 1 << 18;
 // kept by the host and pulled by the page in parts of at most this length.
 inline constexpr std::size_t kAnswerPartBytes = 1 << 18;
 
-// The answer's text in parts of at most `part_bytes` bytes, never cut inside a character; one
-// part when it is short.
-std::vector<std::string> answer_parts(std::string text, std::size_t part_bytes = kAnswerPartBytes);
+// Where the answer's text is cut into parts of at most `part_bytes` bytes, never inside a
+// character: the end of each part, one when it is short.
+std::vector<std::size_t> answer_part_ends(std::string_view text, std::size_t part_bytes = kAnswerPartBytes);
 
 // The reply that has the page pull a long answer: {"answer":"<id>","parts":<count>}. Each
 // message {token, answer: id} is then answered with the next part's text as it stands.

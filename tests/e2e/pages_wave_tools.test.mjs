@@ -296,8 +296,9 @@ test('a template with entries of another shape loads without them, says how many
   assert.deepEqual(spawnsOf(await saveAs(app, { name: 'junk-template.json' })).slice(0, 2), [[cone], [cone, cone]]);
 });
 
-test('"编辑" puts the focus in the name with its text selected: typing, Enter and Esc need no click first', async () => {
-  await freshTool([stored('1', 'Alpha'), stored('2', 'Gamma')]);
+test('"编辑" puts the focus in the name with its text selected: typing, Enter and Esc need no click first; a renamed template keeps all it held', async () => {
+  const alpha = { ...stored('1', 'Alpha'), updatedAt: 'u', note: { kept: [1.5] } };
+  await freshTool([alpha, stored('2', 'Gamma')]);
   await openTemplateSelect();
   await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item:first-child .dist-template-rename`);
   await waitForCount(`${TEMPLATE_OPTIONS} .dist-template-name-input`, 1);
@@ -313,7 +314,7 @@ test('"编辑" puts the focus in the name with its text selected: typing, Enter 
     'Beta',
     'Gamma',
   ]);
-  assert.deepEqual(templatesFile().map((each) => each.name), ['Beta', 'Gamma']);
+  assert.deepEqual(templatesFile(), [{ ...alpha, name: 'Beta' }, stored('2', 'Gamma')]);
   await closeDialog(TOOL);
 });
 

@@ -12,6 +12,7 @@
 // Call it once per page, inside a page that called useConfigPage; nothing of it is saved.
 import { computed, reactive } from 'vue';
 import { openedOnce } from '../../common/openedOnce';
+import { readTemplatesAhead } from './distribution/templateReadAhead';
 import { calculateRowOffset } from './spawns/rowOffset';
 import { useFixedSpawns } from './spawns/useFixedSpawns';
 import { useRandomPool } from './spawns/useRandomPool';
@@ -43,7 +44,10 @@ export function useWaveConfig() {
     ...list,
     ...resources,
     opened,
-    openDistributionTool: () => (list.distributionToolVisible.value = true),
+    openDistributionTool: () => {
+      if (!opened.distributionTool) readTemplatesAhead();
+      list.distributionToolVisible.value = true;
+    },
     openAdvancedEditor: () => (list.advancedEditorVisible.value = true),
     getZombieLabel: (value: unknown) => zombieLabel(lookup.value, value),
     getZombiePointCost: (value: unknown) => zombiePointCost(lookup.value, value),

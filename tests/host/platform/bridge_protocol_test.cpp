@@ -105,18 +105,12 @@ TEST(BridgeProtocol, AnswersAValueAsDeepAsTheHostAccepts) {
 }
 
 TEST(BridgeProtocol, ALongAnswerIsCutIntoPartsBetweenCharacters) {
-  EXPECT_EQ(answer_parts("short", 8), std::vector<std::string>{"short"});
+  EXPECT_EQ(answer_part_ends("short", 8), std::vector<std::size_t>{5});
+  EXPECT_EQ(answer_part_ends("", 8), std::vector<std::size_t>{0});
   // "中" is three bytes: a cut never falls inside one.
   const std::string text = "ab中中cd中";
-  const std::vector<std::string> parts = answer_parts(text, 4);
-  EXPECT_EQ(parts, (std::vector<std::string>{"ab", "中", "中c", "d中"}));
-  std::string joined;
-  for (const std::string& part : parts) {
-    EXPECT_LE(part.size(), 4u);
-    joined += part;
-  }
-  EXPECT_EQ(joined, text);
-  EXPECT_EQ(answer_parts(std::string(kAnswerPartBytes * 2 + 1, 'x')).size(), 3u);
+  EXPECT_EQ(answer_part_ends(text, 4), (std::vector<std::size_t>{2, 5, 9, 13}));  // "ab", "中", "中c", "d中"
+  EXPECT_EQ(answer_part_ends(std::string(kAnswerPartBytes * 2 + 1, 'x')).size(), 3u);
 }
 
 TEST(BridgeProtocol, ThePullReplyNamesTheAnswerAndItsParts) {

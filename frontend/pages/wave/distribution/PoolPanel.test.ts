@@ -1,5 +1,5 @@
 import { enableAutoUnmount, mount } from '@vue/test-utils';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { nextTick, reactive } from 'vue';
 import ListPager from '../../../widgets/ListPager.vue';
 import type { DistributionPoolEntry } from './distributionTypes';
@@ -38,5 +38,13 @@ describe('PoolPanel', () => {
     expect(wrapper.findAll('.dist-pool-entry-label').map((label) => label.text()).at(-1)).toBe('New');
     await wrapper.setProps({ pool: entries(61) });
     expect(wrapper.find('.dist-pool-entry-label').text()).toBe('Z0');
+  });
+
+  it('draws a newly loaded pool a screen first, and the rest of its page right after', LONG, async () => {
+    const wrapper = panel([]);
+    const rows = () => wrapper.findAll('.dist-pool-entry').length;
+    await wrapper.setProps({ pool: entries(40) });
+    expect(rows()).toBe(16);
+    await vi.waitFor(() => expect(rows()).toBe(40), LONG);
   });
 });

@@ -1,7 +1,8 @@
 // The saved distribution templates: making, overwriting and renaming them in the list.
 import { isPlainObject } from '../../../document/plainData';
 import { isCurvePoint } from './waveAllocations';
-import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve } from './distributionTypes';
+import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve, ListedTemplate } from './distributionTypes';
+import { wholeEntry } from './templateTexts';
 
 export const NAME_LIMIT = 20;
 
@@ -10,7 +11,7 @@ function deepCopy<T>(value: T): T {
 }
 
 /** The creation time in milliseconds, moved on past any id already in the list. */
-export function newTemplateId(templates: DistributionTemplate[], now = Date.now()): string {
+export function newTemplateId(templates: readonly ListedTemplate[], now = Date.now()): string {
   const taken = new Set(templates.map((template) => template.id));
   let id = now;
   while (taken.has(String(id))) id += 1;
@@ -21,12 +22,12 @@ export function localTime(date = new Date()): string {
   return date.toLocaleString();
 }
 
-export function findByName(templates: DistributionTemplate[], name: string): DistributionTemplate | undefined {
+export function findByName(templates: readonly ListedTemplate[], name: string): ListedTemplate | undefined {
   return templates.find((template) => template.name === name);
 }
 
 export function createTemplate(
-  templates: DistributionTemplate[],
+  templates: readonly ListedTemplate[],
   name: string,
   pool: DistributionPoolEntry[],
   curve: IntensityCurve,
@@ -40,6 +41,11 @@ export function createTemplate(
   };
 }
 
+/** The whole template, all it was stored with: a listed one is read from its kept text. */
+export function wholeTemplate(template: ListedTemplate): DistributionTemplate {
+  return wholeEntry(template) as DistributionTemplate;
+}
+
 /** The template with a new pool and curve; its id, name and creation time stay. */
 export function overwriteTemplate(template: DistributionTemplate, pool: DistributionPoolEntry[], curve: IntensityCurve): DistributionTemplate {
   return { ...template, zombiePool: deepCopy(pool), intensityCurve: deepCopy(curve), updatedAt: localTime() };
@@ -47,10 +53,10 @@ export function overwriteTemplate(template: DistributionTemplate, pool: Distribu
 
 /** The list with `template` replaced: entries are never changed in place (see templateTexts). */
 export function replaceTemplate(
-  templates: readonly DistributionTemplate[],
-  template: DistributionTemplate,
-  replacement: DistributionTemplate,
-): DistributionTemplate[] {
+  templates: readonly ListedTemplate[],
+  template: ListedTemplate,
+  replacement: ListedTemplate,
+): ListedTemplate[] {
   return templates.map((each) => (each === template ? replacement : each));
 }
 
@@ -96,7 +102,7 @@ export function droppedWarning({ droppedEntries, droppedPoints }: TemplateConten
 }
 
 /** Why a rename cannot be made, 'unchanged' when it changes nothing, or undefined when it can. */
-export function renameProblem(templates: DistributionTemplate[], template: DistributionTemplate, typed: string): string | undefined {
+export function renameProblem(templates: readonly ListedTemplate[], template: ListedTemplate, typed: string): string | undefined {
   const name = typed.trim();
   if (name === '') return '模板名称不能为空';
   if (name === template.name) return 'unchanged';
@@ -111,17 +117,17 @@ export function poolSummary(pool: DistributionPoolEntry[]): string {
 }
 
 /** The stored list as it came; an answer that is not a list counts as none. */
-export function templateList(answer: unknown): DistributionTemplate[] {
-  return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as DistributionTemplate[]) : [];
+export function templateList(answer: unknown): ListedTemplate[] {
+  return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as ListedTemplate[]) : [];
 }
 
 /** The name a template is listed by; a stored name of another shape lists as text. */
-export function templateName(template: DistributionTemplate): string {
+export function templateName(template: ListedTemplate): string {
   return typeof template.name === 'string' ? template.name : String(template.name ?? '');
 }
 
 /** The templates whose name holds the typed text (all of them for an empty text), in list order. */
-export function templatesMatching(templates: readonly DistributionTemplate[], query: string): readonly DistributionTemplate[] {
+export function templatesMatching(templates: readonly ListedTemplate[], query: string): readonly ListedTemplate[] {
   const typed = query.trim();
   return typed === '' ? templates : templates.filter((template) => templateName(template).includes(typed));
 }

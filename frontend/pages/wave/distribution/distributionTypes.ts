@@ -25,3 +25,9 @@ export interface DistributionTemplate {
   createdAt: string;
   updatedAt?: string;
 }
+
+/**
+ * A template as the list holds it. One read from the file holds only its id and name until it
+ * is used (see wholeTemplate): listing thousands never reads their pools.
+ */
+export type ListedTemplate = Pick<DistributionTemplate, 'id' | 'name'>;

@@ -1,4 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
+import { readTemplatesAhead } from './templateReadAhead';
 import { createTemplateStore, NOT_A_LIST, type HostCall } from './templateStore';
 
 function host(load: () => Promise<unknown>) {
@@ -59,5 +60,14 @@ describe('template store', () => {
     const long = Array.from({ length: 2000 }, (_, id) => ({ id: String(id), zombiePool: [{ zombie: 'A', count: 1 }] }));
     await Promise.all([store.save(long), store.save([{ id: 'after' }])]);
     expect(saved).toEqual([long, [{ id: 'after' }]]);
+  });
+
+  it('takes the text read ahead when the tool was asked for, once', async () => {
+    const { call } = host(() => Promise.resolve([{ id: 'now' }]));
+    readTemplatesAhead(() => Promise.resolve('[{"id":"ahead"}]'));
+    readTemplatesAhead(() => Promise.resolve('[{"id":"again"}]'));
+    const store = createTemplateStore(call);
+    expect(await store.load()).toEqual([{ id: 'ahead' }]);
+    expect(await store.load()).toEqual([{ id: 'now' }]);
   });
 });

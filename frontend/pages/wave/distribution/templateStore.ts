@@ -1,6 +1,7 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
 import { writtenJson } from '../../../host/invoke';
+import { LOAD_TEMPLATES, takeTemplatesReadAhead } from './templateReadAhead';
 import { listPieces, readText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
@@ -31,9 +32,10 @@ export function createTemplateStore(
   let lastWrite: Promise<unknown> = Promise.resolve();
   return {
     load() {
-      // The file comes as text, read a template at a time: a list of many megabytes read at
-      // once would hold up the window.
-      const answer = callForText('load_zombie_distribution_templates').then(readText).then(listOrNothing);
+      // The file comes as text (read ahead when the tool was asked for), read a template at a
+      // time: a list of many megabytes read at once would hold up the window.
+      const text = takeTemplatesReadAhead() ?? callForText(LOAD_TEMPLATES);
+      const answer = text.then(readText).then(listOrNothing);
       lastRead = answer.then(
         () => ({}),
         (failure: unknown) => ({ failure: failure ?? '' }),

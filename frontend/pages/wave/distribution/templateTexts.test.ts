@@ -1,7 +1,12 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { listPieces, readText } from './templateTexts';
+import { listPieces, readText, wholeEntry } from './templateTexts';
 
 const listText = async (list: object[]) => (await listPieces(list)).join('');
+/** The value read, with each listed entry read whole. */
+const wholeRead = async (text: string) => {
+  const value = await readText(text);
+  return Array.isArray(value) ? value.map((entry: unknown) => (entry !== null && typeof entry === 'object' ? wholeEntry(entry) : entry)) : value;
+};
 
 afterEach(() => {
   vi.restoreAllMocks();
@@ -25,7 +30,7 @@ describe('the template list as JSON text', () => {
     expect(await listText(list)).toBe(JSON.stringify(list));
     expect(yielded.mock.calls.length).toBeGreaterThanOrEqual(4);
     yielded.mockClear();
-    expect(await readText(JSON.stringify(list))).toEqual(list);
+    expect(await wholeRead(JSON.stringify(list))).toEqual(list);
     expect(yielded.mock.calls.length).toBeGreaterThanOrEqual(4);
   });
 });
@@ -38,8 +43,19 @@ describe('reading the template list from its JSON text', () => {
     '[\n  {"id": "1"},\n  3,\n  "x",\n  null,\n  [1, [2]]\n]',
     '{"not":"a list"}',
     '"text"',
+    '[{}, { "id" : 1 , "x" : [ { "id" : 2 } ] } ]',
   ])('%s reads as JSON.parse reads it', async (text) => {
-    expect(await readText(text)).toEqual(JSON.parse(text));
+    expect(await wholeRead(text)).toEqual(JSON.parse(text));
+  });
+
+  it.each([
+    ['{"id":"1","name":"甲","zombiePool":[{"name":"inner","id":"x"}]}', { id: '1', name: '甲' }],
+    ['{"name":"a","id":"1","name":"b"}', { id: '1', name: 'b' }],
+    ['{"\\u0069d":"7","n\\u0061me":"a\\"b,}"}', { id: '7', name: 'a"b,}' }],
+    ['{"id":5,"name":{"x":[1]}}', { id: 5, name: { x: [1] } }],
+    ['{"zombiePool":[]}', {}],
+  ])('lists %s by the id and name JSON.parse gives it', async (entry, listed) => {
+    expect(await readText(`[${entry}]`)).toEqual([listed]);
   });
 
   it('keeps each template as it was read for the next save', async () => {

@@ -1,11 +1,17 @@
 // The template list and its JSON text, turned into each other a slice at a time so that a list
 // of many megabytes never holds up the window. Each template's text is kept by the template
 // itself: the list's entries are never changed in place (a change makes a new entry), so a text
-// once read or written stays true, and a save writes only the templates made since.
+// once read or written stays true, and a save writes only the templates made since. A template
+// read from a text is listed by its id and name alone; the rest is read from its text when the
+// template is used (see wholeEntry): reading every pool of a long file would take the window for
+// longer than listing it.
 
 import { sliceClock } from '../../../common/slices';
 
 const texts = new WeakMap<object, string>();
+/** Entries that hold only the members a list shows; their kept text holds the whole entry. */
+const listedOnly = new WeakSet<object>();
+const LISTED_MEMBERS = new Set(['id', 'name']);
 
 function textOf(template: object): string {
   let text = texts.get(template);
@@ -16,9 +22,15 @@ function textOf(template: object): string {
   return text;
 }
 
+/** The whole entry: an entry listed from a text is read from it anew, any other is itself. */
+export function wholeEntry(entry: object): object {
+  const text = listedOnly.has(entry) ? texts.get(entry) : undefined;
+  return text === undefined ? entry : (JSON.parse(text) as object);
+}
+
 /**
- * The list as JSON text holding the value `JSON.stringify(list)` writes, in pieces to be joined:
- * joining many megabytes at once would hold up the window.
+ * The list as JSON text holding the value `JSON.stringify(list)` writes (listed entries as
+ * whole), in pieces to be joined: joining many megabytes at once would hold up the window.
  */
 export async function listPieces(list: readonly object[]): Promise<string[]> {
   const clock = sliceClock();
@@ -35,8 +47,16 @@ export async function listPieces(list: readonly object[]): Promise<string[]> {
 const QUOTE = 0x22;
 const BACKSLASH = 0x5c;
 const COMMA = 0x2c;
-const opens = (code: number) => code === 0x5b || code === 0x7b;
-const closes = (code: number) => code === 0x5d || code === 0x7d;
+const OPEN_BRACE = 0x7b;
+const CLOSE_BRACKET = 0x5d;
+const opens = (code: number) => code === 0x5b || code === OPEN_BRACE;
+const closes = (code: number) => code === CLOSE_BRACKET || code === 0x7d;
+const isSpace = (code: number) => code === 0x20 || code === 0x0a || code === 0x0d || code === 0x09;
+
+function skipSpace(text: string, at: number): number {
+  while (isSpace(text.charCodeAt(at))) at++;
+  return at;
+}
 
 /** Where the string opened at `quote` closes. */
 function closingQuote(text: string, quote: number): number {
@@ -48,39 +68,70 @@ function closingQuote(text: string, quote: number): number {
   throw new SyntaxError('a string does not close');
 }
 
-/**
- * The value of a JSON text the host checked; a list is read an entry at a time. Each object
- * entry keeps its text, which saving it again then uses as it is.
- */
-export async function readText(text: string): Promise<unknown> {
-  if (!text.trimStart().startsWith('[')) return JSON.parse(text);
-  const clock = sliceClock();
-  const list: unknown[] = [];
-  let start = text.indexOf('[') + 1;
+/** Where the value from `from` ends: the `,` after it or the bracket closing what holds it. */
+function valueEnd(text: string, from: number): number {
   let depth = 0;
-  for (let at = start; at < text.length; at++) {
+  for (let at = from; at < text.length; at++) {
     const code = text.charCodeAt(at);
     if (code === QUOTE) {
       at = closingQuote(text, at);
     } else if (opens(code)) {
       depth++;
-    } else if (closes(code) && depth > 0) {
+    } else if (closes(code)) {
+      if (depth === 0) return at;
       depth--;
     } else if (code === COMMA && depth === 0) {
-      list.push(readEntry(text.slice(start, at)));
-      start = at + 1;
-      if (clock.due()) await clock.next();
-    } else if (closes(code)) {
-      const last = text.slice(start, at);
-      if (list.length > 0 || last.trim() !== '') list.push(readEntry(last));
-      return list;
+      return at;
     }
   }
-  throw new SyntaxError('the list does not close');
+  throw new SyntaxError('a value does not close');
 }
 
-function readEntry(entry: string): unknown {
-  const value: unknown = JSON.parse(entry);
-  if (value !== null && typeof value === 'object') texts.set(value, entry);
-  return value;
+/**
+ * The object opened at `brace`, listed by the members a list shows (the last of a repeated
+ * key, as JSON.parse takes it), and where it closes.
+ */
+function listedObject(text: string, brace: number): [object, number] {
+  const listed: Record<string, unknown> = {};
+  let at = skipSpace(text, brace + 1);
+  while (text.charCodeAt(at) === QUOTE) {
+    const keyEnd = closingQuote(text, at);
+    const written = text.slice(at, keyEnd + 1);
+    const key = written.includes('\\') ? (JSON.parse(written) as string) : written.slice(1, -1);
+    const valueStart = text.indexOf(':', keyEnd) + 1;
+    const end = valueEnd(text, valueStart);
+    if (LISTED_MEMBERS.has(key)) listed[key] = JSON.parse(text.slice(valueStart, end));
+    at = text.charCodeAt(end) === COMMA ? skipSpace(text, end + 1) : end;
+  }
+  const close = at;
+  texts.set(listed, text.slice(brace, close + 1));
+  listedOnly.add(listed);
+  return [listed, close];
+}
+
+/**
+ * The value of a JSON text the host checked; a list is read an entry at a time, an object entry
+ * listed by its id and name and kept as its text, which saving it again then uses as it is.
+ */
+export async function readText(text: string): Promise<unknown> {
+  let at = skipSpace(text, 0);
+  if (text.charCodeAt(at) !== 0x5b) return JSON.parse(text);
+  const clock = sliceClock();
+  const list: unknown[] = [];
+  at = skipSpace(text, at + 1);
+  if (text.charCodeAt(at) === CLOSE_BRACKET) return list;
+  for (;;) {
+    let end: number;
+    if (text.charCodeAt(at) === OPEN_BRACE) {
+      const [listed, close] = listedObject(text, at);
+      list.push(listed);
+      end = skipSpace(text, close + 1);
+    } else {
+      end = valueEnd(text, at);
+      list.push(JSON.parse(text.slice(at, end)));
+    }
+    if (text.charCodeAt(end) !== COMMA) return list;
+    at = skipSpace(text, end + 1);
+    if (clock.due()) await clock.next();
+  }
 }

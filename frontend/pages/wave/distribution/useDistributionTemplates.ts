@@ -15,8 +15,9 @@ import {
   templateName,
   templateContents,
   templateList,
+  wholeTemplate,
 } from './distributionTemplates';
-import type { DistributionTemplate } from './distributionTypes';
+import type { ListedTemplate } from './distributionTypes';
 import { createTemplateStore, type TemplateStore } from './templateStore';
 import type { DistributionPool } from './useDistributionPool';
 
@@ -25,7 +26,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
   // neither reading nor writing it walks every template through Vue's proxies. Templates are
   // plain data made by copying, never changed in place: every change below replaces the list
   // and the template it changes, whose kept text a save then writes anew.
-  const templates = shallowRef<DistributionTemplate[]>([]);
+  const templates = shallowRef<ListedTemplate[]>([]);
   const selectedId = ref<string | undefined>();
   const saveDialogOpen = ref(false);
   const saveName = ref('');
@@ -71,7 +72,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
     if (existing) {
       const question = `模板名称"${name}"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。`;
       if (!(await confirmWarning(question, '确认覆盖模板', { confirm: '覆盖' }))) return;
-      templates.value = replaceTemplate(templates.value, existing, overwriteTemplate(existing, state.pool.value, state.curve.value));
+      templates.value = replaceTemplate(templates.value, existing, overwriteTemplate(wholeTemplate(existing), state.pool.value, state.curve.value));
     } else {
       templates.value = [...templates.value, createTemplate(templates.value, name, state.pool.value, state.curve.value)];
     }
@@ -95,14 +96,14 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
         return;
       }
     }
-    const contents = templateContents(template);
+    const contents = templateContents(wholeTemplate(template));
     state.replaceAll(contents.pool, contents.curve);
     selectedId.value = undefined;
     ElMessage.success(`已加载模板"${template.name}"`);
     notifyWarning(droppedWarning(contents));
   }
 
-  function startRename(template: DistributionTemplate): void {
+  function startRename(template: ListedTemplate): void {
     editingId.value = template.id;
     editingName.value = templateName(template);
   }
@@ -122,11 +123,11 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       ElMessage.error(problem);
       return;
     }
-    templates.value = replaceTemplate(templates.value, template, { ...template, name: editingName.value.trim() });
+    templates.value = replaceTemplate(templates.value, template, { ...wholeTemplate(template), name: editingName.value.trim() });
     if (await writeTemplates()) ElMessage.success('模板名称已更新');
   }
 
-  async function deleteTemplate(template: DistributionTemplate): Promise<void> {
+  async function deleteTemplate(template: ListedTemplate): Promise<void> {
     const question = `确定要删除模板"${template.name}"吗？\n\n删除后无法恢复。`;
     if (!(await confirmWarning(question, '确认删除'))) return;
     templates.value = templates.value.filter((each) => each !== template);

@@ -130,11 +130,11 @@ describe('templates', () => {
     expect([pool.pool.value, pool.curve.value[0].y, pool.modified.value]).toEqual([[{ zombie: 'T', count: 2 }], 0.3, false]);
     await templates.chooseTemplate('2');
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenCalledTimes(2);
-    pool.pool.value[0].count = 1;
-    templates.templates.value[0].zombiePool[0].count = 9;
-    expect(pool.pool.value[0].count).toBe(1);
+    pool.pool.value[0].count = 9;
+    await templates.chooseTemplate('2');
+    expect(pool.pool.value[0].count).toBe(2);
     await templates.chooseTemplate('gone');
-    expect(feedback.messages).toEqual(['success: 已加载模板"甲"', 'success: 已加载模板"乙"', 'error: 模板不存在']);
+    expect(feedback.messages).toEqual(['success: 已加载模板"甲"', 'success: 已加载模板"乙"', 'success: 已加载模板"乙"', 'error: 模板不存在']);
   });
 
   it('loads a template with entries and points of another shape without them, saying how many', async () => {
@@ -177,6 +177,16 @@ describe('templates', () => {
     await templates.commitRename();
     await templates.commitRename();
     expect([feedback.messages, templates.templates.value[0].name, written.length, templates.editingId.value]).toEqual([message ? [message] : [], name, writes, undefined]);
+  });
+
+  it('a renamed template keeps all it was stored with', async () => {
+    const stored = { ...templateOf('1', '甲'), updatedAt: 'u', extra: { kept: [1] } };
+    const { templates, written } = tool(() => Promise.resolve([stored]));
+    await templates.loadTemplates();
+    templates.startRename(templates.templates.value[0]);
+    templates.editingName.value = '丁';
+    await templates.commitRename();
+    expect(written).toEqual([[{ ...stored, name: '丁' }]]);
   });
 
   it('deletes after asking', async () => {

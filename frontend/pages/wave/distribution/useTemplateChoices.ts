@@ -3,9 +3,9 @@
 import { computed, ref, type Ref } from 'vue';
 import { usePagedList } from '../../../widgets/usePagedList';
 import { templatesMatching } from './distributionTemplates';
-import type { DistributionTemplate } from './distributionTypes';
+import type { ListedTemplate } from './distributionTypes';
 
-export function useTemplateChoices(templates: Readonly<Ref<DistributionTemplate[]>>) {
+export function useTemplateChoices(templates: Readonly<Ref<ListedTemplate[]>>) {
   const query = ref('');
   const matching = computed(() => templatesMatching(templates.value, query.value));
   const pages = usePagedList(() => matching.value);
