@@ -10,11 +10,13 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <random>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace vorla {
@@ -46,12 +48,19 @@ bool untouched_for_long(const struct stat& info) {
   return std::chrono::system_clock::now() - modified > kAbandonedAfter;
 }
 
-// Whether the folder is looked at for the first time in this run.
-bool first_look(const struct stat& folder) {
+// Whether the folder is looked at for the first time in this run. A folder removed and made
+// again may get the same inode: its birth time, where the file system keeps one, tells them apart.
+bool first_look(int folder) {
+  struct statx info {};
+  if (::statx(folder, "", AT_EMPTY_PATH, STATX_INO | STATX_BTIME, &info) != 0) return false;
+  const bool born_known = (info.stx_mask & STATX_BTIME) != 0;
+  using Identity = std::tuple<std::uint32_t, std::uint32_t, std::uint64_t, std::int64_t, std::uint32_t>;
+  const Identity identity{info.stx_dev_major, info.stx_dev_minor, info.stx_ino, born_known ? info.stx_btime.tv_sec : 0,
+                          born_known ? info.stx_btime.tv_nsec : 0};
   static std::mutex mutex;
-  static std::set<std::pair<dev_t, ino_t>> seen;
+  static std::set<Identity> seen;
   const std::lock_guard lock(mutex);
-  return seen.emplace(folder.st_dev, folder.st_ino).second;
+  return seen.insert(identity).second;
 }
 
 bool is_stale(int folder, const char* name) {
@@ -88,8 +97,7 @@ std::optional<pid_t> temporary_maker(std::string_view name) {
 }
 
 void remove_stale_temporaries(int folder) {
-  struct stat info {};
-  if (::fstat(folder, &info) != 0 || !first_look(info)) return;
+  if (!first_look(folder)) return;
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   const std::unique_ptr<DIR, FolderListingCloser> entries(::fdopendir(listing));
