@@ -1,6 +1,6 @@
 // Times the wave page's distribution tool over a long file of distribution templates (3,000
-// templates, about 17 MB, by default) in the real program: opening the tool until its templates
-// have arrived, opening the template select until its first entries are drawn, loading one
+// templates, about 17 MB, by default) in the real program, each from the press the page receives:
+// opening the tool until its templates have arrived, opening the template select until its first entries are drawn, loading one
 // template, and saving one more until the file holds it, beside the host writing the same list
 // once from plain data. Each prints the longest time the page did not draw a frame (the window
 // froze), the page's element count and the web process memory.
@@ -66,12 +66,21 @@ const hostPart = async (app, [ms]) => {
   return `  of which host calls ${host.toFixed(0)} ms, the page's own part ${(ms - host).toFixed(0)} ms`;
 };
 
-/** Runs `act` and answers [milliseconds until `ready` holds, longest frame gap meanwhile]. */
+// From the press the page receives (WebDriver's own round trips before it are no part of what a
+// designer waits for) until the first frame in which `ready` holds, checked by the page itself.
+const watchReady = (ready) => `
+  const check = () => { ${ready} };
+  const watch = window.__ready = { pressed: undefined, at: undefined };
+  document.addEventListener('pointerdown', () => { watch.pressed ??= performance.now(); }, { capture: true, once: true });
+  const poll = () => { if (watch.pressed !== undefined && check()) watch.at = performance.now(); else requestAnimationFrame(poll); };
+  requestAnimationFrame(poll);`;
+
+/** Runs `act` and answers [milliseconds from its press until `ready` holds, longest frame gap meanwhile]. */
 async function timed(app, act, ready, what) {
-  await app.session.executeSync('window.__frames.reset(); window.__started = performance.now();');
+  await app.session.executeSync(`window.__frames.reset(); ${watchReady(ready)}`);
   await act();
-  await waitFor(app, ready, [], { what });
-  return app.session.executeSync('return [performance.now() - window.__started, window.__frames.longest()]');
+  await waitFor(app, 'return window.__ready.at !== undefined', [], { what });
+  return app.session.executeSync('return [window.__ready.at - window.__ready.pressed, window.__frames.longest()]');
 }
 
 const elements = (app) => app.session.executeSync("return document.getElementsByTagName('*').length");
