@@ -53,7 +53,14 @@ export function offerCopies(pairs: readonly (readonly [part: object, twin: objec
 }
 
 /** Slices short enough that a click at that moment is hardly held up. */
-const AHEAD_SLICE_MS = 4;
+export const AHEAD_SLICE_MS = 4;
+
+const takenAheadFollowers = new Set<(copies: readonly object[]) => void>();
+
+/** Calls `follower` with the copies taken ahead for each file opened from now on, once all are taken. */
+export function followCopiesTakenAhead(follower: (copies: readonly object[]) => void): void {
+  takenAheadFollowers.add(follower);
+}
 
 /**
  * Takes the offered parts that still match their twins as their copies ahead of the first copy
@@ -68,13 +75,17 @@ export async function takeOffersAhead(rank: KeyRank): Promise<void> {
   const clock = sliceClock(AHEAD_SLICE_MS);
   await clock.next();
   useKeyOrder(rank);
+  const taken: object[] = [];
   for (const part of parts) {
     // A copy made meanwhile for another key order keeps its own copies.
     if (parts !== offered || rank !== copiesRank) return;
-    if (offers.has(part)) keptCopy(part);
+    const copy = offers.has(part) ? keptCopy(part) : undefined;
+    if (copy !== undefined) taken.push(copy);
     if (clock.due()) await clock.next();
   }
-  if (parts === offered) offered = [];
+  if (parts !== offered) return;
+  offered = [];
+  for (const follower of takenAheadFollowers) follower(taken);
 }
 
 export function keepCopy(part: object, copy: object): void {
