@@ -46,6 +46,7 @@ export function keptCopy(part: object): object | undefined {
  * is first needed or taken ahead. Offers of an earlier file are no longer taken ahead.
  */
 export function offerCopies(pairs: readonly (readonly [part: object, twin: object])[]): void {
+  unfollowed = [];
   offered = pairs.map(([part, twin]) => {
     offers.set(part, twin);
     return part;
@@ -56,10 +57,18 @@ export function offerCopies(pairs: readonly (readonly [part: object, twin: objec
 export const AHEAD_SLICE_MS = 4;
 
 const takenAheadFollowers = new Set<(copies: readonly object[]) => void>();
+/** The copies taken ahead for the last file opened while nothing followed them yet. */
+let unfollowed: readonly object[] = [];
 
-/** Calls `follower` with the copies taken ahead for each file opened from now on, once all are taken. */
+/**
+ * Calls `follower` with the copies taken ahead for each file opened, once all are taken, and at
+ * once with those of the last file if they were taken before anything followed them.
+ */
 export function followCopiesTakenAhead(follower: (copies: readonly object[]) => void): void {
   takenAheadFollowers.add(follower);
+  const copies = unfollowed;
+  unfollowed = [];
+  if (copies.length > 0) follower(copies);
 }
 
 /**
@@ -67,7 +76,8 @@ export function followCopiesTakenAhead(follower: (copies: readonly object[]) => 
  * that needs them, a few milliseconds at a time with the window served in between: on a large
  * level that copy (the first save, or the first look at the file form) otherwise spends most of
  * its time there. Only checking them is left to it, as to any later copy. A part changed since
- * is copied then as before. Stops once another file's parts are offered.
+ * is copied then as before. Stops once another file's parts are offered; else hands the copies
+ * taken to the followers.
  */
 export async function takeOffersAhead(rank: KeyRank): Promise<void> {
   const parts = offered;
@@ -85,6 +95,7 @@ export async function takeOffersAhead(rank: KeyRank): Promise<void> {
   }
   if (parts !== offered) return;
   offered = [];
+  if (takenAheadFollowers.size === 0) unfollowed = taken;
   for (const follower of takenAheadFollowers) follower(taken);
 }
 
