@@ -20,6 +20,9 @@ let copiesRank: KeyRank | undefined;
 const offers = new WeakMap<object, object>();
 /** The parts of the last file opened that were offered, until they are taken ahead. */
 let offered: object[] = [];
+const takenAheadFollowers = new Set<(copies: readonly object[]) => void>();
+/** The copies taken ahead for the last file opened while nothing followed them yet. */
+let unfollowed: readonly object[] = [];
 
 /** Forgets every kept copy when the key order is not the one they were made for. */
 export function useKeyOrder(rank: KeyRank): void {
@@ -55,10 +58,6 @@ export function offerCopies(pairs: readonly (readonly [part: object, twin: objec
 
 /** Slices short enough that a click at that moment is hardly held up. */
 export const AHEAD_SLICE_MS = 4;
-
-const takenAheadFollowers = new Set<(copies: readonly object[]) => void>();
-/** The copies taken ahead for the last file opened while nothing followed them yet. */
-let unfollowed: readonly object[] = [];
 
 /**
  * Calls `follower` with the copies taken ahead for each file opened, once all are taken, and at
