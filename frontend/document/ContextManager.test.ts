@@ -2,6 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
 import { keyRank } from './documentHooks';
+import { takeOffersAhead } from './keptCopies';
 import { plainOf } from './observedData';
 import type { PlainObject } from './plainData';
 import type { LevelDocument } from './types';
@@ -115,9 +116,10 @@ describe('fetchData', () => {
   ])('saves a level opened from a file with %s exactly as a copy would, taking the parts the file holds in file form', async (_, spawn, edit, taken) => {
     await keyRank();
     const text = `{"LevelName":"a","WaveManager":{"Wave":[{"Spawn":[${spawn}]}]}}`;
-    const saved = async (fromFile: boolean) => {
+    const saved = async (fromFile: boolean, takenAhead = false) => {
       const file = JSON.parse(text);
       await store.mergeData(file, true, { fromFile });
+      if (takenAhead) await takeOffersAhead(await keyRank());
       edit(store.context.data);
       const fileForm = await store.fetchData();
       return { text: JSON.stringify(fileForm), taken: spawnsOf(fileForm) === spawnsOf(file) };
@@ -125,6 +127,7 @@ describe('fetchData', () => {
     const copied = await saved(false);
     const opened = await saved(true);
     expect(opened).toEqual({ text: copied.text, taken });
+    expect(await saved(true, true)).toEqual(opened);
     expect(copied.taken).toBe(false);
   });
 

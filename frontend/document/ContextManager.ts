@@ -4,7 +4,8 @@ import { isFillingDefaults } from './defaultsFill';
 import { noteRevision } from './documentRevision';
 import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
-import { knownKeyRank, scriptRunner } from './documentHooks';
+import { keyRank, knownKeyRank, scriptRunner } from './documentHooks';
+import { takeOffersAhead } from './keptCopies';
 import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import { copyForSave, offerFileParts } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
@@ -76,7 +77,10 @@ export class ContextManager {
     const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
     if (full) {
       this.replaceWithOwnCopy(copy as LevelDocument);
-      if (options.fromFile && isPlainObject(data)) offerFileParts(copy, data);
+      if (options.fromFile && isPlainObject(data)) {
+        offerFileParts(copy, data);
+        void keyRank().then(takeOffersAhead);
+      }
     } else {
       const merged = copyOwn(plainOf(this.context.data) as PlainObject);
       for (const key of givenKeys) {

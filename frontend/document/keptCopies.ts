@@ -3,6 +3,7 @@
 // checking that a part still matches its copy costs a fraction of copying it again: nothing is
 // allocated. A kept copy may then sit in several file forms at once, which are only read.
 
+import { sliceClock } from '../common/slices';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { inKeyOrder, type KeyRank } from './keyOrder';
 import { hasOwn } from './plainData';
@@ -17,6 +18,11 @@ let copiesRank: KeyRank | undefined;
  * replaces only the objects whose keys are out of order. Nothing else holds them.
  */
 const offers = new WeakMap<object, object>();
+/** The parts of the last file opened that were offered, until they are taken ahead. */
+let offered: object[] = [];
+const takenAheadFollowers = new Set<(copies: readonly object[]) => void>();
+/** The copies taken ahead for the last file opened while nothing followed them yet. */
+let unfollowed: readonly object[] = [];
 
 /** Forgets every kept copy when the key order is not the one they were made for. */
 export function useKeyOrder(rank: KeyRank): void {
@@ -38,9 +44,58 @@ export function keptCopy(part: object): object | undefined {
   return ordered;
 }
 
-/** Offers `twin`, an equal of `part` that nothing else holds, to be made the part's copy when one is first needed. */
-export function offerCopy(part: object, twin: object): void {
-  offers.set(part, twin);
+/**
+ * Offers `twin`, an equal of `part` that nothing else holds, to be made the part's copy when one
+ * is first needed or taken ahead. Offers of an earlier file are no longer taken ahead.
+ */
+export function offerCopies(pairs: readonly (readonly [part: object, twin: object])[]): void {
+  unfollowed = [];
+  offered = pairs.map(([part, twin]) => {
+    offers.set(part, twin);
+    return part;
+  });
+}
+
+/** Slices short enough that a click at that moment is hardly held up. */
+export const AHEAD_SLICE_MS = 4;
+
+/**
+ * Calls `follower` with the copies taken ahead for each file opened, once all are taken, and at
+ * once with those of the last file if they were taken before anything followed them.
+ */
+export function followCopiesTakenAhead(follower: (copies: readonly object[]) => void): void {
+  takenAheadFollowers.add(follower);
+  const copies = unfollowed;
+  unfollowed = [];
+  if (copies.length > 0) follower(copies);
+}
+
+/**
+ * Takes the offered parts that still match their twins as their copies ahead of the first copy
+ * that needs them, a few milliseconds at a time with the window served in between: on a large
+ * level that copy (the first save, or the first look at the file form) otherwise spends most of
+ * its time there. Only checking them is left to it, as to any later copy. A part changed since
+ * is copied then as before. Stops once another file's parts are offered; else hands the copies
+ * taken to the followers.
+ */
+export async function takeOffersAhead(rank: KeyRank): Promise<void> {
+  const parts = offered;
+  if (rank.size === 0) return;
+  const clock = sliceClock(AHEAD_SLICE_MS);
+  await clock.next();
+  useKeyOrder(rank);
+  const taken: object[] = [];
+  for (const part of parts) {
+    // A copy made meanwhile for another key order keeps its own copies.
+    if (parts !== offered || rank !== copiesRank) return;
+    const copy = offers.has(part) ? keptCopy(part) : undefined;
+    if (copy !== undefined) taken.push(copy);
+    if (clock.due()) await clock.next();
+  }
+  if (parts !== offered) return;
+  offered = [];
+  if (takenAheadFollowers.size === 0) unfollowed = taken;
+  for (const follower of takenAheadFollowers) follower(taken);
 }
 
 export function keepCopy(part: object, copy: object): void {

@@ -11,7 +11,7 @@ import { isRef } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
-import { keepCopy, keptCopy, offerCopy, useKeyOrder } from './keptCopies';
+import { keepCopy, keptCopy, offerCopies, useKeyOrder } from './keptCopies';
 import { plainOf } from './observedData';
 import { hasOwn, setOwn, type PlainObject } from './plainData';
 import { recordSettledParts, SettledParts } from './settledMarks';
@@ -40,20 +40,22 @@ export function copyForSave(document: object, rank: KeyRank): PlainObject {
  * Nothing else may hold `file`.
  */
 export function offerFileParts(document: object, file: object): void {
-  offerPartsBelow(plainOf(document), file, LEVELS_HOOKS_CHANGE);
+  const pairs: [object, object][] = [];
+  offerPartsBelow(plainOf(document), file, LEVELS_HOOKS_CHANGE, pairs);
+  offerCopies(pairs);
 }
 
-function offerPartsBelow(value: unknown, twin: unknown, looseLevels: number): void {
+function offerPartsBelow(value: unknown, twin: unknown, looseLevels: number, pairs: [object, object][]): void {
   if (typeof value !== 'object' || value === null || typeof twin !== 'object' || twin === null) return;
   if (looseLevels === 0) {
-    offerCopy(value, twin);
+    pairs.push([value, twin]);
   } else if (Array.isArray(value)) {
     if (!Array.isArray(twin)) return;
     const shared = Math.min(value.length, twin.length);
-    for (let i = 0; i < shared; i++) offerPartsBelow(value[i], twin[i], looseLevels - 1);
+    for (let i = 0; i < shared; i++) offerPartsBelow(value[i], twin[i], looseLevels - 1, pairs);
   } else if (!Array.isArray(twin)) {
     const record = twin as PlainObject;
-    for (const key in value) if (hasOwn(record, key)) offerPartsBelow((value as PlainObject)[key], record[key], looseLevels - 1);
+    for (const key in value) if (hasOwn(record, key)) offerPartsBelow((value as PlainObject)[key], record[key], looseLevels - 1, pairs);
   }
 }
 

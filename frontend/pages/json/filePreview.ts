@@ -1,10 +1,12 @@
 import { contextManager } from '../../document/ContextManager';
 import { keyRank, knownKeyRank } from '../../document/documentHooks';
 import { documentRevision } from '../../document/documentRevision';
+import { followCopiesTakenAhead } from '../../document/keptCopies';
 import { resourceService } from '../../document/ResourceService';
 import type { LevelFile } from '../../document/types';
 import type { Lines } from './lineWindow';
 import { previewLines } from './previewLines';
+import { walkSettledAhead } from './printedShape';
 
 /** The open document as saving would write it, and the lines the page shows of it. */
 export interface FilePreview {
@@ -15,6 +17,10 @@ export interface FilePreview {
 // On a large level a conversion costs more than the rest of a visit: the last one is kept for
 // as long as nothing it derives from has changed.
 let kept: { inputs: unknown[]; preview: FilePreview } | null = null;
+
+// The parts of a file just opened are walked while the editor is idle, once taken as save copies:
+// the first preview then spends its time on what changed since.
+followCopiesTakenAhead((copies) => void walkSettledAhead(copies));
 
 /** What the file form derives from: the document, by its revision, and what the save hooks read besides. */
 function conversionInputs(): unknown[] {

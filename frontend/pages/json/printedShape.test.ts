@@ -4,7 +4,7 @@ import type { PlainObject } from '../../document/plainData';
 import { copyForSave } from '../../document/saveCopy';
 import { testTemplates, useTestResources } from '../../testing/fixtureResources';
 import { randomJsonValues } from '../../testing/randomJson';
-import { printedShape } from './printedShape';
+import { printedShape, walkSettledAhead } from './printedShape';
 
 const printedLines = (value: unknown) => (JSON.stringify(value, null, 2) as string).split('\n').length;
 
@@ -50,5 +50,16 @@ describe('printedShape', () => {
       const form = await fileForm();
       expect(printedShape(form)).toEqual({ lines: printedLines(form), longestText: wave(1).Spawn[0].Text ? 6 : 3 });
     }
+  });
+
+  it('counts a file form from the shapes of its parts walked ahead', async () => {
+    vi.spyOn(console, 'log').mockImplementation(() => {});
+    useTestResources(undefined, testTemplates(['Spawn', 'Name']));
+    await sortKeysHook({}, false);
+    const level: PlainObject = { WaveManager: { Wave: [{ Spawn: [{ Name: 'a', Hp: [1, { b: 'abcd' }] }] }, { Spawn: [] }] } };
+    const form = await scriptRunner.runScripts(copyForSave(level, knownKeyRank()), false);
+    const spawnLists = (form.WaveManager as { Wave: { Spawn: object }[] }).Wave.map((wave) => wave.Spawn);
+    await walkSettledAhead(spawnLists);
+    expect(printedShape(form)).toEqual({ lines: printedLines(form), longestText: 4 });
   });
 });

@@ -3,6 +3,8 @@
 // 1.7 MB text does, and the page needs no more than this to be drawn. The parts of a file form
 // that are never changed once made are walked once, and their shapes kept with them.
 
+import { sliceClock } from '../../common/slices';
+import { AHEAD_SLICE_MS } from '../../document/keptCopies';
 import { settledPartsOf, type SettledParts } from '../../document/settledMarks';
 import { indexPretty, indexedLineCount } from './prettyJson';
 
@@ -86,4 +88,17 @@ export function printedShape(value: unknown): PrintedShape {
   settled = typeof value === 'object' && value !== null ? settledPartsOf(value) : undefined;
   const lines = linesOf(value);
   return { lines, longestText };
+}
+
+/**
+ * Walks parts that later file forms hold as settled parts ahead of them, a slice at a time with
+ * the window served in between: the first preview of a large level then walks only the parts
+ * changed since.
+ */
+export async function walkSettledAhead(parts: readonly object[]): Promise<void> {
+  const clock = sliceClock(AHEAD_SLICE_MS);
+  for (const part of parts) {
+    if (clock.due()) await clock.next();
+    if (isPlainContainer(part) && !settledShapes.has(part)) walkedSettled(part);
+  }
 }
