@@ -52,7 +52,7 @@ const WATCH_FRAMES = `
 const TIME_HOST_CALLS = `
   const bridge = window.hostBridge;
   window.__hostMs = 0;
-  for (const name of ['invoke', 'invokeForJsonText']) {
+  for (const name of ['invoke', 'invokeForJsonPieces']) {
     const call = bridge[name];
     if (typeof call !== 'function') continue;
     bridge[name] = async (cmd, args) => {
@@ -129,7 +129,8 @@ async function main() {
     const select = await timed(
       app,
       () => click(app, '.distribution-tool .dist-template-select .el-select__wrapper'),
-      "return document.querySelectorAll('.distribution-template-options .el-select-dropdown__item').length > 1",
+      `return document.querySelector('.distribution-tool .dist-template-select input')?.getAttribute('aria-expanded') === 'true'
+         && [...document.querySelectorAll('.distribution-template-options .el-select-dropdown__item')].filter((item) => item.getClientRects().length > 0).length > 1`,
       'the template select open',
     );
     console.log(row('open the template select', select, BUDGET_FREEZE_MS));

@@ -4,8 +4,8 @@
 
 export interface HostBridge {
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;
-  /** As invoke, answering the value as JSON text. */
-  invokeForJsonText?(cmd: string, args?: Record<string, unknown>): Promise<string>;
+  /** As invoke, answering the value as JSON text in the pieces it arrived in, to be read one after the other. */
+  invokeForJsonPieces?(cmd: string, args?: Record<string, unknown>): Promise<string[]>;
   /** A stand-in argument for a value the page wrote as JSON (whole or in pieces to be joined): its text goes to the host as it is. */
   writtenJson?(text: string | readonly string[]): unknown;
   /** Set by the window module; the host calls it when the user asks to close the window. */
@@ -31,13 +31,14 @@ export function invoke<T = unknown>(cmd: string, args?: Record<string, unknown>)
 }
 
 /**
- * The command's answer as JSON text, for a long answer the page reads a piece at a time rather
- * than at once. A bridge without the means (a stand-in in tests) has the value written.
+ * The command's answer as JSON text, in the pieces a long answer arrived in: the page reads them
+ * one after the other, since joining many megabytes at once would hold up the window. A bridge
+ * without the means (a stand-in in tests) has the value written, as one piece.
  */
-export async function invokeForJsonText(cmd: string, args?: Record<string, unknown>): Promise<string> {
+export async function invokeForJsonPieces(cmd: string, args?: Record<string, unknown>): Promise<string[]> {
   const bridge = hostBridge();
-  if (bridge?.invokeForJsonText) return bridge.invokeForJsonText(cmd, args);
-  return JSON.stringify(await invoke(cmd, args)) ?? 'null';
+  if (bridge?.invokeForJsonPieces) return bridge.invokeForJsonPieces(cmd, args);
+  return [JSON.stringify(await invoke(cmd, args)) ?? 'null'];
 }
 
 /**

@@ -23,16 +23,17 @@ namespace {
 //
 // The host answers a JSON text of {ok, value | error} as the reply's error message, which
 // reaches the page as the message of the rejection. A long one it keeps and answers
-// {answer, parts} instead: the page pulls its parts ({token, answer}) and joins them. A rejection of invoke carries the
+// {answer, parts} instead: the page pulls its parts ({token, answer}). A rejection of invoke carries the
 // error text itself, a plain string. An argument nested deeper than the host holds is refused here, before posting: the
 // web process does not survive posting one that is nested tens of thousands deep. The depth is measured without
 // recursion, each object once.
 //
-// `hostBridge.invokeForJsonText(cmd, args)` answers the value as JSON text, for a long answer the page reads a piece
-// at a time. `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself (a long list
-// whose entries it keeps written), its text given whole or as pieces to be joined: as an argument, the text goes as it
-// is, neither measured nor written again here, and its parts are made from the pieces as they are posted. The host
-// reads it as any JSON text, depth bound included.
+// `hostBridge.invokeForJsonPieces(cmd, args)` answers the value as JSON text in the pieces a long answer arrived in,
+// never joined here: joining many megabytes at once holds up the page, which reads them one after the other.
+// `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself (a long list whose
+// entries it keeps written), its text given whole or as pieces to be joined: as an argument, the text goes as it is,
+// neither measured nor written again here, and its parts are made from the pieces as they are posted. The host reads it
+// as any JSON text, depth bound included.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -147,26 +148,32 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     return results;
   };
   // A long answer the host keeps: its parts, pulled in order, each message answered with the next.
-  const pulled = async ({ answer, parts }) => {
+  const pulled = ({ answer, parts }) => {
     const pull = () => post({ token, answer }).then(noAnswer, (failure) => failure.message);
-    return (await inOrder(parts, pull)).join("");
+    return inOrder(parts, pull);
   };
-  // What the host answered: the value, or for `asText` the value as JSON text; a long answer's
-  // value is then left as the host wrote it, for the page to read a piece at a time.
+  // What the host answered: the value, or for `asText` the value as JSON text in pieces; a long
+  // answer's value is then left as the host wrote it, in the parts it came in.
   const valueHead = '{"ok":true,"value":';
+  const valuePieces = (pieces) => {
+    const last = pieces.length - 1;
+    pieces[0] = pieces[0].slice(valueHead.length);
+    pieces[last] = pieces[last].slice(0, -1);
+    return pieces;
+  };
   const answerOf = (posted, asText = false) => posted.then(noAnswer, async (failure) => {
     let reply;
     try {
       reply = JSON.parse(failure.message);
       if (typeof reply.answer === "string") {
-        const text = await pulled(reply);
-        if (asText && text.startsWith(valueHead)) return text.slice(valueHead.length, -1);
-        reply = JSON.parse(text);
+        const pieces = await pulled(reply);
+        if (asText && pieces[0].startsWith(valueHead)) return valuePieces(pieces);
+        reply = JSON.parse(pieces.join(""));
       }
     } catch (error) {
       throw String(typeof error === "string" ? error : failure);
     }
-    if (reply.ok) return asText ? stringify(reply.value) : reply.value;
+    if (reply.ok) return asText ? [stringify(reply.value)] : reply.value;
     throw reply.error;
   });
   let allPosted = Promise.resolve();
@@ -203,7 +210,7 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   };
   const bridge = {
     invoke: (cmd, args) => send(cmd, args, false),
-    invokeForJsonText: (cmd, args) => send(cmd, args, true),
+    invokeForJsonPieces: (cmd, args) => send(cmd, args, true),
     writtenJson(text) {
       const standIn = Object.freeze(Object.create(null));
       writtenJson.set(standIn, Array.isArray(text) ? text.map(String) : [String(text)]);

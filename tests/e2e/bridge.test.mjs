@@ -85,15 +85,15 @@ test('a long argument arrives whole, and a call made after it runs after it', as
   assert.equal(readFileSync(path, 'utf8'), `a${'😀"中'.repeat(400000)}`);
 });
 
-test('a value the page wrote in pieces arrives whole, and an answer can come as its JSON text', async () => {
+test('a value the page wrote in pieces arrives whole, and an answer can come as its JSON text in the pieces it arrived in', async () => {
   // Pieces of varied lengths past the part length; a part boundary falls inside a surrogate pair.
   const result = await app.evaluate(`
     const pieces = ['"', ...Array.from({ length: 400 }, (_, i) => '😀'.repeat(500 + i) + '中'.repeat(i % 3)), '"'];
     const name = JSON.parse(pieces.join(''));
     const greeting = await window.hostBridge.invoke('greet', { name: window.hostBridge.writtenJson(pieces) });
-    const longText = await window.hostBridge.invokeForJsonText('greet', { name });
-    const shortText = await window.hostBridge.invokeForJsonText('get_platform');
-    const refusal = await window.hostBridge.invokeForJsonText('no_such_command').catch((error) => error);
-    return [greeting.includes(name), JSON.parse(longText) === greeting, shortText, refusal];`);
-  assert.deepEqual(result, [true, true, '"windows"', 'Command no_such_command not found']);
+    const longPieces = await window.hostBridge.invokeForJsonPieces('greet', { name });
+    const shortPieces = await window.hostBridge.invokeForJsonPieces('get_platform');
+    const refusal = await window.hostBridge.invokeForJsonPieces('no_such_command').catch((error) => error);
+    return [greeting.includes(name), longPieces.length > 1, JSON.parse(longPieces.join('')) === greeting, shortPieces, refusal];`);
+  assert.deepEqual(result, [true, true, true, ['"windows"'], 'Command no_such_command not found']);
 });

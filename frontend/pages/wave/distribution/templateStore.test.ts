@@ -64,8 +64,8 @@ describe('template store', () => {
 
   it('takes the text read ahead when the tool was asked for, once', async () => {
     const { call } = host(() => Promise.resolve([{ id: 'now' }]));
-    readTemplatesAhead(() => Promise.resolve('[{"id":"ahead"}]'));
-    readTemplatesAhead(() => Promise.resolve('[{"id":"again"}]'));
+    readTemplatesAhead(() => Promise.resolve(['[{"id":"ahead"}]']));
+    readTemplatesAhead(() => Promise.resolve(['[{"id":"again"}]']));
     const store = createTemplateStore(call);
     expect(await store.load()).toEqual([{ id: 'ahead' }]);
     expect(await store.load()).toEqual([{ id: 'now' }]);

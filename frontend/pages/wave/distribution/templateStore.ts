@@ -5,8 +5,8 @@ import { LOAD_TEMPLATES, takeTemplatesReadAhead } from './templateReadAhead';
 import { listPieces, readText } from './templateTexts';
 
 export type HostCall = (cmd: string, args?: Record<string, unknown>) => Promise<unknown>;
-/** A host call answering its value as JSON text. */
-export type HostTextCall = (cmd: string) => Promise<string>;
+/** A host call answering its value as JSON text, in pieces to be read one after the other. */
+export type HostTextCall = (cmd: string) => Promise<string[]>;
 
 export interface TemplateStore {
   load(): Promise<unknown>;
@@ -23,7 +23,7 @@ export const NOT_A_LIST = '模板文件的内容不是模板列表，为保留�
 
 export function createTemplateStore(
   call: HostCall,
-  callForText: HostTextCall = async (cmd) => JSON.stringify(await call(cmd)) ?? 'null',
+  callForText: HostTextCall = async (cmd) => [JSON.stringify(await call(cmd)) ?? 'null'],
 ): TemplateStore {
   // The last read; a write waits for it, so a slow read is never overtaken by a write.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});

@@ -3,8 +3,8 @@ import { listPieces, readText, wholeEntry } from './templateTexts';
 
 const listText = async (list: object[]) => (await listPieces(list)).join('');
 /** The value read, with each listed entry read whole. */
-const wholeRead = async (text: string) => {
-  const value = await readText(text);
+const wholeRead = async (text: string | string[]) => {
+  const value = await readText(typeof text === 'string' ? [text] : text);
   return Array.isArray(value) ? value.map((entry: unknown) => (entry !== null && typeof entry === 'object' ? wholeEntry(entry) : entry)) : value;
 };
 
@@ -48,6 +48,18 @@ describe('reading the template list from its JSON text', () => {
     expect(await wholeRead(text)).toEqual(JSON.parse(text));
   });
 
+  it('reads the same wherever the text was cut into the pieces it arrived in', async () => {
+    const text = ' [{"id":"1","name":"a\\\\\\",}","p":[{"c":12}]} , 345,"x\\"y",null,{"id":"2"}] ';
+    const whole = JSON.parse(text) as unknown;
+    for (let cut = 0; cut <= text.length; cut++) {
+      expect(await wholeRead([text.slice(0, cut), text.slice(cut)])).toEqual(whole);
+      expect(await wholeRead([text.slice(0, cut), '', text.slice(cut, cut + 3), text.slice(cut + 3)])).toEqual(whole);
+    }
+    const kept = (await readText([text.slice(0, 20), text.slice(20)])) as object[];
+    expect(await listText([kept[0]!])).toBe(`[${JSON.stringify(JSON.parse(text)[0])}]`);
+    expect(await wholeRead(['{"not"', ':"a list"}'])).toEqual({ not: 'a list' });
+  });
+
   it.each([
     ['{"id":"1","name":"甲","zombiePool":[{"name":"inner","id":"x"}]}', { id: '1', name: '甲' }],
     ['{"name":"a","id":"1","name":"b"}', { id: '1', name: 'b' }],
@@ -55,12 +67,12 @@ describe('reading the template list from its JSON text', () => {
     ['{"id":5,"name":{"x":[1]}}', { id: 5, name: { x: [1] } }],
     ['{"zombiePool":[]}', {}],
   ])('lists %s by the id and name JSON.parse gives it', async (entry, listed) => {
-    expect(await readText(`[${entry}]`)).toEqual([listed]);
+    expect(await readText([`[${entry}]`])).toEqual([listed]);
   });
 
   it('keeps each template as it was read for the next save', async () => {
     const text = '[{"id":"1","big":123456789012345678901234567890},{"id":"2"}]';
-    const [first, second] = (await readText(text)) as object[];
+    const [first, second] = (await readText([text])) as object[];
     expect(await listText([first, { id: '3' }, second])).toBe('[{"id":"1","big":123456789012345678901234567890},{"id":"3"},{"id":"2"}]');
   });
 });

@@ -98,40 +98,73 @@ function listedObject(text: string, brace: number): [object, number] {
     const keyEnd = closingQuote(text, at);
     const written = text.slice(at, keyEnd + 1);
     const key = written.includes('\\') ? (JSON.parse(written) as string) : written.slice(1, -1);
-    const valueStart = text.indexOf(':', keyEnd) + 1;
+    const colon = text.indexOf(':', keyEnd);
+    if (colon < 0) throw new SyntaxError('a member has no value');
+    const valueStart = colon + 1;
     const end = valueEnd(text, valueStart);
     if (LISTED_MEMBERS.has(key)) listed[key] = JSON.parse(text.slice(valueStart, end));
     at = text.charCodeAt(end) === COMMA ? skipSpace(text, end + 1) : end;
   }
+  // A text cut short (its next piece still to come) ends before the object closes.
+  if (text.charCodeAt(at) !== 0x7d) throw new SyntaxError('an object does not close');
   const close = at;
   texts.set(listed, text.slice(brace, close + 1));
   listedOnly.add(listed);
   return [listed, close];
 }
 
+/** A list entry starting at `at`: an object listed by its id and name, any other value read whole; and where it ends. */
+function entryAt(text: string, at: number): [unknown, number] {
+  if (text.charCodeAt(at) === OPEN_BRACE) {
+    const [listed, close] = listedObject(text, at);
+    return [listed, close + 1];
+  }
+  const end = valueEnd(text, at);
+  return [JSON.parse(text.slice(at, end)), end];
+}
+
 /**
- * The value of a JSON text the host checked; a list is read an entry at a time, an object entry
- * listed by its id and name and kept as its text, which saving it again then uses as it is.
+ * The value of a JSON text the host checked, given in the pieces it arrived in (never joined
+ * whole: joining many megabytes at once would hold up the window). A list is read an entry at a
+ * time, an object entry listed by its id and name and kept as its text, which saving it again
+ * then uses as it is. An entry cut between two pieces is read once the next one is added.
  */
-export async function readText(text: string): Promise<unknown> {
-  let at = skipSpace(text, 0);
-  if (text.charCodeAt(at) !== 0x5b) return JSON.parse(text);
+export async function readText(pieces: readonly string[]): Promise<unknown> {
   const clock = sliceClock();
   const list: unknown[] = [];
-  at = skipSpace(text, at + 1);
-  if (text.charCodeAt(at) === CLOSE_BRACKET) return list;
-  for (;;) {
-    let end: number;
-    if (text.charCodeAt(at) === OPEN_BRACE) {
-      const [listed, close] = listedObject(text, at);
-      list.push(listed);
-      end = skipSpace(text, close + 1);
-    } else {
-      end = valueEnd(text, at);
-      list.push(JSON.parse(text.slice(at, end)));
+  let phase: 'start' | 'first' | 'entry' | 'separator' = 'start';
+  let text = '';
+  let at = 0;
+  for (let index = 0; index < pieces.length; index++) {
+    const lastPiece = index === pieces.length - 1;
+    text = text.slice(at) + pieces[index];
+    at = 0;
+    for (;;) {
+      at = skipSpace(text, at);
+      if (at >= text.length) break;
+      const code = text.charCodeAt(at);
+      if (phase === 'start') {
+        if (code !== 0x5b) return JSON.parse(pieces.join(''));
+        phase = 'first';
+        at++;
+      } else if (phase === 'separator' || (phase === 'first' && code === CLOSE_BRACKET)) {
+        if (code !== COMMA) return list;
+        phase = 'entry';
+        at++;
+      } else {
+        let entry: [unknown, number];
+        try {
+          entry = entryAt(text, at);
+        } catch (error) {
+          if (lastPiece || !(error instanceof SyntaxError)) throw error;
+          break;
+        }
+        list.push(entry[0]);
+        at = entry[1];
+        phase = 'separator';
+        if (clock.due()) await clock.next();
+      }
     }
-    if (text.charCodeAt(end) !== COMMA) return list;
-    at = skipSpace(text, end + 1);
-    if (clock.due()) await clock.next();
   }
+  throw new SyntaxError('the text ends before its value does');
 }

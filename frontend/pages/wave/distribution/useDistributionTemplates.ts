@@ -4,7 +4,7 @@ import { ElMessage } from 'element-plus';
 import { ref, shallowRef } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { notifyWarning, showError } from '../../../common/feedback';
-import { invoke, invokeForJsonText } from '../../../host/invoke';
+import { invoke, invokeForJsonPieces } from '../../../host/invoke';
 import {
   createTemplate,
   droppedWarning,
@@ -21,7 +21,7 @@ import type { ListedTemplate } from './distributionTypes';
 import { createTemplateStore, type TemplateStore } from './templateStore';
 import type { DistributionPool } from './useDistributionPool';
 
-export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke, invokeForJsonText)) {
+export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke, invokeForJsonPieces)) {
   // A file of thousands of templates is held as it was read: only the list itself is watched, so
   // neither reading nor writing it walks every template through Vue's proxies. Templates are
   // plain data made by copying, never changed in place: every change below replaces the list
