@@ -32,6 +32,13 @@ function showPacketPage(level: LevelDocument, mobile = false): Promise<VueWrappe
   return mountPage(PacketConfigPage, { document: level, mobile });
 }
 
+/** The page once its rounds, set up a frame after their section, are there. */
+async function showRounds(level: LevelDocument): Promise<VueWrapper> {
+  const wrapper = await showPacketPage(level);
+  await vi.waitFor(() => expect(wrapper.find('.round-group').exists()).toBe(true));
+  return wrapper;
+}
+
 const bank = () => context.data.PacketBank as Record<string, unknown>;
 const titles = (wrapper: VueWrapper) => wrapper.findAll('.section-title-text').map((title) => title.text());
 const cardTexts = (wrapper: VueWrapper) => wrapper.findAll('.card-label').map((card) => card.text());
@@ -139,7 +146,7 @@ describe('PacketConfigPage', () => {
 
   it('keeps the conveyor event groups in step with the wave list', async () => {
     const waves = Array.from({ length: 25 }, () => ({}));
-    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves, FlagWaveInterval: -4 } });
+    const wrapper = await showRounds({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves, FlagWaveInterval: -4 } });
     expect(wrapper.findAll('.round-group__title').map((title) => title.text())).toEqual(['游戏开始', '第1大波僵尸出现', '第2大波僵尸出现', '第3大波僵尸出现']);
     expect(context.hasChanges).toBe(false);
   });
@@ -153,7 +160,7 @@ describe('the conveyor events', () => {
   it('adds an event to a round, copies the round and pastes it into the next one', async () => {
     clipboardOf('event').clear();
     const waves = Array.from({ length: 10 }, () => ({}));
-    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
+    const wrapper = await showRounds({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
     await click(wrapper, `${round(0)} .round-event-add`);
     const editor = () => wrapper.findComponent(TemplateObjectEditDialog);
     await vi.waitFor(() => expect(editor().exists()).toBe(true));
@@ -176,7 +183,7 @@ describe('the conveyor events', () => {
 
   it('shows the rounds ten at a time, from the first', async () => {
     const waves = Array.from({ length: 200 }, () => ({}));
-    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
+    const wrapper = await showRounds({ PacketBank: { Method: 'Conveyor' }, WaveManager: { Wave: waves } });
     expect(groups()).toHaveLength(21);
     expect(wrapper.findAll('.round-group').map((group) => group.attributes('data-round'))).toEqual(['0', '1', '2', '3', '4', '5', '6', '7', '8', '9']);
     expect(wrapper.find('.round-pager').exists()).toBe(true);
@@ -184,7 +191,7 @@ describe('the conveyor events', () => {
 
   it('removes all events of a round after asking', async () => {
     const confirm = vi.spyOn(ElMessageBox, 'confirm').mockResolvedValue('confirm' as never);
-    const wrapper = await showPacketPage({ PacketBank: { Method: 'Conveyor', ConveyorPreset: { WaveEvent: [[E1, E1]] } } });
+    const wrapper = await showRounds({ PacketBank: { Method: 'Conveyor', ConveyorPreset: { WaveEvent: [[E1, E1]] } } });
     await click(wrapper, `${round(0)} .round-event-remove-all`);
     await vi.waitFor(() => expect(groups()).toEqual([[]]));
     expect(confirm).toHaveBeenCalledWith(
