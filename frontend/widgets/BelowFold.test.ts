@@ -31,20 +31,21 @@ describe('BelowFold', () => {
     wrapper.unmount();
   });
 
-  it('content put off below the window mounts one piece per task, in page order', async () => {
+  it('content put off below the window mounts one piece after each frame, in page order', async () => {
     vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue({ top: window.innerHeight } as DOMRect);
     const wrapper = mount(
       { components: { BelowFold }, template: '<BelowFold><p class="first" /></BelowFold><BelowFold><p class="second" /></BelowFold>' },
       { attachTo: document.body },
     );
     vi.advanceTimersToNextFrame();
-    const shown = async () => {
+    const next = async () => {
       vi.advanceTimersToNextTimer();
       await nextTick();
       return [wrapper.find('.first').exists(), wrapper.find('.second').exists()];
     };
-    expect(await shown()).toEqual([true, false]);
-    expect(await shown()).toEqual([true, true]);
+    expect(await next()).toEqual([true, false]);
+    expect(await next()).toEqual([true, false]);
+    expect(await next()).toEqual([true, true]);
     wrapper.unmount();
   });
 });
