@@ -9,6 +9,7 @@
 //   await typeText(app, '.level-name', '夜晚');
 //   await confirmBox(app);   // or cancelBox(app), answerConfirm(app, '删除')
 import { elementPlus } from './layout.mjs';
+import { WAIT_LIMIT_MS } from './limits.mjs';
 import { clickFound, ELEMENT_KEY, waitFor } from './page.mjs';
 
 // Page-side helper: the first shown element matching `selector` that is, or holds, a `widget`.
@@ -51,35 +52,76 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
     [selector, label],
     { what: `the select ${selector}` },
   );
-  const outcome = await clickFound(
-    app,
-    `${FIND_OPTION}
-     const [selector, label] = arguments;
-     const { select, option } = findOption(selector, label);
-     if (!option || select.querySelector('input').getAttribute('aria-expanded') !== 'true') return false;
-     if (option.classList.contains('is-disabled')) return 'disabled';
-     const multiple = option.closest('.el-select-dropdown').classList.contains('is-multiple');
-     return multiple && option.getAttribute('aria-selected') === 'true' ? 'kept' : option;`,
-    [selector, label],
-    { what: `the option "${label}" of ${selector}` },
-  );
+  await app.session.executeSync(WATCH_PRESSES);
+  const outcome = await clickOption(app, selector, label);
   if (outcome === 'disabled') {
     await closeOptions(app, selector);
     throw new Error(`the option "${label}" of ${selector} is disabled`);
   }
-  await waitFor(
-    app,
-    `${FIND_OPTION}
-     const { option } = findOption(arguments[0], arguments[1]);
-     return option?.getAttribute('aria-selected') === 'true';`,
-    [selector, shows],
-    { what: `the option "${shows}" of ${selector} to be chosen` },
-  ).catch(async (error) => {
-    throw new Error(`${error.message} (the select: ${JSON.stringify(await selectState(app, selector))})`);
-  });
+  // On a machine loaded far past its cores, WebDriver's press can land beside an option whose
+  // list is still settling, and the list stays open with nothing chosen: a person presses again.
+  // Only a single select whose choice stays shown is pressed again, where a second press of the
+  // same option can change nothing.
+  const pressAgain = shows === label && outcome !== 'kept';
+  for (let press = 1; ; press++) {
+    const last = !pressAgain || press >= PRESSES;
+    try {
+      await waitFor(app, OPTION_CHOSEN, [selector, shows], {
+        what: `the option "${shows}" of ${selector} to be chosen`,
+        timeoutMs: last ? WAIT_LIMIT_MS : PRESS_AGAIN_AFTER_MS,
+      });
+      break;
+    } catch (error) {
+      if (last) {
+        const state = await selectState(app, selector);
+        throw new Error(`${error.message} (the select: ${JSON.stringify(state)}; pressed: ${await lastPress(app)})`);
+      }
+      await clickOption(app, selector, label, { unchosenOnly: true });
+    }
+  }
   // A single select closes by itself; a multiple one stays open over what lies below it.
   await closeOptions(app, selector);
 }
+
+const PRESSES = 3;
+const PRESS_AGAIN_AFTER_MS = WAIT_LIMIT_MS / 6;
+
+const OPTION_CHOSEN = `${FIND_OPTION}
+  const { option } = findOption(arguments[0], arguments[1]);
+  return option?.getAttribute('aria-selected') === 'true';`;
+
+/**
+ * Presses the option once it shows in the open list: answers 'disabled' for a disabled one,
+ * 'kept' for one a multiple select holds already, else the option pressed. With `unchosenOnly`,
+ * an option chosen meanwhile, a list closed meanwhile and a multiple select's option are left alone.
+ */
+function clickOption(app, selector, label, { unchosenOnly = false } = {}) {
+  return clickFound(
+    app,
+    `${FIND_OPTION}
+     const [selector, label, unchosenOnly] = arguments;
+     const { select, option } = findOption(selector, label);
+     const open = option && select.querySelector('input').getAttribute('aria-expanded') === 'true';
+     const multiple = open && option.closest('.el-select-dropdown').classList.contains('is-multiple');
+     if (unchosenOnly && (!open || multiple || option.getAttribute('aria-selected') === 'true')) return 'left';
+     if (!open) return false;
+     if (option.classList.contains('is-disabled')) return 'disabled';
+     return multiple && option.getAttribute('aria-selected') === 'true' ? 'kept' : option;`,
+    [selector, label, unchosenOnly],
+    { what: `the option "${label}" of ${selector}` },
+  );
+}
+
+// Records what the last press landed on, for a failure to tell.
+const WATCH_PRESSES = `
+  if (window.__lastPress !== undefined) return;
+  window.__lastPress = null;
+  document.addEventListener('pointerdown', (event) => {
+    const target = event.target;
+    window.__lastPress = \`\${target.tagName.toLowerCase()}.\${[...target.classList].join('.')} "\${target.textContent.trim().slice(0, 30)}" at \${event.clientX},\${event.clientY}\`;
+  }, true);`;
+
+const lastPress = (app) => app.session.executeSync('return window.__lastPress').catch((error) => error.message);
 
 /** What a select shows and offers, for a failure to tell. */
 function selectState(app, selector) {
