@@ -1,6 +1,7 @@
 // The distribution tool's state, made when the tool is first opened and kept while the wave page
 // stands: the pool and curve, the templates, and the operations on the chosen round. At creation
-// it loads the template list and the zombie card groups.
+// it loads the zombie card groups; the template list is read when the tool is first shown (it may
+// be made ahead, while the page stands idle, and the file may be long).
 import { computed } from 'vue';
 import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
 import { useZombieCards } from '../zombieCards';
@@ -15,7 +16,13 @@ export function useDistributionTool(target: Omit<DistributionTarget, 'zombieOpti
   const templates = useDistributionTemplates(pool);
   const run = useDistributionRun(pool, { ...target, zombieOptions });
 
-  void templates.loadTemplates();
+  let shown = false;
+  /** Reads the template list the first time the tool is shown. */
+  function onShown(): void {
+    if (shown) return;
+    shown = true;
+    void templates.loadTemplates();
+  }
 
-  return { zombieOptions, labelOf: (zombie: unknown) => zombieLabel(lookup.value, zombie), pool, templates, run };
+  return { zombieOptions, labelOf: (zombie: unknown) => zombieLabel(lookup.value, zombie), pool, templates, run, onShown };
 }
