@@ -265,6 +265,28 @@ const ESCAPE = '\uE00C';
 const flatCurve = [{ x: 0, y: 0.5 }, { x: 1, y: 0.5 }];
 const stored = (id, name, zombiePool = [{ zombie: 'ZombieNormal', count: 2 }]) => ({ id, name, zombiePool, intensityCurve: flatCurve, createdAt: 'c' });
 
+test('the tool made while the wave page stood idle opens with its templates and its curve, and distributes', async () => {
+  mkdirSync(join(app.dataDir, 'templates'), { recursive: true });
+  writeFileSync(join(app.dataDir, 'templates', TEMPLATES_FILE), JSON.stringify([stored('1', '甲', [{ zombie: 'ZombieCone', count: 3 }])]));
+  await app.restart();
+  await waitForLayout(app);
+  await openLevel(app, ROUND_LEVEL, { name: 'made-ahead.json' });
+  await openPage(app, 'wave');
+  // Made ahead, closed: its overlay is in the page, hidden, before the first press.
+  await waitFor(app, "return document.querySelector('.distribution-tool-overlay') !== null", [], { what: 'the tool made ahead' });
+  await openTool('.wave-distribution-open', TOOL);
+  await waitFor(app, `const canvas = document.querySelector('${TOOL} .curve-canvas'); return canvas?.width > 0 && canvas.height > 0`, [], {
+    what: 'the curve drawn in the opened tool',
+  });
+  await openTemplateSelect(1);
+  await pointerClick(app, `${TEMPLATE_OPTIONS} .el-select-dropdown__item`);
+  await waitForMessage(app, '已加载模板"甲"');
+  await pointerClick(app, '.distribution-start');
+  await waitForMessage(app, '成功散布了 3 个僵尸到第 1 轮中\n\n第1波: 1个僵尸(平均强度100)\n第2波: 2个僵尸(平均强度100)');
+  await closeDialog(TOOL);
+  assert.deepEqual(spawnsOf(await saveAs(app, { name: 'made-ahead-saved.json' })).slice(0, 2), [[cone], [cone, cone]]);
+});
+
 test('a round with waves that cannot take spawns is refused, naming them, and the level stays as it was', async () => {
   const odd = { WaveManager: { FlagWaveInterval: 4, Wave: [{ Spawn: 'x' }, null, { Spawn: { a: 1 } }, {}, {}] } };
   await freshTool([], odd);

@@ -1,7 +1,7 @@
 // The editor's own styles over Element Plus's in the real program: one font list for the layout,
 // the fields and what shows outside the layout; inputs, selects and tabs drawn on the page's own
-// layer (a layer of their own, composited in software, held a page's first paint), messages shown
-// without animating, buttons easing only their colours, with the text
+// layer (a layer of their own, composited in software, held a page's first paint), messages and
+// dialogs shown without animating, dialogs without a blurred shadow, buttons easing only their colours, with the text
 // of a select still drawn above the field it sits in; the font list drawn in the font it ends at.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -57,6 +57,20 @@ test('the fields of the start page have no layer of their own and show their tex
   const fields = await fieldsOf('basic');
   assert.ok(fields.length > 5);
   assert.deepEqual(fields.filter((field) => field.transform !== 'none' || !field.textOnTop), []);
+});
+
+test('a dialog shows at once, in its first frame, with a shadow that needs no blurring', async () => {
+  await openPage(app, 'wave');
+  await click(app, '.wave-settings-open');
+  await waitForCount(app, '.el-dialog', 1);
+  const shown = await app.session.executeSync(`
+    const dialog = [...document.querySelectorAll('.el-dialog')].find((each) => each.getClientRects().length > 0);
+    const fades = dialog.closest('.el-overlay').getAnimations({ subtree: true }).map((each) => each.animationName).filter(Boolean);
+    return { fades, shadow: getComputedStyle(dialog).boxShadow };`);
+  assert.deepEqual(shown.fades, []);
+  assert.match(shown.shadow, /^rgb[^)]*\) 0px 0px 0px 1px$/);
+  await click(app, '.el-dialog__headerbtn');
+  await waitForCount(app, '.el-dialog', 0);
 });
 
 test('so do the selects of a dialogue line, inside its card', async () => {

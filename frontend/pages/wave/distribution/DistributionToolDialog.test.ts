@@ -19,18 +19,40 @@ beforeEach(() => {
 });
 afterEach(() => vi.restoreAllMocks());
 
-async function show() {
-  const wrapper = mount(DistributionToolDialog, {
-    props: { modelValue: true, waveData: [{}, {}], flagWaveInterval: 1 },
-    attachTo: document.body,
-  });
-  await flushPromises();
-  return wrapper;
+function make(modelValue: boolean) {
+  return mount(DistributionToolDialog, { props: { modelValue, waveData: [{}, {}], flagWaveInterval: 1 }, attachTo: document.body });
 }
 
 const inBody = (selector: string) => document.body.querySelector(selector);
 
+/** Opened at once: the dialog shows, and its body's parts mount in the frames after. */
+async function show() {
+  const wrapper = make(true);
+  await vi.waitFor(() => expect(inBody('.distribution-tool .operations-heading')).not.toBeNull());
+  await flushPromises();
+  return wrapper;
+}
+
 describe('DistributionToolDialog', () => {
+  it('made ahead while closed, builds its body outside the page and reads the templates only when first shown', async () => {
+    const read = vi.fn(() => []);
+    installFakeHost({ load_zombie_distribution_templates: read });
+    const wrapper = make(false);
+    await vi.waitFor(() => expect(wrapper.findComponent({ name: 'CurveEditor' }).exists()).toBe(true));
+    expect(inBody('.distribution-body')).toBeNull();
+    expect(read).not.toHaveBeenCalled();
+    const pool = wrapper.findComponent({ name: 'PoolPanel' }).element;
+
+    await wrapper.setProps({ modelValue: true });
+    await flushPromises();
+    expect(inBody('.distribution-tool .distribution-body .dist-pool-panel')).toBe(pool);
+    expect(read).toHaveBeenCalledTimes(1);
+    await wrapper.setProps({ modelValue: false });
+    await wrapper.setProps({ modelValue: true });
+    await flushPromises();
+    expect(read).toHaveBeenCalledTimes(1);
+  });
+
   it('shows its panels, the empty pool and the template names as text', async () => {
     const wrapper = await show();
     expect(inBody('.distribution-tool .el-dialog__title')?.textContent).toBe('固定出怪散布工具');
