@@ -104,7 +104,9 @@ test('a download address that is no web address never reaches the opener', async
   await waitFor(app, `return (window.__shownMessages ?? []).some((m) => m.text === '打开链接失败')`);
   assert.equal(app.record().length, asked);
   assert.equal(await dialogShown(), true);
+  // The dialog closes once the postponement is written: the next test writes the file anew.
   await click(app, '.update-postpone');
+  await waitFor(app, `return document.querySelector('.update-title').getClientRects().length === 0`);
 });
 
 test('without a postponement the automatic check at start offers the update', async (t) => {
