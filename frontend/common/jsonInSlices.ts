@@ -98,12 +98,13 @@ function* parts(value: unknown, open: Set<object>): Generator<string> {
 }
 
 /**
- * The text JSON.stringify gives for the record or list, made in slices of about `sliceMs`; null
- * when `stillValid()` says, after a pause, that it changed meanwhile.
+ * The text JSON.stringify gives for the record or list, made in slices of about `sliceMs` and
+ * answered in the pieces they made, to be read one after the other; null when `stillValid()`
+ * says, after a pause, that it changed meanwhile.
  */
-export async function stringifyInSlices(value: object, { stillValid, sliceMs = SLICE_MS }: SliceOptions): Promise<string | null> {
-  // Each slice joins its own parts: one join of every part at the end held the page for a
-  // quarter of a second on a level of 300,000 records.
+export async function stringifyInSlices(value: object, { stillValid, sliceMs = SLICE_MS }: SliceOptions): Promise<string[] | null> {
+  // Each slice joins its own parts, and the slices are never joined: one join of every part held
+  // the page for a quarter of a second on a level of 300,000 records, of every slice up to 100 ms.
   const slices: string[] = [];
   let inSlice: string[] = [];
   const clock = sliceClock(sliceMs);
@@ -118,5 +119,45 @@ export async function stringifyInSlices(value: object, { stillValid, sliceMs = S
     if (!stillValid()) return null;
   }
   slices.push(inSlice.join(''));
-  return slices.join('');
+  return slices;
+}
+
+/** Units of text compared at a time: a part of a long text is copied out to be compared. */
+const COMPARED_UNITS = 1 << 18;
+
+/**
+ * Whether two texts given in pieces are the same, compared a slice at a time: neither is joined
+ * whole, and pieces need not end at the same places.
+ */
+export async function samePieces(a: readonly string[], b: readonly string[], sliceMs = SLICE_MS): Promise<boolean> {
+  const length = (pieces: readonly string[]) => pieces.reduce((sum, piece) => sum + piece.length, 0);
+  if (length(a) !== length(b)) return false;
+  const clock = sliceClock(sliceMs);
+  const left = piecesReader(a);
+  const right = piecesReader(b);
+  for (;;) {
+    const units = left.next(COMPARED_UNITS);
+    if (units !== right.next(COMPARED_UNITS)) return false;
+    if (units === '') return true;
+    if (clock.due()) await clock.next();
+  }
+}
+
+/** Reads a text given in pieces from the start, up to `count` units at a time ('' at its end). */
+function piecesReader(pieces: readonly string[]) {
+  let piece = 0;
+  let offset = 0;
+  return {
+    next(count: number): string {
+      const taken: string[] = [];
+      while (count > 0 && piece < pieces.length) {
+        const text = pieces[piece].slice(offset, offset + count);
+        taken.push(text);
+        count -= text.length;
+        offset += text.length;
+        if (offset >= pieces[piece].length) [piece, offset] = [piece + 1, 0];
+      }
+      return taken.join('');
+    },
+  };
 }

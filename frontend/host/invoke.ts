@@ -8,6 +8,8 @@ export interface HostBridge {
   invokeForJsonPieces?(cmd: string, args?: Record<string, unknown>): Promise<string[]>;
   /** A stand-in argument for a value the page wrote as JSON (whole or in pieces to be joined): its text goes to the host as it is. */
   writtenJson?(text: string | readonly string[]): unknown;
+  /** A stand-in argument for a string given in pieces to be joined, which the bridge never joins whole. */
+  writtenText?(pieces: readonly string[]): unknown;
   /** Set by the window module; the host calls it when the user asks to close the window. */
   closeRequestedListener?: (() => void) | null;
 }
@@ -49,4 +51,13 @@ export async function invokeForJsonPieces(cmd: string, args?: Record<string, unk
  */
 export function writtenJson(text: string | readonly string[]): unknown {
   return hostBridge()?.writtenJson?.(text) ?? JSON.parse(typeof text === 'string' ? text : text.join(''));
+}
+
+/**
+ * A string argument given in pieces to be joined (a long text the page made a slice at a time),
+ * sent without being joined whole. A bridge without the means (a stand-in in tests) gets the
+ * joined string.
+ */
+export function writtenText(pieces: readonly string[]): unknown {
+  return hostBridge()?.writtenText?.(pieces) ?? pieces.join('');
 }

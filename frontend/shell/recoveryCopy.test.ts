@@ -18,12 +18,13 @@ const store = (data: Record<string, unknown>): DocumentContext => ({
 describe('createRecoveryWriter', () => {
   it('keeps the store while changed, only when it differs, and nothing once saved', async () => {
     vi.useFakeTimers();
-    const state = { changed: false, store: store({ LevelName: 'a' }) };
+    const state = { changed: false, store: store({ LevelName: 'a' }), revision: 0 };
     const keep = vi.fn().mockResolvedValue(null);
+    const kept = () => keep.mock.calls.map(([copy]) => (copy === null ? null : copy.join('')));
     const read = vi.fn(() => state.store);
     const writer = createRecoveryWriter({
       hasChanges: () => state.changed,
-      version: () => JSON.stringify(state.store.data),
+      version: () => `${state.revision}:${JSON.stringify(state.store.data)}`,
       store: read,
       keep,
     });
@@ -32,14 +33,18 @@ describe('createRecoveryWriter', () => {
     expect(keep).not.toHaveBeenCalled();
     state.changed = true;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
-    expect(keep.mock.calls).toEqual([[JSON.stringify(state.store)]]);
-    // An unchanged version is not serialised again.
+    expect(kept()).toEqual([JSON.stringify(state.store)]);
+    // An unchanged version is not serialised again; a moved one whose text is the same is not handed over.
     expect(read).toHaveBeenCalledTimes(1);
+    state.revision++;
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    expect(read).toHaveBeenCalledTimes(2);
+    expect(keep).toHaveBeenCalledTimes(1);
     state.store = store({ LevelName: 'b' });
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
     state.changed = false;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 2);
-    expect(keep.mock.calls.slice(1)).toEqual([[JSON.stringify(state.store)], [null]]);
+    expect(kept().slice(1)).toEqual([JSON.stringify(state.store), null]);
     writer.stop();
     state.changed = true;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 2);
@@ -84,7 +89,7 @@ describe('createRecoveryWriter', () => {
     // The next tick writes anew; its pauses are messages, not timers: wait until they are through.
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS + 100);
     await vi.waitFor(() => expect(keep).toHaveBeenCalledTimes(1));
-    expect(keep.mock.calls[0][0] === JSON.stringify(large)).toBe(true);
+    expect(keep.mock.calls[0][0].join('') === JSON.stringify(large)).toBe(true);
     writer.stop();
   });
 

@@ -4,10 +4,11 @@
 // version has not moved since the last copy is not serialised again: on a large level that
 // copy is what would cost, every two seconds. The store is written out in slices between which
 // the page goes on answering, and read where it stands rather than copied first; an edit made
-// meanwhile drops that copy, and the next tick writes the edited store. A copy of megabytes may
+// meanwhile drops that copy, and the next tick writes the edited store. The copy stays in the
+// pieces it was written in, compared and handed over without being joined. A copy of megabytes may
 // take the host longer than that to take in on a busy machine: no tick starts while one still
 // hands a copy over.
-import { stringifyInSlices } from '../common/jsonInSlices';
+import { samePieces, stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
@@ -20,11 +21,12 @@ export interface RecoverySource {
   version(): string;
   /** The store as it stands, to be read, not changed: its JSON text is the copy. */
   store(): object;
-  keep(copy: string | null): Promise<unknown>;
+  /** Hands over the copy, its JSON text in pieces to be joined, or null for none. */
+  keep(copy: readonly string[] | null): Promise<unknown>;
 }
 
 export function createRecoveryWriter(source: RecoverySource) {
-  let lastKept: string | null = null;
+  let lastKept: readonly string[] | null = null;
   let lastVersion: string | null = null;
   let handingOver = false;
 
@@ -38,7 +40,7 @@ export function createRecoveryWriter(source: RecoverySource) {
       const copy = version === null ? null : await stringifyInSlices(source.store(), { stillValid: () => currentVersion() === version });
       // The store changed while it was written: the next tick copies it as it is then.
       if (copy === null && version !== null) return;
-      if (copy !== lastKept) await source.keep(copy);
+      if (!(await sameCopies(copy, lastKept))) await source.keep(copy);
       lastKept = copy;
       lastVersion = version;
     } catch (error) {
@@ -49,6 +51,10 @@ export function createRecoveryWriter(source: RecoverySource) {
   }
 
   return { tick, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
+}
+
+async function sameCopies(a: readonly string[] | null, b: readonly string[] | null): Promise<boolean> {
+  return a === null || b === null ? a === b : samePieces(a, b);
 }
 
 /** The store a kept copy holds, or null when it holds no document. */

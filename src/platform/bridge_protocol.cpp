@@ -33,7 +33,9 @@ namespace {
 // `hostBridge.writtenJson(text)` answers a stand-in for a value the page wrote as JSON itself (a long list whose
 // entries it keeps written), its text given whole or as pieces to be joined: as an argument, the text goes as it is,
 // neither measured nor written again here, and its parts are made from the pieces as they are posted. The host reads it
-// as any JSON text, depth bound included.
+// as any JSON text, depth bound included. `hostBridge.writtenText(pieces)` answers a stand-in for a
+// string given in pieces to be joined (a long text the page made a slice at a time): it goes as that
+// string, its parts made from the pieces as they are posted, never joined whole here.
 constexpr std::string_view kScriptTemplate = R"JS((() => {
   const token = "@TOKEN@";
   const maxDepth = @MAX_DEPTH@;
@@ -55,17 +57,26 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     return false;
   };
   const writtenJson = new WeakMap();  // stand-in → the pieces of its JSON text
+  const writtenText = new WeakMap();  // stand-in → the pieces of its string
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
     const texts = Object.create(null);
     for (const key of Object.keys(members)) {
-      const value = members[key];
+      let value = members[key];
       if (value === undefined) continue;  // as JSON leaves it out
       const written = writtenJson.get(value);
       if (written !== undefined) {
         texts[key] = { kind: "json", pieces: written };
         continue;
+      }
+      const textPieces = writtenText.get(value);
+      if (textPieces !== undefined) {
+        if (textPieces.every(wellFormed)) {
+          texts[key] = { kind: "string", pieces: textPieces };
+          continue;
+        }
+        value = textPieces.join("");  // a pair cut between pieces, or a lone surrogate: as any string
       }
       if (typeof value === "string" && wellFormed(value)) {
         texts[key] = { kind: "string", pieces: [value] };
@@ -214,6 +225,11 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
     writtenJson(text) {
       const standIn = Object.freeze(Object.create(null));
       writtenJson.set(standIn, Array.isArray(text) ? text.map(String) : [String(text)]);
+      return standIn;
+    },
+    writtenText(pieces) {
+      const standIn = Object.freeze(Object.create(null));
+      writtenText.set(standIn, Array.from(pieces, String));
       return standIn;
     },
     closeRequestedListener: null,

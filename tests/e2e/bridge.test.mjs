@@ -85,6 +85,14 @@ test('a long argument arrives whole, and a call made after it runs after it', as
   assert.equal(readFileSync(path, 'utf8'), `a${'😀"中'.repeat(400000)}`);
 });
 
+test('a string given in pieces arrives whole, past the part length and with a surrogate pair cut between two pieces', async () => {
+  const result = await app.evaluate(`
+    const long = Array.from({ length: 400 }, (_, i) => '😀'.repeat(500 + i) + '"中\\\\'.repeat(i % 3));
+    const greets = async (pieces) => (await window.hostBridge.invoke('greet', { name: window.hostBridge.writtenText(pieces) })).includes(pieces.join(''));
+    return [await greets(long), await greets(['a\\uD83D', '\\uDE00b']), await greets([])];`);
+  assert.deepEqual(result, [true, true, true]);
+});
+
 test('a value the page wrote in pieces arrives whole, and an answer can come as its JSON text in the pieces it arrived in', async () => {
   // Pieces of varied lengths past the part length; a part boundary falls inside a surrogate pair.
   const result = await app.evaluate(`
