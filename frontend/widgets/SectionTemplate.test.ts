@@ -1,8 +1,12 @@
-import { mount } from '@vue/test-utils';
+import { enableAutoUnmount, mount } from '@vue/test-utils';
 import { ElTooltip } from 'element-plus';
-import { describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { h } from 'vue';
 import SectionTemplate from './SectionTemplate.vue';
+
+// The help tip's tooltip opens after a delay: unmounted with its test, it never opens after the
+// page it was mounted in is gone.
+enableAutoUnmount(afterEach);
 
 describe('SectionTemplate', () => {
   it('shows the heading, the help tip as text and the controls', async () => {
