@@ -58,6 +58,12 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   };
   const writtenJson = new WeakMap();  // stand-in → the pieces of its JSON text
   const writtenText = new WeakMap();  // stand-in → the pieces of its string
+  // An empty object standing for the pieces in `map`, which the page cannot change.
+  const standIn = (map, pieces) => {
+    const made = Object.freeze(Object.create(null));
+    map.set(made, pieces);
+    return made;
+  };
   const commandLabel = (cmd) => (cmd.startsWith("plugin:") && cmd.includes("|") ? cmd.slice(cmd.indexOf("|") + 1) : cmd);
   // The members as texts, or why one cannot be sent.
   const argumentTexts = (cmd, members) => {
@@ -222,16 +228,8 @@ constexpr std::string_view kScriptTemplate = R"JS((() => {
   const bridge = {
     invoke: (cmd, args) => send(cmd, args, false),
     invokeForJsonPieces: (cmd, args) => send(cmd, args, true),
-    writtenJson(text) {
-      const standIn = Object.freeze(Object.create(null));
-      writtenJson.set(standIn, Array.isArray(text) ? text.map(String) : [String(text)]);
-      return standIn;
-    },
-    writtenText(pieces) {
-      const standIn = Object.freeze(Object.create(null));
-      writtenText.set(standIn, Array.from(pieces, String));
-      return standIn;
-    },
+    writtenJson: (text) => standIn(writtenJson, Array.isArray(text) ? text.map(String) : [String(text)]),
+    writtenText: (pieces) => standIn(writtenText, Array.from(pieces, String)),
     closeRequestedListener: null,
   };
   Object.defineProperty(window, "hostBridge", { value: bridge, enumerable: false, configurable: false, writable: false });

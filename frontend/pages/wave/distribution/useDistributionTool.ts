@@ -1,7 +1,7 @@
-// The distribution tool's state, made when the tool is first opened and kept while the wave page
-// stands: the pool and curve, the templates, and the operations on the chosen round. At creation
-// it loads the zombie card groups; the template list is read when the tool is first shown (it may
-// be made ahead, while the page stands idle, and the file may be long).
+// The distribution tool's state, made with the tool (at its first opening, or ahead while the
+// wave page stands idle) and kept while the page stands: the pool and curve, the templates, and
+// the operations on the chosen round. At creation it loads the zombie card groups; the template
+// list is read when the tool is first shown, since the file may be long.
 import { computed } from 'vue';
 import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
 import { useZombieCards } from '../zombieCards';
