@@ -31,21 +31,14 @@ describe('stringifyInSlices', () => {
     ['a lone surrogate and quotes', { list: records(2500), text: 'a\uD800b"\\' }],
     ['a large list at the top', records(5000)],
   ])('%s: the native text', async (_what, value) => {
-    const pieces = await stringifyInSlices(value, { stillValid: () => true, sliceMs: 0 });
-    expect(pieces?.join('')).toBe(JSON.stringify(value));
-  });
-
-  it('gives up when the value changed during a pause', async () => {
-    let checks = 0;
-    const text = await stringifyInSlices({ list: records(10000) }, { stillValid: () => ++checks < 3, sliceMs: 0 });
-    expect(text).toBeNull();
-    expect(checks).toBe(3);
+    const pieces = await stringifyInSlices(value, 0);
+    expect(pieces.join('')).toBe(JSON.stringify(value));
   });
 
   it('refuses a cycle as JSON.stringify does', async () => {
     const looped: Record<string, unknown> = { list: records(3000) };
     (looped.list as unknown[]).push(looped);
-    await expect(stringifyInSlices(looped, { stillValid: () => true })).rejects.toThrow(TypeError);
+    await expect(stringifyInSlices(looped)).rejects.toThrow(TypeError);
   });
 });
 

@@ -8,12 +8,6 @@ import { sliceClock, SLICE_MS } from './slices';
 /** Nodes (containers and leaves) a part may hold to be written by one native call. */
 const BATCH_NODES = 2000;
 
-export interface SliceOptions {
-  /** Asked after each pause: false gives up (the value changed meanwhile). */
-  stillValid(): boolean;
-  sliceMs?: number;
-}
-
 /** Lists and plain records without a `toJSON` of their own: the containers written part by part. */
 function isDivisible(value: unknown): value is object {
   if (typeof value !== 'object' || value === null) return false;
@@ -99,10 +93,10 @@ function* parts(value: unknown, open: Set<object>): Generator<string> {
 
 /**
  * The text JSON.stringify gives for the record or list, made in slices of about `sliceMs` and
- * answered in the pieces they made, to be read one after the other; null when `stillValid()`
- * says, after a pause, that it changed meanwhile.
+ * answered in the pieces they made, to be read one after the other. The value must not change
+ * meanwhile: give it a copy that nothing else writes.
  */
-export async function stringifyInSlices(value: object, { stillValid, sliceMs = SLICE_MS }: SliceOptions): Promise<string[] | null> {
+export async function stringifyInSlices(value: object, sliceMs = SLICE_MS): Promise<string[]> {
   // Each slice joins its own parts, and the slices are never joined: one join of every part held
   // the page for a quarter of a second on a level of 300,000 records, of every slice up to 100 ms.
   const slices: string[] = [];
@@ -116,7 +110,6 @@ export async function stringifyInSlices(value: object, { stillValid, sliceMs = S
     slices.push(inSlice.join(''));
     inSlice = [];
     await clock.next();
-    if (!stillValid()) return null;
   }
   slices.push(inSlice.join(''));
   return slices;

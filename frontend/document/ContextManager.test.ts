@@ -3,7 +3,6 @@ import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
 import { keyRank } from './documentHooks';
 import { takeOffersAhead } from './keptCopies';
-import { plainOf } from './observedData';
 import type { PlainObject } from './plainData';
 import type { LevelDocument } from './types';
 import fullLevelText from './fixtures/level-full.json?raw';
@@ -155,12 +154,16 @@ describe('state', () => {
     expect(store.context.data.LevelName).toBe('a');
   });
 
-  it('reads out the same state over the plain document, copying nothing', async () => {
-    await store.mergeData({ LevelName: 'a', PreSpawn: { Packet: [{ GridPos: [1, 2], Name: 'x' }] } }, true, { skipHook: true });
+  it('keeps a copy of the state that later edits, at any depth, leave as it was', async () => {
+    await store.mergeData({ LevelName: 'a', WaveManager: { Wave: [{ Spawn: [{ Type: 'z', Row: 1 }] }] } }, true, { skipHook: true });
     store.context.inexactNumbers = [{ filePath: null, count: 1, examples: [{ path: 'Big', literal: '1e400' }] }];
-    const state = store.plainState();
-    expect(JSON.stringify(state)).toBe(JSON.stringify(store.getSnapshot()));
-    expect(state.data).toBe(plainOf(store.context.data));
-    expect(plainOf(state.data.PreSpawn)).toBe(state.data.PreSpawn);
+    const kept = store.keptState();
+    const text = JSON.stringify(kept);
+    expect(kept).toEqual(store.getSnapshot());
+    store.context.data.LevelName = 'b';
+    (store.context.data.WaveManager as { Wave: { Spawn: { Row: number }[] }[] }).Wave[0].Spawn[0].Row = 5;
+    store.context.inexactNumbers![0].count = 2;
+    store.updateFileInfo('b.json', null);
+    expect(JSON.stringify(kept)).toBe(text);
   });
 });

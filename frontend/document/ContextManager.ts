@@ -109,14 +109,14 @@ export class ContextManager {
   }
 
   /**
-   * The whole state as it stands, over the plain document: nothing copied, so only to be read
-   * at once (copying a large level costs as much as writing it out).
+   * The whole state in a copy that later edits cannot change, its document copied as for saving:
+   * the parts below the levels the save hooks change are shared with the save copies, which are
+   * never changed, so on a large level it costs a check of the parts that did not change and a
+   * copy of those that did.
    */
-  plainState(): DocumentContext {
-    const state = toRaw(this.context);
-    const view: Partial<Record<keyof DocumentContext, unknown>> = {};
-    for (const key in state) view[key as keyof DocumentContext] = plainOf(state[key as keyof DocumentContext]);
-    return view as DocumentContext;
+  keptState(): DocumentContext {
+    const { data, inexactNumbers, ...flags } = toRaw(this.context);
+    return { data: copyForSave(data, knownKeyRank()) as LevelDocument, ...flags, inexactNumbers: deepToRaw(inexactNumbers) };
   }
 
   setLoading(flag: boolean): void {

@@ -275,6 +275,30 @@ describe('saving', () => {
     expect(context.hasChanges).toBe(true);
   });
 
+  it('keeps the document changed when it is edited while it is written, and saves the edit next time', async () => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    const write = handlers['plugin:fs|write_text_file'];
+    handlers['plugin:fs|write_text_file'] = (args) => {
+      context.data.LevelName = '关卡BCD';
+      return write(args);
+    };
+    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡 "一"');
+    expect(context).toMatchObject({ filePath: 'C:\\levels\\a.json', hasChanges: true, loading: false });
+
+    handlers['plugin:fs|write_text_file'] = write;
+    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡BCD');
+    expect(context.hasChanges).toBe(false);
+  });
+
+  it('marks an edit made while a saved document is written as unsaved', async () => {
+    contextManager.resetChanges();
+    answer('plugin:fs|write_text_file', () => void (context.data.LevelName = '新'));
+    expect(await manager.saveToFile('/docs/x.json')).toBe(true);
+    expect(context.hasChanges).toBe(true);
+  });
+
   it('keeps the flag and the file when writing fails', async () => {
     contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
     answer('plugin:fs|write_text_file', () => {

@@ -3,6 +3,7 @@ import { open, save, type DialogFilter } from '../host/dialog';
 import { readTextFile, writeTextFile } from '../host/fs';
 import { invoke } from '../host/invoke';
 import { contextManager, type MergeOptions } from './ContextManager';
+import { documentRevision } from './documentRevision';
 import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
 import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
@@ -231,24 +232,24 @@ export class FileManager {
   }
 
   /**
-   * Writes the file form as compact JSON; the document stays changed when anything fails. Over a
-   * file that holds numbers the document could not keep, asks first: false when the user declines.
+   * Writes the file form as compact JSON; the document stays changed when anything fails, and when
+   * it moved after the copy that was written was taken (the user went on typing while it was
+   * written). Over a file that holds numbers the document could not keep, asks first: false when
+   * the user declines.
    */
   async saveToFile(path: string): Promise<boolean> {
     if (!(await mayOverwriteNumbersAt(path))) return false;
-    contextManager.setLoading(true);
     try {
+      const writtenRevision = documentRevision();
       const text = JSON.stringify(await contextManager.fetchData());
       await writeTextFile(path, text);
       forgetNumbersAt(path);
       contextManager.updateFileInfo(lastPathComponent(path), path);
-      contextManager.resetChanges();
+      if (documentRevision() === writtenRevision) contextManager.resetChanges();
       return true;
     } catch (error) {
       console.error('保存文件失败', error);
       throw error;
-    } finally {
-      contextManager.setLoading(false);
     }
   }
 

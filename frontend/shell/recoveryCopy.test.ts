@@ -73,24 +73,39 @@ describe('createRecoveryWriter', () => {
     writer.stop();
   });
 
-  it('drops a copy whose store was edited while it was written, and writes the edited one next', async () => {
+  it('hands over a copy taken before an edit made while it was written, and the edit with the next tick', async () => {
     vi.useFakeTimers({ toFake: ['setTimeout', 'setInterval'] });
     // Every slice of the writing runs out at once: the writer pauses after each part.
     let clock = 0;
     vi.spyOn(performance, 'now').mockImplementation(() => (clock += 10));
-    const large = store({ PreSpawn: { Packet: Array.from({ length: 3000 }, (_, at) => ({ GridPos: [1, 1], Name: `c${at}` })) } });
-    // The edit lands just after the first tick began writing.
-    const version = vi.fn().mockReturnValueOnce('1').mockReturnValue('2');
+    const packets = (name: string) => Array.from({ length: 3000 }, (_, at) => ({ GridPos: [1, 1], Name: `${name}${at}` }));
+    let revision = 1;
+    let current = store({ PreSpawn: { Packet: packets('a') } });
+    const taken: string[] = [];
+    // Each copy is made at once; an edit lands during every writing, as with a user typing on.
     const keep = vi.fn().mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => true, version, store: () => large, keep });
+    const writer = createRecoveryWriter({
+      hasChanges: () => true,
+      version: () => String(revision),
+      store: () => {
+        const copy = current;
+        taken.push(JSON.stringify(copy));
+        queueMicrotask(() => {
+          revision++;
+          current = store({ PreSpawn: { Packet: packets(`r${revision}`) } });
+        });
+        return copy;
+      },
+      keep,
+    });
     writer.start();
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
-    expect(keep).not.toHaveBeenCalled();
-    // The next tick writes anew; its pauses are messages, not timers: wait until they are through.
-    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS + 100);
     await vi.waitFor(() => expect(keep).toHaveBeenCalledTimes(1));
-    expect(keep.mock.calls[0][0].join('') === JSON.stringify(large)).toBe(true);
+    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    await vi.waitFor(() => expect(keep).toHaveBeenCalledTimes(2));
     writer.stop();
+    expect(keep.mock.calls.map(([copy]) => copy.join('') === taken.shift())).toEqual([true, true]);
+    expect(revision).toBe(3);
   });
 
   it('tries again after the host failed to keep it', async () => {

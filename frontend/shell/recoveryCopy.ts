@@ -1,12 +1,13 @@
 // The recovery copy of the unsaved document: while there are unsaved changes, the whole store
 // goes to the host every two seconds unless it equals what went last, and nothing once they
 // are saved, so a page reloaded after its process died brings the edits back. A store whose
-// version has not moved since the last copy is not serialised again: on a large level that
-// copy is what would cost, every two seconds. The store is written out in slices between which
-// the page goes on answering, and read where it stands rather than copied first; an edit made
-// meanwhile drops that copy, and the next tick writes the edited store. The copy stays in the
-// pieces it was written in, compared and handed over without being joined. A copy of megabytes may
-// take the host longer than that to take in on a busy machine: no tick starts while one still
+// version has not moved since the last copy is not copied again: on a large level that copy is
+// what would cost, every two seconds. Each copy is taken at once from the store as it stands,
+// in a form later edits cannot change, and is then written out in slices between which the page
+// goes on answering: edits made meanwhile go into the next copy, so the host's copy trails the
+// document by one tick and one writing however fast the user types. The copy stays in the pieces
+// it was written in, compared and handed over without being joined. A copy of megabytes may take
+// the host longer than two seconds to take in on a busy machine: no tick starts while one still
 // hands a copy over.
 import { samePieces, stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
@@ -19,7 +20,7 @@ export interface RecoverySource {
   hasChanges(): boolean;
   /** Moves whenever the store may have: the document's revision and the file it belongs to. */
   version(): string;
-  /** The store as it stands, to be read, not changed: its JSON text is the copy. */
+  /** A copy of the store as it stands that later edits cannot change: its JSON text is the copy. */
   store(): object;
   /** Hands over the copy, its JSON text in pieces to be joined, or null for none. */
   keep(copy: readonly string[] | null): Promise<unknown>;
@@ -34,12 +35,9 @@ export function createRecoveryWriter(source: RecoverySource) {
     if (handingOver) return;
     handingOver = true;
     try {
-      const currentVersion = () => (source.hasChanges() ? source.version() : null);
-      const version = currentVersion();
+      const version = source.hasChanges() ? source.version() : null;
       if (version === lastVersion) return;
-      const copy = version === null ? null : await stringifyInSlices(source.store(), { stillValid: () => currentVersion() === version });
-      // The store changed while it was written: the next tick copies it as it is then.
-      if (copy === null && version !== null) return;
+      const copy = version === null ? null : await stringifyInSlices(source.store());
       if (!(await sameCopies(copy, lastKept))) await source.keep(copy);
       lastKept = copy;
       lastVersion = version;

@@ -12,7 +12,7 @@ export function useRecoveryCopy() {
   const writer = createRecoveryWriter({
     hasChanges: () => contextManager.context.hasChanges,
     version: () => `${documentRevision()}|${contextManager.context.fileName}|${contextManager.context.filePath}`,
-    store: () => contextManager.plainState(),
+    store: () => contextManager.keptState(),
     keep: keepRecoveryCopy,
   });
 

@@ -32,11 +32,12 @@ constexpr char kPageStoppedTitle[] = "编辑器页面已停止运行";
 constexpr char kStoppedWithEditsText[] =
     "编辑器页面已停止运行，还有未保存的修改。重新加载后可以保存这些修改；选择“不保存”将关闭窗口并丢弃它们。";
 
-// Why the page went, and that its unsaved edits come back with it.
-std::string page_stopped_text(WebKitWebProcessTerminationReason reason) {
+// Why the page went, and, only when the page handed over a recovery copy, that its unsaved
+// edits come back with it.
+std::string page_stopped_text(WebKitWebProcessTerminationReason reason, bool holds_recovery_copy) {
   const std::string cause =
       reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "编辑器页面因内存不足而终止。" : "编辑器页面意外终止。";
-  return cause + "重新加载后将恢复未保存的修改，是否现在重新加载？";
+  return cause + (holds_recovery_copy ? "重新加载后将恢复未保存的修改，是否现在重新加载？" : "是否现在重新加载？");
 }
 
 GdkPixbuf* load_icon() {
@@ -245,7 +246,10 @@ void EditorWindow::ask_later(void (EditorWindow::*ask)()) {
 }
 
 void EditorWindow::offer_reload() {
-  if (page_stopped_ && services_.dialogs.ask_to_reload(kPageStoppedTitle, page_stopped_text(*page_stopped_))) reload();
+  if (page_stopped_ && services_.dialogs.ask_to_reload(
+                           kPageStoppedTitle, page_stopped_text(*page_stopped_, bridge_.holds_recovery_copy()))) {
+    reload();
+  }
 }
 
 // The page that could save or drop the unsaved edits is gone, but the recovery copy holds

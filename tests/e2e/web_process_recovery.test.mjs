@@ -4,7 +4,8 @@ import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
-import { waitForLayout } from './harness/page.mjs';
+import { pointerClick, waitForLayout } from './harness/page.mjs';
+import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 import { clickWindow, closeWindow } from './harness/windowTool.mjs';
@@ -82,11 +83,22 @@ function killPage() {
 }
 
 // Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
-async function saveWithKeys(path) {
+async function saveWithKeys(path, name = '崩溃前的修改') {
   return until('Ctrl+S to save the recovered edit', async () => {
     await app.sendKeys(windowTitlePattern, 'ctrl+s');
-    return JSON.parse(readFileSync(path, 'utf8')).LevelName === '崩溃前的修改';
+    return JSON.parse(readFileSync(path, 'utf8')).LevelName === name;
   });
+}
+
+// The level name in the host's recovery copy, read in the page without parsing the copy whole.
+function keptLevelName() {
+  return app.session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
+       const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
+       done(at < 0 ? null : kept.slice(at + 13, kept.indexOf('"', at + 13)));
+     }, () => done(null));`,
+  );
 }
 
 test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
@@ -109,6 +121,55 @@ test('a level of 100,000 pre-placed cards comes back whole with its unsaved edit
   killPage();
   assert.ok(await saveWithKeys(path));
   assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).PreSpawn.Packet, packets);
+});
+
+test('a level of 20,000 waves typed into at the pace of a person keeps a recovery copy close behind the keys, and comes back whole', async () => {
+  const waves = Array.from({ length: 20_000 }, (_, at) => ({
+    DynamicPlantfood: [0, 0, 0, 0, 0, 0, 0],
+    Spawn: Array.from({ length: 6 }, (_, row) => ({ Zombie: 'ZombieNormal', Num: 1 + (at % 3), Line: 1 + row % 5 })),
+    Dynamic: { Point: 100 + at, ZombiePool: Array.from({ length: 12 }, (_, one) => (one % 2 ? 'ZombieCone' : 'ZombieNormal')) },
+  }));
+  await waitForLayout(app);
+  const path = await openLevel(app, { LevelName: '', WaveManager: { FlagWaveInterval: 10, Wave: waves } }, { name: 'many-waves.json' });
+  await openPage(app, 'basic');
+  await pointerClick(app, '.level-name input');
+
+  // Letters every 150 ms or so; the host must hold a copy with ten of them while typing goes on.
+  let typed = '';
+  let typing = true;
+  const typist = (async () => {
+    while (typing) {
+      const letter = String.fromCharCode(97 + (typed.length % 26));
+      await pressKeys(app, letter);
+      typed += letter;
+      await sleep(150);
+    }
+  })();
+  try {
+    await until('a recovery copy with ten typed letters while the typing goes on', async () => ((await keptLevelName())?.length ?? 0) >= 10);
+  } finally {
+    typing = false;
+    await typist;
+  }
+  await until('the recovery copy to hold every letter typed', async () => (await keptLevelName()) === typed);
+
+  app.answerDialogs('Reload');
+  killPage();
+  await until('the reload box', () => messages().length > 0);
+  assert.deepEqual(messages(), [PAGE_STOPPED]);
+  assert.ok(await saveWithKeys(path, typed));
+  assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).WaveManager.Wave, waves);
+});
+
+test('a page that died before it handed over any copy is offered for reloading without a promise of recovery', async () => {
+  await waitForLayout(app);
+  await openLevel(app, 'shell-level.json');
+  await openPage(app, 'basic');
+  await pointerClick(app, '.level-name input');
+  await pressWithControl(app, 'a');
+  killPage();
+  await until('the reload box, cancelled', () => messages().length === 1);
+  assert.deepEqual(messages(), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
 });
 
 test('after the reload was cancelled, a click offers it again and closing asks before the edits are lost', async () => {
