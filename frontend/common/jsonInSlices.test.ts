@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { samePieces, stringifyInSlices } from './jsonInSlices';
+import { stringifyInSlices } from './jsonInSlices';
 
 const many = <T>(count: number, make: (at: number) => T): T[] => Array.from({ length: count }, (_, at) => make(at));
 const records = (count: number) => many(count, (at) => ({ GridPos: [(at % 9) + 1, (at % 5) + 1], Name: at % 2 ? 'Sunbloom' : '中文\u{1F600}' }));
@@ -39,20 +39,5 @@ describe('stringifyInSlices', () => {
     const looped: Record<string, unknown> = { list: records(3000) };
     (looped.list as unknown[]).push(looped);
     await expect(stringifyInSlices(looped)).rejects.toThrow(TypeError);
-  });
-});
-
-describe('samePieces', () => {
-  const long = 'x'.repeat(600_000);
-  it.each([
-    ['the same pieces', ['ab', 'cd'], ['ab', 'cd'], true],
-    ['the same text cut elsewhere', ['a', 'bcd', ''], ['abc', 'd'], true],
-    ['a long text cut elsewhere', [long.slice(0, 7), long.slice(7) + 'end'], [long.slice(0, 300_001), long.slice(300_001), 'end'], true],
-    ['a difference past the first part compared', [long + 'a'], [long + 'b'], false],
-    ['different lengths', ['abc'], ['ab'], false],
-    ['nothing and an empty piece', [], [''], true],
-  ])('%s: %s', async (_what, a, b, same) => {
-    expect(await samePieces(a, b, 0)).toBe(same);
-    expect(await samePieces(b, a, 0)).toBe(same);
   });
 });

@@ -16,7 +16,7 @@ const store = (data: Record<string, unknown>): DocumentContext => ({
 });
 
 describe('createRecoveryWriter', () => {
-  it('keeps the store while changed, only when it differs, and nothing once saved', async () => {
+  it('keeps the store while changed, only when its version moved, and nothing once saved', async () => {
     vi.useFakeTimers();
     const state = { changed: false, store: store({ LevelName: 'a' }), revision: 0 };
     const keep = vi.fn().mockResolvedValue(null);
@@ -34,14 +34,11 @@ describe('createRecoveryWriter', () => {
     state.changed = true;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 3);
     expect(kept()).toEqual([JSON.stringify(state.store)]);
-    // An unchanged version is not serialised again; a moved one whose text is the same is not handed over.
+    // An unchanged version is not copied again.
     expect(read).toHaveBeenCalledTimes(1);
-    state.revision++;
-    await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
-    expect(read).toHaveBeenCalledTimes(2);
-    expect(keep).toHaveBeenCalledTimes(1);
     state.store = store({ LevelName: 'b' });
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS);
+    expect(read).toHaveBeenCalledTimes(2);
     state.changed = false;
     await vi.advanceTimersByTimeAsync(RECOVERY_INTERVAL_MS * 2);
     expect(kept().slice(1)).toEqual([JSON.stringify(state.store), null]);

@@ -1,15 +1,13 @@
 // The recovery copy of the unsaved document: while there are unsaved changes, the whole store
-// goes to the host every two seconds unless it equals what went last, and nothing once they
-// are saved, so a page reloaded after its process died brings the edits back. A store whose
-// version has not moved since the last copy is not copied again: on a large level that copy is
-// what would cost, every two seconds. Each copy is taken at once from the store as it stands,
-// in a form later edits cannot change, and is then written out in slices between which the page
-// goes on answering: edits made meanwhile go into the next copy, so the host's copy trails the
-// document by one tick and one writing however fast the user types. The copy stays in the pieces
-// it was written in, compared and handed over without being joined. A copy of megabytes may take
-// the host longer than two seconds to take in on a busy machine: no tick starts while one still
-// hands a copy over.
-import { samePieces, stringifyInSlices } from '../common/jsonInSlices';
+// goes to the host every two seconds when its version moved since the last copy, and nothing
+// once they are saved, so a page reloaded after its process died brings the edits back. Each
+// copy is taken at once from the store as it stands, in a form later edits cannot change, and is
+// then written out in slices between which the page goes on answering: edits made meanwhile go
+// into the next copy, so the host's copy trails the document by one tick and one writing however
+// fast the user types. The copy stays in the pieces it was written in, handed over without being
+// joined. A copy of megabytes may take the host longer than two seconds to take in on a busy
+// machine: no tick starts while one still hands a copy over.
+import { stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
@@ -27,7 +25,6 @@ export interface RecoverySource {
 }
 
 export function createRecoveryWriter(source: RecoverySource) {
-  let lastKept: readonly string[] | null = null;
   let lastVersion: string | null = null;
   let handingOver = false;
 
@@ -38,8 +35,7 @@ export function createRecoveryWriter(source: RecoverySource) {
       const version = source.hasChanges() ? source.version() : null;
       if (version === lastVersion) return;
       const copy = version === null ? null : await stringifyInSlices(source.store());
-      if (!(await sameCopies(copy, lastKept))) await source.keep(copy);
-      lastKept = copy;
+      await source.keep(copy);
       lastVersion = version;
     } catch (error) {
       console.warn('保存恢复副本失败（已忽略）:', error);
@@ -49,10 +45,6 @@ export function createRecoveryWriter(source: RecoverySource) {
   }
 
   return { tick, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
-}
-
-async function sameCopies(a: readonly string[] | null, b: readonly string[] | null): Promise<boolean> {
-  return a === null || b === null ? a === b : samePieces(a, b);
 }
 
 /** The store a kept copy holds, or null when it holds no document. */
