@@ -40,7 +40,7 @@ export function keptCopy(part: object): object | undefined {
   offers.delete(part);
   if (!matches(part, twin)) return undefined;
   const ordered = inKeyOrder(twin, copiesRank);
-  copies.set(part, ordered);
+  keepCopy(part, ordered);
   return ordered;
 }
 
@@ -98,8 +98,20 @@ export async function takeOffersAhead(rank: KeyRank): Promise<void> {
   for (const follower of takenAheadFollowers) follower(taken);
 }
 
+/**
+ * Keeps `copy` as the part's copy from now on. It is read, never changed: development and test
+ * builds freeze it, so code that would change one (a save hook reaching below the levels it may
+ * change) fails there at once instead of corrupting later copies.
+ */
 export function keepCopy(part: object, copy: object): void {
+  if (import.meta.env.DEV) freezeDeeply(copy);
   copies.set(part, copy);
+}
+
+function freezeDeeply(value: object): void {
+  if (Object.isFrozen(value)) return;
+  Object.freeze(value);
+  for (const member of Object.values(value)) if (typeof member === 'object' && member !== null) freezeDeeply(member);
 }
 
 /**

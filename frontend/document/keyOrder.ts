@@ -56,20 +56,35 @@ export function reordered(object: PlainObject, rank: KeyRank): PlainObject {
   return inOrder(object, sortedKeys(object, rank));
 }
 
+/** A fresh copy of the value with its keys in order at every depth; the value is left as it is. */
+function orderedCopy(value: unknown, rank: KeyRank): unknown {
+  if (Array.isArray(value)) return value.map((item) => orderedCopy(item, rank));
+  if (!isPlainObject(value)) return value;
+  const result: PlainObject = {};
+  for (const key of sortedKeys(value, rank)) setOwn(result, key, orderedCopy(value[key], rank));
+  return result;
+}
+
 function inOrder(object: PlainObject, keys: string[]): PlainObject {
   const result: PlainObject = {};
   for (const key of keys) setOwn(result, key, object[key]);
   return result;
 }
 
-/** The value with its keys in order below and at its top: the same object, or an ordered copy. */
+/**
+ * The value with its keys in order below and at its top: the same object, or an ordered copy. A
+ * part in file form for another key order is shared with other copies and never changed: it is
+ * replaced by an ordered copy.
+ */
 function ordered(value: unknown, rank: KeyRank, settled: SettledParts | undefined): unknown {
+  if (typeof value === 'object' && value !== null && settled?.covers(value)) {
+    return settled.covers(value, rank) ? value : orderedCopy(value, rank);
+  }
   if (Array.isArray(value)) {
-    if (settled?.covers(value, rank)) return value;
     for (let i = 0; i < value.length; i++) value[i] = ordered(value[i], rank, settled);
     return value;
   }
-  if (!isPlainObject(value) || settled?.covers(value, rank)) return value;
+  if (!isPlainObject(value)) return value;
   orderChildren(value, rank, settled);
   const keys = keysOutOfOrder(value, rank);
   return keys ? inOrder(value, keys) : value;

@@ -65,9 +65,14 @@ describe('copyForSave', () => {
     await sortKeysHook({}, false);
     const level = editorLevel();
     const copy = copyForSave(level, knownKeyRank());
-    const spawn = (copy.WaveManager as { Wave: { Spawn: PlainObject[] }[] }).Wave[0].Spawn[0];
-    (spawn.Extra as PlainObject).added = true;
-    expect(JSON.stringify(level)).toBe(JSON.stringify(editorLevel()));
+    const objectsOf = (value: unknown, found = new Set<unknown>()): Set<unknown> => {
+      if (typeof value !== 'object' || value === null) return found;
+      found.add(value);
+      for (const member of Object.values(value)) objectsOf(member, found);
+      return found;
+    };
+    const shared = [...objectsOf(copy)].filter((object) => objectsOf(level).has(object));
+    expect(shared).toEqual([]);
   });
 
   it('copies a wave in order, so that the key order keeps it when a hook has added to it', async () => {
