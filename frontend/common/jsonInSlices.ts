@@ -3,7 +3,7 @@
 // freezes the window for a second. Small parts still go through JSON.stringify itself, batched,
 // so the text is the native one and most of the work runs at native speed.
 
-import { sliceClock, SLICE_MS } from './slices';
+import { sliceClock, SLICE_MS } from './scheduling';
 
 /** Nodes (containers and leaves) a part may hold to be written by one native call. */
 const BATCH_NODES = 2000;

@@ -3,7 +3,7 @@
 // checking that a part still matches its copy costs a fraction of copying it again: nothing is
 // allocated. A kept copy may then sit in several file forms at once, which are only read.
 
-import { sliceClock } from '../common/slices';
+import { AHEAD_SLICE_MS, sliceClock } from '../common/scheduling';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { inKeyOrder, type KeyRank } from './keyOrder';
 import { hasOwn } from './plainData';
@@ -55,9 +55,6 @@ export function offerCopies(pairs: readonly (readonly [part: object, twin: objec
     return part;
   });
 }
-
-/** Slices short enough that a click at that moment is hardly held up. */
-export const AHEAD_SLICE_MS = 4;
 
 /**
  * Calls `follower` with the copies taken ahead for each file opened, once all are taken, and at

@@ -52,20 +52,3 @@ export function createPagePreloader({ drawn, idle }: PreloadTiming) {
 
   return { showing, preload };
 }
-
-/** Resolves once the frame after the next one has begun: what was rendered is on screen. */
-export function layoutDrawn(): Promise<void> {
-  return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve())));
-}
-
-/**
- * Resolves when the browser says it is idle or, where it has no idle callback (WebKitGTK), just
- * after the next frame has been drawn: a task run then delays neither that frame nor the input
- * that came before it.
- */
-export function whenIdle(): Promise<void> {
-  return new Promise((resolve) => {
-    if (typeof requestIdleCallback === 'function') requestIdleCallback(() => resolve());
-    else requestAnimationFrame(() => setTimeout(resolve, 0));
-  });
-}

@@ -11,7 +11,8 @@ import {
 } from '@element-plus/icons-vue';
 import { defineAsyncComponent, type Component } from 'vue';
 import { realNumberInput, realOptionSelect } from '../widgets/standIns/realControls';
-import { createPagePreloader, layoutDrawn, whenIdle } from './pagePreload';
+import { drawn, idle } from '../common/scheduling';
+import { createPagePreloader } from './pagePreload';
 import BasicConfigPage from '../pages/basic/BasicConfigPage.vue';
 
 export type PageKey =
@@ -55,7 +56,7 @@ const pageChunks: Partial<Record<PageKey, () => Promise<{ default: Component }>>
   json: () => import('../pages/json/JsonPreviewPage.vue'),
 };
 
-const preloader = createPagePreloader({ drawn: layoutDrawn, idle: whenIdle });
+const preloader = createPagePreloader({ drawn, idle });
 
 function lazyPage(key: PageKey): Component | undefined {
   const chunk = pageChunks[key];

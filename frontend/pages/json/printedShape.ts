@@ -3,8 +3,7 @@
 // 1.7 MB text does, and the page needs no more than this to be drawn. The parts of a file form
 // that are never changed once made are walked once, and their shapes kept with them.
 
-import { sliceClock } from '../../common/slices';
-import { AHEAD_SLICE_MS } from '../../document/keptCopies';
+import { AHEAD_SLICE_MS, sliceClock } from '../../common/scheduling';
 import { settledPartsOf, type SettledParts } from '../../document/settledMarks';
 import { indexPretty, indexedLineCount } from './prettyJson';
 

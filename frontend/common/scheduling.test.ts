@@ -1,0 +1,43 @@
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { mountSoon } from '../widgets/belowFold';
+import { oneAfterEachFrame } from './scheduling';
+
+afterEach(() => vi.useRealTimers());
+
+const FRAME_MS = 16;
+
+describe('oneAfterEachFrame', () => {
+  it('runs pieces one after each frame in order, and never one that was called off', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'requestAnimationFrame', 'cancelAnimationFrame'] });
+    const ran: string[] = [];
+    oneAfterEachFrame(() => ran.push('a'));
+    const cancelB = oneAfterEachFrame(() => ran.push('b'));
+    oneAfterEachFrame(() => ran.push('c'));
+    const cancelD = oneAfterEachFrame(() => ran.push('d'));
+    cancelB();
+    const perFrame: string[][] = [];
+    for (let frame = 0; frame < 4; frame++) {
+      const before = ran.length;
+      await vi.advanceTimersByTimeAsync(FRAME_MS);
+      perFrame.push(ran.slice(before));
+      if (frame === 1) cancelD();
+    }
+    expect(perFrame.flat()).toEqual(['a', 'c']);
+    expect(perFrame.every((pieces) => pieces.length <= 1)).toBe(true);
+  });
+});
+
+describe('mountSoon', () => {
+  it('mounts nothing once its owner called it off, whether before the frame or while put off', async () => {
+    vi.useFakeTimers({ toFake: ['setTimeout', 'requestAnimationFrame', 'cancelAnimationFrame'] });
+    const mounted: string[] = [];
+    mountSoon(() => false, () => mounted.push('seen'))();
+    mountSoon(() => true, () => mounted.push('kept'));
+    const cancelPutOff = mountSoon(() => true, () => mounted.push('below'));
+    await vi.advanceTimersByTimeAsync(FRAME_MS);
+    expect(mounted).toEqual(['kept']);
+    cancelPutOff();
+    await vi.advanceTimersByTimeAsync(FRAME_MS * 4);
+    expect(mounted).toEqual(['kept']);
+  });
+});
