@@ -1,14 +1,22 @@
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mountSoon } from '../widgets/belowFold';
 import { oneAfterEachFrame } from './scheduling';
 
-afterEach(() => vi.useRealTimers());
-
 const FRAME_MS = 16;
+
+// A frame every 16 ms, on fake timers.
+beforeEach(() => {
+  vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+  vi.stubGlobal('requestAnimationFrame', (run: () => void) => setTimeout(run, FRAME_MS - (Date.now() % FRAME_MS)));
+  vi.stubGlobal('cancelAnimationFrame', (frame: ReturnType<typeof setTimeout>) => clearTimeout(frame));
+});
+afterEach(() => {
+  vi.useRealTimers();
+  vi.unstubAllGlobals();
+});
 
 describe('oneAfterEachFrame', () => {
   it('runs pieces one after each frame in order, and never one that was called off', async () => {
-    vi.useFakeTimers({ toFake: ['setTimeout', 'requestAnimationFrame', 'cancelAnimationFrame'] });
     const ran: string[] = [];
     oneAfterEachFrame(() => ran.push('a'));
     const cancelB = oneAfterEachFrame(() => ran.push('b'));
@@ -29,7 +37,6 @@ describe('oneAfterEachFrame', () => {
 
 describe('mountSoon', () => {
   it('mounts nothing once its owner called it off, whether before the frame or while put off', async () => {
-    vi.useFakeTimers({ toFake: ['setTimeout', 'requestAnimationFrame', 'cancelAnimationFrame'] });
     const mounted: string[] = [];
     mountSoon(() => false, () => mounted.push('seen'))();
     mountSoon(() => true, () => mounted.push('kept'));
