@@ -2,7 +2,7 @@ import { beforeEach, describe, expect, it, vi } from 'vitest';
 import { isReactive, reactive } from 'vue';
 import { ContextManager } from './ContextManager';
 import { keyRank } from './documentHooks';
-import { takeOffersAhead } from './keptCopies';
+import { followCopiesTakenAhead, takeOffersAhead } from './keptCopies';
 import type { PlainObject } from './plainData';
 import type { LevelDocument } from './types';
 import fullLevelText from './fixtures/level-full.json?raw';
@@ -128,6 +128,17 @@ describe('fetchData', () => {
     expect(opened).toEqual({ text: copied.text, taken });
     expect(await saved(true, true)).toEqual(opened);
     expect(copied.taken).toBe(false);
+  });
+
+  it('stops taking the parts of a file ahead once another document replaces it', async () => {
+    const rank = await keyRank();
+    await store.mergeData(JSON.parse('{"WaveManager":{"Wave":[{"Spawn":[{"Zombie":"z","Num":1}]}]}}'), true, { fromFile: true });
+    const walk = takeOffersAhead(rank);
+    const followed = vi.fn();
+    followCopiesTakenAhead(followed);
+    await store.mergeData({ LevelName: '新关卡' }, true);
+    await walk;
+    expect(followed).not.toHaveBeenCalled();
   });
 
   it('rejects when the card pool cannot be converted, and leaves the document alone', async () => {

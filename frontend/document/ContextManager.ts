@@ -5,7 +5,7 @@ import { noteRevision } from './documentRevision';
 import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
 import { keyRank, knownKeyRank, scriptRunner } from './documentHooks';
-import { takeOffersAhead } from './keptCopies';
+import { offerCopies, takeOffersAhead } from './keptCopies';
 import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
 import { copyForSave, offerFileParts } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
@@ -80,6 +80,9 @@ export class ContextManager {
       if (options.fromFile && isPlainObject(data)) {
         offerFileParts(copy, data);
         void keyRank().then(takeOffersAhead);
+      } else {
+        // The parts of the file opened before are gone with it: taking them ahead stops.
+        offerCopies([]);
       }
     } else {
       const merged = copyOwn(plainOf(this.context.data) as PlainObject);
