@@ -1,5 +1,5 @@
 // Texts too long to lay out in a form or a preview. Laying out text takes time in proportion to
-// its length: a 10 MB text in a text box holds the window for half a minute. Such a text is shown
+// its length: a text of megabytes in a text box holds the window up for long. Such a text is shown
 // by its beginning, read-only, and kept as it is.
 
 /** Above this many characters a text is shown read-only by its beginning. */

@@ -47,7 +47,7 @@ export async function filePreview(): Promise<FilePreview> {
   // Let the stale one go first: a large level's conversion runs with one file form fewer alive.
   kept = null;
   // The key order is learnt by the first conversion of a run; a copy made before it is known is
-  // sorted all over again by the save hooks, which on a large level doubled that conversion.
+  // sorted all over again by the save hooks.
   await keyRank();
   const inputs = conversionInputs();
   const fileForm = await contextManager.fetchData();

@@ -1,6 +1,6 @@
 // How a value prints as JSON indented by two spaces, found by walking the value instead of
-// scanning its text: on a large level the walk takes a fraction of the time a scan of the
-// 1.7 MB text does, and the page needs no more than this to be drawn. The parts of a file form
+// scanning its text, which costs far more on a large level; the page needs no more than this to
+// be drawn. The parts of a file form
 // that are never changed once made are walked once, and their shapes kept with them.
 
 import { AHEAD_SLICE_MS, sliceClock } from '../../common/scheduling';

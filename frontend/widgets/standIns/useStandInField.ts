@@ -48,7 +48,7 @@ function localeText(language: Language, path: string): string {
 /**
  * The field's id, named to its form item from the start; without an `id` of its own it takes the
  * one a stand-in form item offers, which that item's label already names. Element Plus's own fields
- * settle theirs once mounted, which drew every field of a page a second time right after its first
+ * settle theirs once mounted, which draws every field of a page a second time right after its first
  * render. (Its input then carries the id last: stand-ins put it last too, so that both have the
  * same markup.)
  */
