@@ -38,6 +38,15 @@ const flat = (): IntensityCurve => [
   { x: 1, y: 0.5 },
 ];
 
+/** Records each drawing call on a canvas, with a context that takes any style. */
+function recordDrawing(): string[] {
+  const calls: string[] = [];
+  const record = (name: string | symbol) => (...args: unknown[]) => void calls.push(`${String(name)}(${args.join(',')})`);
+  const context = new Proxy({}, { get: (_target, name) => record(name), set: () => true });
+  vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue(context as never);
+  return calls;
+}
+
 describe('CurveEditor', () => {
   it('adds a point where the main button presses an empty spot and drags it', async () => {
     const curve = flat();
@@ -87,11 +96,7 @@ describe('CurveEditor', () => {
   });
 
   it('draws at the device pixel ratio, again when the window is resized', async () => {
-    const calls: string[] = [];
-    // A context that records each drawing call and takes any style.
-    const record = (name: string | symbol) => (...args: unknown[]) => void calls.push(`${String(name)}(${args.join(',')})`);
-    const context = new Proxy({}, { get: (_target, name) => record(name), set: () => true });
-    vi.spyOn(HTMLCanvasElement.prototype, 'getContext').mockReturnValue(context as never);
+    const calls = recordDrawing();
     vi.stubGlobal('devicePixelRatio', 2);
     const { wrapper } = show(flat());
     window.dispatchEvent(new Event('resize'));
@@ -101,6 +106,31 @@ describe('CurveEditor', () => {
     // Three points: two Bézier segments, then a dot on each point.
     expect(calls.filter((call) => call.startsWith('bezierCurveTo'))).toHaveLength(2);
     expect(calls.filter((call) => call.startsWith('arc'))).toEqual(['arc(0,50,4,0,6.283185307179586)', 'arc(100,50,4,0,6.283185307179586)', 'arc(200,50,4,0,6.283185307179586)']);
+    vi.unstubAllGlobals();
+  });
+
+  it('draws itself when mounted and whenever the canvas changes size, and stops watching it when unmounted', async () => {
+    const calls = recordDrawing();
+    const observers: { callback: () => void; observed: Element[]; disconnect: () => void }[] = [];
+    vi.stubGlobal(
+      'ResizeObserver',
+      vi.fn((callback: () => void) => {
+        const observer = { callback, observed: [] as Element[], observe: (element: Element) => observer.observed.push(element), disconnect: vi.fn() };
+        observers.push(observer);
+        return observer;
+      }),
+    );
+    const box = vi.spyOn(HTMLCanvasElement.prototype, 'getBoundingClientRect').mockReturnValue(BOX as DOMRect);
+    const wrapper = mount(CurveEditor, { props: { curve: flat() }, attachTo: document.body });
+    const canvas = wrapper.find('canvas').element as HTMLCanvasElement;
+    expect([canvas.width, canvas.height, calls.filter((call) => call.startsWith('arc')).length]).toEqual([200, 100, 3]);
+    expect(observers.map(({ observed }) => observed)).toEqual([[canvas]]);
+
+    box.mockReturnValue({ ...BOX, width: 320, right: 320 } as DOMRect);
+    observers[0].callback();
+    expect([canvas.width, canvas.height, calls.filter((call) => call.startsWith('arc')).length]).toEqual([320, 100, 6]);
+    wrapper.unmount();
+    expect(observers[0].disconnect).toHaveBeenCalled();
     vi.unstubAllGlobals();
   });
 

@@ -1,15 +1,16 @@
-import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
-import { ElSelect } from 'element-plus';
+import { enableAutoUnmount, flushPromises, mount, type VueWrapper } from '@vue/test-utils';
+import { ElCheckbox, ElSelect } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { nextTick } from 'vue';
-import { recordFeedback } from '../../../testing/feedbackRecord';
+import { defineComponent, h, KeepAlive, nextTick, ref } from 'vue';
+import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import { installFakeHost } from '../../../testing/fakeHost';
 import { testOptions, useTestResources } from '../../../testing/fixtureResources';
 import DistributionToolDialog from './DistributionToolDialog.vue';
 
 enableAutoUnmount(afterEach);
+let feedback: FeedbackRecord;
 beforeEach(() => {
-  recordFeedback();
+  feedback = recordFeedback();
   useTestResources({ ...testOptions(), zombie: [{ value: 'Basic', label: '普通', wavePointCost: 50 }] });
   installFakeHost({
     load_zombie_distribution_templates: () => [
@@ -24,6 +25,25 @@ function make(modelValue: boolean) {
 }
 
 const inBody = (selector: string) => document.body.querySelector(selector);
+
+/** The tool, open, inside a page kept alive behind another one: `shown` shows the page, `open` the tool. */
+function keptOnPage() {
+  const open = ref(true);
+  const shown = ref(true);
+  const Page = defineComponent({ setup: () => () => h(DistributionToolDialog, { modelValue: open.value, waveData: [{}, {}, {}, {}], flagWaveInterval: 2 }) });
+  const Other = defineComponent({ setup: () => () => h('i') });
+  const Host = defineComponent({ setup: () => () => h(KeepAlive, null, [shown.value ? h(Page, { key: 'wave' }) : h(Other, { key: 'other' })]) });
+  return { wrapper: mount(Host, { attachTo: document.body }), open, shown };
+}
+
+async function addToPool(wrapper: VueWrapper): Promise<void> {
+  wrapper.findComponent({ name: 'PoolPanel' }).vm.$emit('update:zombie', 'Basic');
+  await nextTick();
+  (inBody('.dist-pool-add-button') as HTMLElement).click();
+  await nextTick();
+}
+
+const roundShown = () => (inBody('.distribution-round input') as HTMLInputElement | null)?.value;
 
 /** Opened at once: the dialog shows, and its body's parts mount in the frames after. */
 async function show() {
@@ -98,6 +118,41 @@ describe('DistributionToolDialog', () => {
     await flushPromises();
     expect(names()).toEqual(['模板11', '模板110', '模板111', '模板112', '模板113', '模板114', '模板115', '模板116', '模板117', '模板118', '模板119']);
     expect(inBody('.distribution-template-options .dist-template-pager')).toBeNull();
+  });
+
+  it('a new showing of the wave page begins it anew and reads the template file again, mended meanwhile', async () => {
+    const answers = [() => Promise.reject('解析模板文件失败: bad'), () => [{ id: '1', name: '甲', zombiePool: [], intensityCurve: [], createdAt: 'c' }]];
+    const read = vi.fn(() => answers.shift()?.());
+    installFakeHost({ load_zombie_distribution_templates: read });
+    const { wrapper, open, shown } = keptOnPage();
+    await vi.waitFor(() => expect(inBody('.distribution-tool .operations-heading')).not.toBeNull());
+    await flushPromises();
+    expect(feedback.messages).toEqual(['error: 加载模板失败: 解析模板文件失败: bad']);
+    await addToPool(wrapper);
+    wrapper.findComponent({ name: 'CurveEditor' }).vm.$emit('preset', 'early');
+    wrapper.findComponent(ElCheckbox).vm.$emit('update:modelValue', true);
+    wrapper.findAllComponents({ name: 'NumberInput' }).find((each) => each.classes('distribution-round'))?.vm.$emit('update:modelValue', 2);
+    await flushPromises();
+    expect([inBody('.dist-pool-entry'), inBody('.distribution-random.is-checked'), roundShown()]).toEqual([expect.anything(), expect.anything(), '2']);
+    const body = inBody('.distribution-body');
+
+    for (const step of [() => (open.value = false), () => (shown.value = false), () => (shown.value = true), () => (open.value = true)]) {
+      step();
+      await flushPromises();
+    }
+    expect([inBody('.dist-pool-empty'), inBody('.distribution-random.is-checked'), roundShown()]).toEqual([expect.anything(), null, '1']);
+    expect(read).toHaveBeenCalledTimes(2);
+    // The same tool, kept with its page.
+    expect(inBody('.distribution-body')).toBe(body);
+    const select = wrapper.findAllComponents(ElSelect).find((each) => each.props('placeholder') === '选择模板');
+    select?.vm.toggleMenu();
+    await flushPromises();
+    expect([...document.body.querySelectorAll('.distribution-template-options .dist-template-name')].map((each) => each.textContent)).toEqual(['甲']);
+    // The curve began anew too: the save dialog's preview counts its points.
+    await addToPool(wrapper);
+    (inBody('.dist-template-save-open') as HTMLElement).click();
+    await flushPromises();
+    expect(inBody('.dist-template-preview-curve')?.textContent).toBe('2个控制点');
   });
 
   it('focuses the name of the template being renamed with its text selected', async () => {

@@ -26,6 +26,11 @@ export function findByName(templates: readonly ListedTemplate[], name: string): 
   return templates.find((template) => template.name === name);
 }
 
+/** Copies of the pool and the curve: what a save keeps, as they stood when it was asked for. */
+export function savedContents(pool: DistributionPoolEntry[], curve: IntensityCurve): { pool: DistributionPoolEntry[]; curve: IntensityCurve } {
+  return { pool: deepCopy(pool), curve: deepCopy(curve) };
+}
+
 export function createTemplate(
   templates: readonly ListedTemplate[],
   name: string,

@@ -54,6 +54,26 @@ describe('template store', () => {
     expect(saved).toEqual([]);
   });
 
+  it('a read waits for the writes asked for before it, and reads what they wrote', async () => {
+    let file: unknown = [];
+    const asked: string[] = [];
+    let finishWrite: () => void = () => undefined;
+    const call = vi.fn<HostCall>((cmd, args) => {
+      asked.push(cmd);
+      if (cmd === 'load_zombie_distribution_templates') return Promise.resolve(file);
+      return new Promise((resolve) => (finishWrite = () => resolve((file = args?.templates))));
+    });
+    const store = createTemplateStore(call);
+    await store.load();
+    const writing = store.save([{ id: 'new' }]);
+    const reading = store.load();
+    await vi.waitFor(() => expect(asked).toEqual(['load_zombie_distribution_templates', 'save_zombie_distribution_templates']));
+    finishWrite();
+    await writing;
+    expect(await reading).toEqual([{ id: 'new' }]);
+    expect(asked).toHaveLength(3);
+  });
+
   it('writes reach the host in the order they were asked for', async () => {
     const { call, saved } = host(() => Promise.resolve([]));
     const store = createTemplateStore(call);

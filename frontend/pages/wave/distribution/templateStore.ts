@@ -1,5 +1,7 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
+// A read waits for the writes asked for before it, so that it reads what they wrote; a write waits
+// for the read asked for before it.
 import { writtenJson } from '../../../host/invoke';
 import { LOAD_TEMPLATES, takeTemplatesReadAhead } from './templateReadAhead';
 import { listPieces, readText } from './templateTexts';
@@ -25,16 +27,18 @@ export function createTemplateStore(
   call: HostCall,
   callForText: HostTextCall = async (cmd) => [JSON.stringify(await call(cmd)) ?? 'null'],
 ): TemplateStore {
-  // The last read; a write waits for it, so a slow read is never overtaken by a write.
+  // The last read: a write asked for after it waits for it, so a slow read is never overtaken by a write.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
   // The last write: writes reach the host in the order they were asked for, although a long
   // list takes a while to be written out and a later, shorter one would be quicker.
   let lastWrite: Promise<unknown> = Promise.resolve();
+  let writesUnderWay = 0;
+  const readFile = () => callForText(LOAD_TEMPLATES);
   return {
     load() {
       // The file comes as text (read ahead when the tool was asked for), read a template at a
       // time: a list of many megabytes read at once would hold up the window.
-      const text = takeTemplatesReadAhead() ?? callForText(LOAD_TEMPLATES);
+      const text = takeTemplatesReadAhead() ?? (writesUnderWay > 0 ? lastWrite.then(readFile) : readFile());
       const answer = text.then(readText).then(listOrNothing);
       lastRead = answer.then(
         () => ({}),
@@ -43,12 +47,17 @@ export function createTemplateStore(
       return answer;
     },
     save(templates) {
+      const readBefore = lastRead;
       const write = lastWrite.then(async () => {
-        const read = await lastRead;
+        const read = await readBefore;
         if ('failure' in read) throw read.failure;
         await call('save_zombie_distribution_templates', { templates: writtenJson(await listPieces(templates)) });
       });
-      lastWrite = write.catch(() => undefined);
+      writesUnderWay += 1;
+      lastWrite = write.then(
+        () => (writesUnderWay -= 1),
+        () => (writesUnderWay -= 1),
+      );
       return write;
     },
   };

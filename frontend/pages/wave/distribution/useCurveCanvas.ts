@@ -59,6 +59,8 @@ export function useCurveCanvas(
     const context = element?.getContext('2d');
     if (!element || !context) return;
     const { width, height } = element.getBoundingClientRect();
+    // Not shown (closed, or made ahead outside the page): it is drawn once it has a size.
+    if (width === 0 || height === 0) return;
     const ratio = window.devicePixelRatio || 1;
     element.width = Math.round(width * ratio);
     element.height = Math.round(height * ratio);
@@ -111,8 +113,19 @@ export function useCurveCanvas(
 
   // Loading a template or a preset replaces the curve; every edit changes it in place.
   watch(curve, draw, { deep: true, flush: 'post' });
-  onMounted(() => window.addEventListener('resize', draw));
-  onBeforeUnmount(() => window.removeEventListener('resize', draw));
+  // The canvas draws itself at its size whenever that changes: when its dialog opens, however
+  // and whenever the dialog was made, and when the window is resized. A window resize also
+  // follows a change of the pixel ratio, which leaves the box as it is.
+  const resized = new ResizeObserver(draw);
+  onMounted(() => {
+    draw();
+    if (canvas.value) resized.observe(canvas.value);
+    window.addEventListener('resize', draw);
+  });
+  onBeforeUnmount(() => {
+    resized.disconnect();
+    window.removeEventListener('resize', draw);
+  });
 
   return { draw, onPointerDown, onPointerMove, endDrag, onContextMenu };
 }

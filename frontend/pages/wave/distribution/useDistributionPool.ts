@@ -1,19 +1,21 @@
 // The pool and the curve of the distribution tool, with the mark that says whether they changed
 // since a template was loaded, and the override editor of one pool entry.
 import { ElMessage } from 'element-plus';
-import { ref } from 'vue';
 import type { PlainObject } from '../../../document/plainData';
+import { showingRef } from '../../../document/showingState';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { initialCurve, presetCurve, type PresetKey } from './curveEditing';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 
 export function useDistributionPool() {
-  const pool = ref<DistributionPoolEntry[]>([]);
-  const curve = ref<IntensityCurve>(initialCurve());
+  // Each showing of the wave page begins with an empty pool, the initial curve and a new entry's
+  // form cleared: what was collected for one level never slips into another.
+  const pool = showingRef<DistributionPoolEntry[]>(() => []);
+  const curve = showingRef<IntensityCurve>(initialCurve);
   // Set at first, so loading a template over a pool never goes unasked.
-  const modified = ref(true);
-  const newZombie = ref('');
-  const newCount = ref<number | undefined>(1);
+  const modified = showingRef(() => true);
+  const newZombie = showingRef(() => '');
+  const newCount = showingRef<number | undefined>(() => 1);
 
   function markModified(): void {
     modified.value = true;

@@ -1,10 +1,11 @@
 // The operations of the distribution tool: the round, the random switch, emptying the round and
 // distributing the pool into it. Both hand the changed wave list to `emitWaves`.
 import { ElMessage } from 'element-plus';
-import { computed, ref, type Ref } from 'vue';
+import { computed, type Ref } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { showSuccessLines } from '../../../common/feedback';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
+import { showingRef } from '../../../document/showingState';
 import type { WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { roundCount } from '../rounds';
@@ -21,8 +22,9 @@ export interface DistributionTarget {
 }
 
 export function useDistributionRun(state: DistributionPool, target: DistributionTarget) {
-  const random = ref(false);
-  const targetFlag = ref<number | undefined>(1);
+  // Each showing of the wave page begins without random, on round 1.
+  const random = showingRef(() => false);
+  const targetFlag = showingRef<number | undefined>(() => 1);
   const rounds = computed(() => roundCount(target.waves().length, target.interval()));
 
   /** The chosen round's waves, or the error text of a round that cannot be used. */

@@ -1,9 +1,12 @@
 // The distribution templates: the list kept in the application-data folder, saving the pool and
-// curve under a name (asking before overwriting), loading, renaming and deleting.
+// curve under a name (asking before overwriting), loading, renaming and deleting. The list is
+// read anew on each showing of the wave page; every change waits until it has arrived, so that
+// nothing is ever written that lacks the file's templates.
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { notifyWarning, showError } from '../../../common/feedback';
+import { onShownAgain, showingRef } from '../../../document/showingState';
 import { invoke, invokeForJsonPieces } from '../../../host/invoke';
 import {
   createTemplate,
@@ -12,6 +15,7 @@ import {
   overwriteTemplate,
   renameProblem,
   replaceTemplate,
+  savedContents,
   templateName,
   templateContents,
   templateList,
@@ -21,31 +25,72 @@ import type { ListedTemplate } from './distributionTypes';
 import { createTemplateStore, type TemplateStore } from './templateStore';
 import type { DistributionPool } from './useDistributionPool';
 
+type ListChange = (list: ListedTemplate[]) => ListedTemplate[] | undefined;
+
 export function useDistributionTemplates(state: DistributionPool, store: TemplateStore = createTemplateStore(invoke, invokeForJsonPieces)) {
   // A file of thousands of templates is held as it was read: only the list itself is watched, so
   // neither reading nor writing it walks every template through Vue's proxies. Templates are
   // plain data made by copying, never changed in place: every change below replaces the list
   // and the template it changes, whose kept text a save then writes anew.
   const templates = shallowRef<ListedTemplate[]>([]);
-  const selectedId = ref<string | undefined>();
-  const saveDialogOpen = ref(false);
-  const saveName = ref('');
-  const editingId = ref<string | undefined>();
-  const editingName = ref('');
+  const selectedId = showingRef<string | undefined>(() => undefined);
+  const saveDialogOpen = showingRef(() => false);
+  const saveName = showingRef(() => '');
+  const saving = ref(false);
+  const editingId = showingRef<string | undefined>(() => undefined);
+  const editingName = showingRef(() => '');
 
-  async function loadTemplates(): Promise<void> {
+  // The read of this showing, settled once its list is in `templates` (empty when it failed).
+  let listRead: Promise<void> | undefined;
+  onShownAgain(() => {
+    listRead = undefined;
+    templates.value = [];
+  });
+
+  async function readList(): Promise<ListedTemplate[]> {
     try {
-      templates.value = templateList(await store.load());
+      return templateList(await store.load());
     } catch (error) {
-      templates.value = [];
       showError('加载模板失败', error, { log: '从本地存储加载模板失败' });
+      return [];
     }
   }
 
-  /** Writes the whole list; a failure is shown and the list stays as edited. */
-  async function writeTemplates(): Promise<boolean> {
+  /** Reads the list anew; a read begun before it (in an earlier showing) no longer lands. */
+  function loadTemplates(): Promise<void> {
+    const read: Promise<void> = readList().then((list) => {
+      if (listRead === read) templates.value = list;
+    });
+    listRead = read;
+    return read;
+  }
+
+  /** Reads the list unless this showing has read it or is reading it. */
+  function readTemplates(): Promise<void> {
+    return listRead ?? loadTemplates();
+  }
+
+  /** Settles once the list of the showing in progress is in `templates`. */
+  async function listArrived(): Promise<void> {
+    for (;;) {
+      const read = readTemplates();
+      await read;
+      if (read === listRead) return;
+    }
+  }
+
+  /**
+   * Once the list has arrived, replaces it with what `change` makes of it (nothing to change:
+   * undefined) and writes it whole; a failure is shown and the list stays as changed. Answers
+   * whether it was written.
+   */
+  async function changeList(change: ListChange): Promise<boolean> {
+    await listArrived();
+    const changed = change(templates.value);
+    if (!changed) return false;
+    templates.value = changed;
     try {
-      await store.save(templates.value);
+      await store.save(changed);
       return true;
     } catch (error) {
       showError('保存模板失败', error, { log: '保存模板到本地存储失败' });
@@ -68,15 +113,27 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       ElMessage.error('请输入模板名称');
       return;
     }
-    const existing = findByName(templates.value, name);
-    if (existing) {
+    if (saving.value) return;
+    saving.value = true;
+    try {
+      await saveAs(name, savedContents(state.pool.value, state.curve.value));
+    } finally {
+      saving.value = false;
+    }
+  }
+
+  /** Saves the pool and curve under `name` into the list once it has arrived, asking before overwriting. */
+  async function saveAs(name: string, { pool, curve }: ReturnType<typeof savedContents>): Promise<void> {
+    await listArrived();
+    if (findByName(templates.value, name)) {
       const question = `模板名称"${name}"已存在，是否覆盖现有模板？\n\n注意：覆盖后原模板数据将无法恢复。`;
       if (!(await confirmWarning(question, '确认覆盖模板', { confirm: '覆盖' }))) return;
-      templates.value = replaceTemplate(templates.value, existing, overwriteTemplate(wholeTemplate(existing), state.pool.value, state.curve.value));
-    } else {
-      templates.value = [...templates.value, createTemplate(templates.value, name, state.pool.value, state.curve.value)];
     }
-    const written = await writeTemplates();
+    const written = await changeList((list) => {
+      const existing = findByName(list, name);
+      if (!existing) return [...list, createTemplate(list, name, pool, curve)];
+      return replaceTemplate(list, existing, overwriteTemplate(wholeTemplate(existing), pool, curve));
+    });
     saveDialogOpen.value = false;
     if (written) ElMessage.success(`模板"${name}"保存成功`);
   }
@@ -123,16 +180,19 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       ElMessage.error(problem);
       return;
     }
-    templates.value = replaceTemplate(templates.value, template, { ...wholeTemplate(template), name: editingName.value.trim() });
-    if (await writeTemplates()) ElMessage.success('模板名称已更新');
+    const renamed = { ...wholeTemplate(template), name: editingName.value.trim() };
+    if (await changeList((list) => (list.includes(template) ? replaceTemplate(list, template, renamed) : undefined))) {
+      ElMessage.success('模板名称已更新');
+    }
   }
 
   async function deleteTemplate(template: ListedTemplate): Promise<void> {
     const question = `确定要删除模板"${template.name}"吗？\n\n删除后无法恢复。`;
     if (!(await confirmWarning(question, '确认删除'))) return;
-    templates.value = templates.value.filter((each) => each !== template);
     if (selectedId.value === template.id) selectedId.value = undefined;
-    if (await writeTemplates()) ElMessage.success(`模板"${template.name}"已删除`);
+    if (await changeList((list) => (list.includes(template) ? list.filter((each) => each !== template) : undefined))) {
+      ElMessage.success(`模板"${template.name}"已删除`);
+    }
   }
 
   return {
@@ -140,9 +200,11 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
     selectedId,
     saveDialogOpen,
     saveName,
+    saving,
     editingId,
     editingName,
     loadTemplates,
+    readTemplates,
     openSaveDialog,
     saveTemplate,
     chooseTemplate,

@@ -200,6 +200,57 @@ describe('templates', () => {
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenLastCalledWith('确定要删除模板"乙"吗？\n\n删除后无法恢复。', '确认删除');
   });
 
+  it.each([
+    ['a new name is added to it', '丙', [], ['甲', '乙', '丙'], ['success: 模板"丙"保存成功']],
+    ['a name it holds is overwritten after asking', '甲', [true], ['甲', '乙'], ['success: 模板"甲"保存成功']],
+  ])('a save asked for before the list has arrived waits for it: %s', async (_case, name, answers, names, messages) => {
+    let arrive: () => void = () => undefined;
+    const stored = [templateOf('1', '甲'), templateOf('2', '乙')];
+    const { pool, templates, written } = tool(() => new Promise((resolve) => (arrive = () => resolve(stored))));
+    void templates.loadTemplates();
+    pool.pool.value = [{ zombie: 'A', count: 4 }];
+    templates.openSaveDialog();
+    templates.saveName.value = name;
+    feedback.answers = answers;
+    const saving = templates.saveTemplate();
+    await templates.saveTemplate();
+    expect([written, templates.saving.value, vi.mocked(confirm.confirmWarning).mock.calls]).toEqual([[], true, []]);
+    arrive();
+    await saving;
+    expect(written.map((list) => (list as DistributionTemplate[]).map((each) => each.name))).toEqual([names]);
+    expect((written[0] as DistributionTemplate[]).find((each) => each.name === name)?.zombiePool).toEqual([{ zombie: 'A', count: 4 }]);
+    expect([feedback.messages, templates.saveDialogOpen.value, templates.saving.value]).toEqual([messages, false, false]);
+  });
+
+  it('a save asked for while the list is on its way saves the pool and curve as they stood', async () => {
+    let arrive: () => void = () => undefined;
+    const { pool, templates, written } = tool(() => new Promise((resolve) => (arrive = () => resolve([]))));
+    void templates.loadTemplates();
+    pool.pool.value = [{ zombie: 'A', count: 4 }];
+    templates.openSaveDialog();
+    templates.saveName.value = '丙';
+    const saving = templates.saveTemplate();
+    pool.pool.value[0].count = 9;
+    pool.applyPreset('early');
+    arrive();
+    await saving;
+    expect(written).toEqual([[expect.objectContaining({ name: '丙', zombiePool: [{ zombie: 'A', count: 4 }], intensityCurve: [{ x: 0, y: 0.5 }, { x: 1, y: 0.5 }] })]]);
+  });
+
+  it('a save asked for before a failed read has answered writes nothing and says why', async () => {
+    let fail: () => void = () => undefined;
+    const { pool, templates, written } = tool(() => new Promise((_, reject) => (fail = () => reject('解析模板文件失败: bad'))));
+    void templates.loadTemplates();
+    pool.pool.value = [{ zombie: 'A', count: 1 }];
+    templates.openSaveDialog();
+    templates.saveName.value = '新';
+    const saving = templates.saveTemplate();
+    fail();
+    await saving;
+    expect(written).toEqual([]);
+    expect(feedback.messages).toEqual(['error: 加载模板失败: 解析模板文件失败: bad', 'error: 保存模板失败: 解析模板文件失败: bad']);
+  });
+
   it('never writes over a file it could not read', async () => {
     const { pool, templates, written } = tool(() => Promise.reject('解析模板文件失败: bad'));
     await templates.loadTemplates();
