@@ -7,10 +7,9 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
 import { openPage } from './harness/editor.mjs';
+import { KEY, pressKeys } from './harness/keyboard.mjs';
 import { click, elementRef, pointerClick, waitFor, waitForLayout } from './harness/page.mjs';
 import { pickOption, typeText } from './harness/widgets.mjs';
-
-const KEYS = { Tab: '\uE004', ArrowUp: '\uE013', Space: '\uE00D', Enter: '\uE007' };
 
 // Element Plus's and Vue's own builds, to mount the real input beside the drawings; the page's
 // own sheets style it. A caret blinks, so none is shown.
@@ -49,17 +48,6 @@ const replaced = (selector) =>
   waitFor(app, `return !document.querySelector(arguments[0] + ' input').hasAttribute('data-drawn')`, [selector], {
     what: `the real input at ${selector}`,
   });
-
-function keys(...names) {
-  const actions = names.flatMap((name) => {
-    const value = KEYS[name] ?? name;
-    return [
-      { type: 'keyDown', value },
-      { type: 'keyUp', value },
-    ];
-  });
-  return app.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
-}
 
 for (const selector of ['.sun-interval', '.bgm-select']) {
   test(`the drawn ${selector} shows the pixels of the real widget`, async () => {
@@ -126,14 +114,14 @@ test('Tab onto a drawn switch, then Space and Enter flip it once each', async ()
   await app.session.executeSync(`document.querySelector('.storm-switch input').focus()`);
   await replaced('.storm-switch');
   await waitFor(app, `return document.activeElement === document.querySelector('.storm-switch input')`, [], { what: 'the focus in .storm-switch' });
-  await keys('Tab');
+  await pressKeys(app, KEY.tab);
   await replaced('.mower-switch');
   await waitFor(app, `return document.activeElement === document.querySelector('.mower-switch input')`, [], { what: 'the focus in .mower-switch' });
-  await keys('Space');
+  await pressKeys(app, KEY.space);
   await switched('.mower-switch', !before);
   await nextFrame();
   assert.equal(await switchedOn('.mower-switch'), !before, 'Space flipped it once');
-  await keys('Enter');
+  await pressKeys(app, KEY.enter);
   await switched('.mower-switch', before);
   await nextFrame();
   assert.equal(await switchedOn('.mower-switch'), before, 'Enter flipped it once');
@@ -153,10 +141,10 @@ test('a mouse click on "+" of a drawn input steps it once', async () => {
 test('Tab onto a drawn input, and what is typed replaces its value in the real one', async () => {
   await markDrawn('.sun-count');
   await app.session.executeSync(`document.querySelector('.sun-interval input').focus()`);
-  await keys('Tab');
+  await pressKeys(app, KEY.tab);
   await replaced('.sun-count');
   await waitFor(app, `return document.activeElement === document.querySelector('.sun-count input')`, [], { what: 'the focus in .sun-count' });
-  await keys('3', '5', 'ArrowUp', 'Tab');
+  await pressKeys(app, '35', KEY.arrowUp, KEY.tab);
   assert.equal(await inputValue('.sun-count'), '36');
 });
 

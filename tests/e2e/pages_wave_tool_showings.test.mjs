@@ -6,7 +6,8 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
-import { click, KEY, pressKeys, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { KEY, pressKeys } from './harness/keyboard.mjs';
+import { click, waitFor, waitForCount, waitForLayout, waitForMessage } from './harness/page.mjs';
 import { addToPool, closeDialog, openTemplateSelect, openTool, templatesFile, TOOL, writeTemplatesFile } from './harness/waveTools.mjs';
 import { typeNumber } from './harness/widgets.mjs';
 

@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage, saveAs } from './harness/editor.mjs';
-import { click, KEY, pointerClick, pressKeys, waitFor, waitForLayout, waitForMessage, waitForCount as waitForShownCount } from './harness/page.mjs';
+import { KEY, pressKeys } from './harness/keyboard.mjs';
+import { click, pointerClick, waitFor, waitForLayout, waitForMessage, waitForCount as waitForShownCount } from './harness/page.mjs';
 import {
   addToPool,
   closeDialog,

@@ -2,9 +2,8 @@
 // then), and Enter or ArrowDown opens its list there, as on any Element Plus select.
 import { after, before, test } from 'node:test';
 import { launchApp } from './harness/app.mjs';
+import { KEY, pressKeys } from './harness/keyboard.mjs';
 import { waitFor, waitForLayout } from './harness/page.mjs';
-
-const KEYS = { Tab: '\uE004', Enter: '\uE007', ArrowDown: '\uE015', Escape: '\uE00C' };
 
 let app;
 before(async () => {
@@ -12,14 +11,6 @@ before(async () => {
   await waitForLayout(app);
 });
 after(() => app?.close());
-
-/** Presses and releases `key` as the keyboard does, on whatever has the focus. */
-function press(key) {
-  const value = KEYS[key];
-  return app.session.command('POST', '/actions', {
-    actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value }, { type: 'keyUp', value }] }],
-  });
-}
 
 /** Focuses what comes before the select at `selector` in the Tab order, then presses Tab. */
 async function tabOnto(selector) {
@@ -36,7 +27,7 @@ async function tabOnto(selector) {
     [selector],
     { what: `the field before ${selector}` },
   );
-  await press('Tab');
+  await pressKeys(app, KEY.tab);
   await waitFor(app, `return document.activeElement === document.querySelector(arguments[0] + ' input[aria-controls]')`, [selector], {
     what: `the focus in the select ${selector}`,
   });
@@ -48,15 +39,15 @@ const expanded = (selector, state) =>
   });
 
 for (const [selector, key] of [
-  ['.finish-method', 'Enter'],
-  ['.map-select', 'ArrowDown'],
-  ['.bgm-select', 'Enter'],
+  ['.finish-method', 'enter'],
+  ['.map-select', 'arrowDown'],
+  ['.bgm-select', 'enter'],
 ]) {
   test(`Tab onto ${selector} and ${key} opens its list`, async () => {
     await tabOnto(selector);
-    await press(key);
+    await pressKeys(app, KEY[key]);
     await expanded(selector, 'true');
-    await press('Escape');
+    await pressKeys(app, KEY.escape);
     await expanded(selector, 'false');
   });
 }

@@ -1,11 +1,20 @@
 // The keyboard as a person uses it: every press goes through WebDriver's input actions to
 // whatever has the focus, with the page's own key handling in between.
 
-export const KEY = { enter: '\uE007', escape: '\uE00C', control: '\uE009', backspace: '\uE003' };
+export const KEY = {
+  enter: '\uE007',
+  escape: '\uE00C',
+  control: '\uE009',
+  backspace: '\uE003',
+  tab: '\uE004',
+  space: '\uE00D',
+  arrowUp: '\uE013',
+  arrowDown: '\uE015',
+};
 
 const keyboard = (actions) => ({ type: 'key', id: 'keyboard', actions });
 
-/** Presses and releases keys one after the other; a string types its letters. */
+/** Presses and releases keys one after the other; a string types its letters (`KEY` names the others). */
 export function pressKeys(app, ...presses) {
   const actions = presses.flatMap((press) => [...press]).flatMap((value) => [
     { type: 'keyDown', value },

@@ -196,21 +196,6 @@ export function pressKey(app, { key, ctrlKey = false, shiftKey = false }) {
   );
 }
 
-/** WebDriver's values of the keys that type no letter. */
-export const KEY = { enter: '\uE007', escape: '\uE00C' };
-
-/**
- * Presses keys on whatever has the focus, as the keyboard does, one after the other: a string
- * presses each of its letters (`KEY` names the others).
- */
-export function pressKeys(app, ...presses) {
-  const actions = presses.flatMap((press) => [...press]).flatMap((value) => [
-    { type: 'keyDown', value },
-    { type: 'keyUp', value },
-  ]);
-  return app.session.command('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
-}
-
 /**
  * Asks the host to close the window, as the title bar's close button does. The driver's answer
  * may be lost when the window closes meanwhile; wait for what the request should bring about.

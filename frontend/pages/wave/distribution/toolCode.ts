@@ -2,6 +2,7 @@
 // first opening mounts at once instead of waiting for it; a page switch or the editor's start-up
 // never shares its frames with that work. The wait runs only while the page is shown.
 import { ref, type Ref } from 'vue';
+import { afterNextFrame, type Cancel } from '../../../common/scheduling';
 import { whileShown } from '../../../document/whileShown';
 import { dropTemplatesReadAhead } from './templateReadAhead';
 
@@ -28,7 +29,7 @@ const INPUT = ['pointerdown', 'keydown', 'wheel'] as const;
  */
 export function loadWhenIdle(load: () => Promise<unknown>, idleMs = IDLE_BEFORE_FETCH_MS): () => void {
   let timer: ReturnType<typeof setTimeout> | undefined;
-  let frame: number | undefined;
+  let cancelLoad: Cancel = () => undefined;
   const stopListening = () => {
     for (const type of INPUT) window.removeEventListener(type, restart, true);
   };
@@ -36,9 +37,7 @@ export function loadWhenIdle(load: () => Promise<unknown>, idleMs = IDLE_BEFORE_
     clearTimeout(timer);
     timer = setTimeout(() => {
       stopListening();
-      frame = requestAnimationFrame(() => {
-        timer = setTimeout(() => void load().catch(() => undefined), 0);
-      });
+      cancelLoad = afterNextFrame(() => void load().catch(() => undefined));
     }, idleMs);
   }
   for (const type of INPUT) window.addEventListener(type, restart, { capture: true, passive: true });
@@ -46,7 +45,7 @@ export function loadWhenIdle(load: () => Promise<unknown>, idleMs = IDLE_BEFORE_
   return () => {
     stopListening();
     clearTimeout(timer);
-    if (frame !== undefined) cancelAnimationFrame(frame);
+    cancelLoad();
   };
 }
 
