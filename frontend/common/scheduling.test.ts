@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { mountSoon } from '../widgets/belowFold';
+import { mountSoon } from '../widgets/frame/belowFold';
 import { oneAfterEachFrame } from './scheduling';
 
 const FRAME_MS = 16;

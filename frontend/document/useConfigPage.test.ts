@@ -4,7 +4,7 @@ import { defineComponent, h, KeepAlive, nextTick, ref } from 'vue';
 import { contextManager } from './ContextManager';
 import { fillAbsent } from './defaultsFill';
 import { fileManager } from './FileManager';
-import { onDataLoaded } from './onDataLoaded';
+import { onDataLoaded } from '../widgets/lifecycle/onDataLoaded';
 import type { LevelDocument } from './types';
 import { useConfigPage, useConfigState } from './useConfigPage';
 

@@ -5,7 +5,7 @@ import { isMobilePlatform } from '../common/mobile';
 import { resourceService } from '../document/ResourceService';
 import type { TemplatesData } from '../document/resourceTypes';
 import { useTestResources } from '../testing/fixtureResources';
-import NumberField from '../widgets/NumberField.vue';
+import NumberField from '../widgets/fields/NumberField.vue';
 import AttributeDialog from './AttributeDialog.vue';
 import AttributeTemplateEditorDialog from './AttributeTemplateEditorDialog.vue';
 import { clipboards } from './Clipboard';

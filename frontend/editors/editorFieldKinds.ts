@@ -1,6 +1,6 @@
 // The field kinds of the editors: the widgets' table and the event list, which opens the
 // template object editor and so belongs to the editors.
-import { FIELD_KINDS, widget, type FieldKind } from '../widgets/fieldKinds';
+import { FIELD_KINDS, widget, type FieldKind } from '../widgets/fields/fieldKinds';
 import EventField from './entryList/EventField.vue';
 
 export const EDITOR_FIELD_KINDS: Readonly<Record<string, FieldKind>> = {

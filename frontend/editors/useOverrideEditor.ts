@@ -1,7 +1,7 @@
 import { markRaw } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
 import { isPlainObject, type PlainObject } from '../document/plainData';
-import { showingShallowRef } from '../document/showingState';
+import { showingShallowRef } from '../widgets/lifecycle/showingState';
 
 /** What an override editor edits: a copy of the override, the class its fields come from, its title. */
 export interface OverrideDraft {

@@ -1,7 +1,7 @@
 import { flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
-import { PAGE_SIZE } from '../../widgets/usePagedList';
+import { PAGE_SIZE } from '../../widgets/lists/usePagedList';
 import EventDialog from './EventDialog.vue';
 
 afterEach(() => {

@@ -43,8 +43,8 @@ import { confirmWarning, type ConfirmButtons } from '../../common/confirm';
 import { notifySuccess, notifyWarning } from '../../common/feedback';
 import { deepToRaw } from '../../document/deepToRaw';
 import type { PlainObject } from '../../document/plainData';
-import { showingShallowRef } from '../../document/showingState';
-import { usePagedList, type PagedList } from '../../widgets/usePagedList';
+import { showingShallowRef } from '../../widgets/lifecycle/showingState';
+import { usePagedList, type PagedList } from '../../widgets/lists/usePagedList';
 import type { ClipboardKind } from '../Clipboard';
 import { useClipboard, type ClipboardAccess } from '../useClipboard';
 

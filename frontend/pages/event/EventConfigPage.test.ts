@@ -8,7 +8,7 @@ import EventDialog from '../../editors/entryList/EventDialog.vue';
 import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue';
 import { useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
-import { PAGE_SIZE } from '../../widgets/usePagedList';
+import { PAGE_SIZE } from '../../widgets/lists/usePagedList';
 import EventConfigPage from './EventConfigPage.vue';
 import { clickOn as click, silenceMessages, succeeded } from '../../testing/interactions';
 

@@ -1,6 +1,6 @@
 import { shallowRef, watch, type WatchHandle } from 'vue';
 import { documentRevision } from '../../document/documentRevision';
-import { whileShown } from '../../document/whileShown';
+import { whileShown } from '../../widgets/lifecycle/whileShown';
 import { filePreview, keptPreview, type FilePreview } from './filePreview';
 import { previewLines } from './previewLines';
 

@@ -10,7 +10,7 @@ import TemplateObjectEditDialog from '../../editors/TemplateObjectEditDialog.vue
 import type { LevelDocument } from '../../document/types';
 import { testOptions, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
-import CardOptionSelect from '../../widgets/CardOptionSelect.vue';
+import CardOptionSelect from '../../widgets/selects/CardOptionSelect.vue';
 import PacketConfigPage from './PacketConfigPage.vue';
 
 const context = contextManager.context;

@@ -1,9 +1,9 @@
 import { ElMessage } from 'element-plus';
 import { computed, shallowRef, type UnwrapNestedRefs } from 'vue';
-import { showingRef } from '../../document/showingState';
+import { showingRef } from '../../widgets/lifecycle/showingState';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
-import { onDataLoaded } from '../../document/onDataLoaded';
+import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
 import { isPlainObject, type PlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';

@@ -1,10 +1,10 @@
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
-import { onShownAgain, showingRef } from '../../document/showingState';
+import { onShownAgain, showingRef } from '../../widgets/lifecycle/showingState';
 import { showError } from '../../common/feedback';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
-import { onDataLoaded } from '../../document/onDataLoaded';
+import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
 import type { PlainObject } from '../../document/plainData';
 import { getCardOptions } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';

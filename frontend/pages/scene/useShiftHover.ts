@@ -1,5 +1,5 @@
 import { reactive, toValue, type MaybeRefOrGetter } from 'vue';
-import { whileShown } from '../../document/whileShown';
+import { whileShown } from '../../widgets/lifecycle/whileShown';
 
 /**
  * Whether Shift is held over each item under the pointer. Entering an item records the state

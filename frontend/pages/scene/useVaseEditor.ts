@@ -1,8 +1,8 @@
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef, watch, type UnwrapNestedRefs } from 'vue';
-import { showingRef } from '../../document/showingState';
+import { showingRef } from '../../widgets/lifecycle/showingState';
 import { labelInGroups } from '../../document/cardOptions';
-import { onDataLoaded } from '../../document/onDataLoaded';
+import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
 import { getCardOptions } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { PlainObject } from '../../document/plainData';

@@ -1,6 +1,6 @@
 import { enableAutoUnmount, flushPromises, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import NumberInput from '../../widgets/NumberInput.vue';
+import NumberInput from '../../widgets/fields/NumberInput.vue';
 import WaveAdjustmentDialog from './WaveAdjustmentDialog.vue';
 
 enableAutoUnmount(afterEach);

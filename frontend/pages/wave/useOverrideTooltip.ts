@@ -1,6 +1,6 @@
 // The state of one override tooltip (`Widget`): shown over the element the pointer rests on
 // while that element's override has a key.
-import { showingRef, showingShallowRef } from '../../document/showingState';
+import { showingRef, showingShallowRef } from '../../widgets/lifecycle/showingState';
 import type { AttributeOverride } from '../../document/types';
 import { presentOverride } from './spawns/spawnForm';
 

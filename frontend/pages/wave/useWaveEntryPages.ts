@@ -1,7 +1,7 @@
 // One page of a wave's long list (spawns, pool, events) at a time: another wave starts on its
 // first page, and when the list grows (an entry added or pasted at its end) its last page shows.
 import { watch } from 'vue';
-import { usePagedList, type PagedList } from '../../widgets/usePagedList';
+import { usePagedList, type PagedList } from '../../widgets/lists/usePagedList';
 
 export function useWaveEntryPages<T>(owner: () => unknown, entries: () => readonly T[]): PagedList<T> {
   const pages = usePagedList(entries);

@@ -2,9 +2,9 @@
 // flags of the dialogs that work on the whole list.
 import { computed, watch } from 'vue';
 import { confirmWarning } from '../../common/confirm';
-import { onDataLoaded } from '../../document/onDataLoaded';
+import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
 import { isPlainObject } from '../../document/plainData';
-import { showingRef } from '../../document/showingState';
+import { showingRef } from '../../widgets/lifecycle/showingState';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
 import { useRecordAt } from '../../document/useRecordAt';

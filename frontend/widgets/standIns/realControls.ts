@@ -7,7 +7,7 @@ import { lazyCode } from '../../common/lazyCode';
 export const realOptionSelect = lazyCode<Component>(() => import('./RealOptionSelect.vue').then((module) => module.default));
 
 /** NumberInput's real input. */
-export const realNumberInput = lazyCode<Component>(() => import('../inputNumber').then((module) => module.ElInputNumber));
+export const realNumberInput = lazyCode<Component>(() => import('../fields/inputNumber').then((module) => module.ElInputNumber));
 
 /** LabelledSwitch's real switch. */
-export const realSwitch = lazyCode<Component>(() => import('../switch').then((module) => module.ElSwitch));
+export const realSwitch = lazyCode<Component>(() => import('../fields/switch').then((module) => module.ElSwitch));

@@ -14,7 +14,7 @@ import type { Language } from 'element-plus/es/locale';
 import English from 'element-plus/es/locale/lang/en';
 import { inject, onUnmounted, unref, watch } from 'vue';
 import { isPlainObject } from '../../document/plainData';
-import { elementId, type LabelledFieldContext } from '../useLabelledField';
+import { elementId, type LabelledFieldContext } from '../fields/useLabelledField';
 
 interface StandInFieldProps {
   id?: string;

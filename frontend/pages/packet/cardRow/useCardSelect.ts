@@ -1,11 +1,11 @@
 import { ElMessage } from 'element-plus';
 import { computed } from 'vue';
-import { showingRef } from '../../../document/showingState';
+import { showingRef } from '../../../widgets/lifecycle/showingState';
 import type { PlainObject } from '../../../document/plainData';
 import type { CardRef } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
-import { usePagedList } from '../../../widgets/usePagedList';
+import { usePagedList } from '../../../widgets/lists/usePagedList';
 import { canAddCard, shownCards, sideAt, withCardAdded, withCardMoved, withCardRemoved, withCardReplaced, type CardSide } from './cardRow';
 import { cardClassOf } from '../cardClass';
 

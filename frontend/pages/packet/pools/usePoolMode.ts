@@ -2,7 +2,7 @@ import { ElMessage } from 'element-plus';
 import { ref, watch } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { contextManager } from '../../../document/ContextManager';
-import { onDataLoaded } from '../../../document/onDataLoaded';
+import { onDataLoaded } from '../../../widgets/lifecycle/onDataLoaded';
 import { convertProbabilityToWeight } from '../../../document/probabilityToWeight';
 import { fillListDefault } from '../packetDefaults';
 import { poolModeOf, switchPoolMode, type PoolMode } from './poolMode';

@@ -1,9 +1,9 @@
 import { ElMessage } from 'element-plus';
 import { computed } from 'vue';
-import { showingShallowRef } from '../../../document/showingState';
+import { showingShallowRef } from '../../../widgets/lifecycle/showingState';
 import { hasOwn, type PlainObject } from '../../../document/plainData';
 import { deepToRaw } from '../../../document/deepToRaw';
-import { usePagedList } from '../../../widgets/usePagedList';
+import { usePagedList } from '../../../widgets/lists/usePagedList';
 import { chartOrder, chartRowsAt } from './probabilityChart';
 import { acceptEntry, deleteEntry, type PoolEdit } from './probabilityEdits';
 import { allowedMaximum } from './probabilityShares';

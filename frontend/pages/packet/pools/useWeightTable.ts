@@ -1,8 +1,8 @@
 import { ElMessage } from 'element-plus';
-import { showingShallowRef } from '../../../document/showingState';
+import { showingShallowRef } from '../../../widgets/lifecycle/showingState';
 import type { PlainObject } from '../../../document/plainData';
 import type { WeightCard } from '../../../document/types';
-import { usePagedList } from '../../../widgets/usePagedList';
+import { usePagedList } from '../../../widgets/lists/usePagedList';
 import { editCopyOf, newWeightCard, rowCopyOf } from './weightCards';
 import { usePresetPool } from './usePresetPool';
 

@@ -1,6 +1,6 @@
 import { computed } from 'vue';
 import { contextManager } from '../../../document/ContextManager';
-import { onDataLoaded } from '../../../document/onDataLoaded';
+import { onDataLoaded } from '../../../widgets/lifecycle/onDataLoaded';
 import { fillListDefault } from '../packetDefaults';
 import { roundGroupTitle, syncRoundGroups, wantedGroupCount } from './roundGroups';
 import { usePacketBank } from '../usePacketBank';

@@ -1,7 +1,7 @@
 import { enableAutoUnmount, mount } from '@vue/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { nextTick, reactive } from 'vue';
-import ListPager from '../../../widgets/ListPager.vue';
+import ListPager from '../../../widgets/lists/ListPager.vue';
 import type { DistributionPoolEntry } from './distributionTypes';
 import PoolPanel from './PoolPanel.vue';
 

@@ -3,7 +3,7 @@
 // never shares its frames with that work. The wait runs only while the page is shown.
 import { ref, type Ref } from 'vue';
 import { afterNextFrame, type Cancel } from '../../../common/scheduling';
-import { whileShown } from '../../../document/whileShown';
+import { whileShown } from '../../../widgets/lifecycle/whileShown';
 import { dropTemplatesReadAhead } from './templateReadAhead';
 
 /** Quiet time on the page, without a press or a key, before the tool's code is fetched. */

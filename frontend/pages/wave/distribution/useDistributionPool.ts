@@ -2,7 +2,7 @@
 // since a template was loaded, and the override editor of one pool entry.
 import { ElMessage } from 'element-plus';
 import type { PlainObject } from '../../../document/plainData';
-import { showingRef } from '../../../document/showingState';
+import { showingRef } from '../../../widgets/lifecycle/showingState';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
 import { initialCurve, presetCurve, type PresetKey } from './curveEditing';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';

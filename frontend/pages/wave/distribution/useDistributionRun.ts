@@ -5,7 +5,7 @@ import { computed, type Ref } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { showSuccessLines } from '../../../common/feedback';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
-import { showingRef } from '../../../document/showingState';
+import { showingRef } from '../../../widgets/lifecycle/showingState';
 import type { WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { roundCount } from '../rounds';

@@ -6,7 +6,7 @@ import { ElMessage } from 'element-plus';
 import { ref, shallowRef } from 'vue';
 import { confirmWarning } from '../../../common/confirm';
 import { notifyWarning, showError } from '../../../common/feedback';
-import { onShownAgain, showingRef } from '../../../document/showingState';
+import { onShownAgain, showingRef } from '../../../widgets/lifecycle/showingState';
 import { invoke, invokeForJsonPieces } from '../../../host/invoke';
 import {
   createTemplate,

@@ -9,7 +9,7 @@ import { ElMessage } from 'element-plus';
 import { computed, watch, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
 import { plainOf } from '../../../document/observedData';
-import { showingRef, showingShallowRef } from '../../../document/showingState';
+import { showingRef, showingShallowRef } from '../../../widgets/lifecycle/showingState';
 import type { AttributeOverride, FixedSpawn, WaveEntry } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';

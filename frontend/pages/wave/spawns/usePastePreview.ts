@@ -1,6 +1,6 @@
 import { computed, watch } from 'vue';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
-import { usePagedList } from '../../../widgets/usePagedList';
+import { usePagedList } from '../../../widgets/lists/usePagedList';
 import { previewLines } from './pastePreview';
 import type { ZombieLookup } from './zombieLookup';
 

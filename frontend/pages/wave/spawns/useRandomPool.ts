@@ -3,7 +3,7 @@ import { ElMessage } from 'element-plus';
 import { computed, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
 import { isPlainObject } from '../../../document/plainData';
-import { showingRef, showingShallowRef } from '../../../document/showingState';
+import { showingRef, showingShallowRef } from '../../../widgets/lifecycle/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
 import { DEFAULT_POINT } from '../rounds';
