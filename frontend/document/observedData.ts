@@ -6,6 +6,7 @@
 // The plain data never holds a proxy, Vue's or ours: copies and saves read it directly.
 
 import { toRaw } from 'vue';
+import { isPlainContainer } from '../common/plainContainer';
 import { hasOwn } from './plainData';
 
 /** Each of our proxies, mapped to the plain object under it. */
@@ -31,15 +32,6 @@ export function madeOfPlainData<T extends object>(value: T): T {
   return value;
 }
 
-/** Objects and lists that are JSON data, and so ours to observe; Maps, Dates and the like are not. */
-function isJsonContainer(value: object): boolean {
-  // The prototypes themselves are met only where "__proto__" is read without an own member.
-  if (value === Object.prototype || value === Array.prototype) return false;
-  if (Array.isArray(value)) return true;
-  const prototype = Object.getPrototypeOf(value);
-  return prototype === Object.prototype || prototype === null;
-}
-
 /**
  * The value as the plain data may hold it: proxies replaced by their plain objects, also inside
  * a fresh object or list that holds some (a list built from reactive entries, for example).
@@ -50,7 +42,7 @@ export function storable<T>(value: T): T {
   const raw = toRaw(value) as object;
   const plain = plainUnder.get(raw);
   if (plain) return plain as T;
-  if (!isJsonContainer(raw) || madeOfPlain.has(raw)) return raw as T;
+  if (!isPlainContainer(raw) || madeOfPlain.has(raw)) return raw as T;
   // JSON data holds no cycles; a value that does fails here, before it is written.
   const container = raw as Record<string, unknown>;
   for (const key of Array.isArray(raw) ? raw.keys() : Object.keys(raw)) {
@@ -78,7 +70,7 @@ export function observeWrites(onWrite: () => void): WriteObserver {
 
   function firstProxy(value: object): object {
     // Frozen data is never written, and a proxy must return a frozen object's own members as they are.
-    if (!isJsonContainer(value) || !Object.isExtensible(value)) return value;
+    if (!isPlainContainer(value) || !Object.isExtensible(value)) return value;
     const proxy = new Proxy(value, handler);
     proxies.set(value, proxy);
     plainUnder.set(proxy, value);

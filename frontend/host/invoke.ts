@@ -1,6 +1,8 @@
 // The front-end's one road to the host. The host injects `window.hostBridge` into the top
 // frame of its own page; every host command and plugin command goes through `invoke`.
-// A rejection is the host's error text itself, a plain string.
+// A rejection is the host's error text itself, a plain string. Text given in pieces may be cut
+// anywhere, between the two halves of a surrogate pair too: the bridge sends a text whose pieces
+// are not each well-formed as JSON text, its surrogates escaped.
 
 export interface HostBridge {
   invoke(cmd: string, args?: Record<string, unknown>): Promise<unknown>;

@@ -206,12 +206,7 @@ bool Bridge::give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply
   LongAnswer& answer = found->second;
   const std::size_t start = answer.given == 0 ? 0 : answer.part_ends[answer.given - 1];
   const std::size_t end = answer.part_ends[answer.given++];
-  // WebKit copies the part from a C string: its end is marked in the answer's own text for the
-  // call, rather than each part being copied out of it first.
-  const char after = answer.text[end];
-  answer.text[end] = '\0';
-  webkit_script_message_reply_return_error_message(reply, answer.text.c_str() + start);
-  answer.text[end] = after;
+  webkit_script_message_reply_return_error_message(reply, answer.text.substr(start, end - start).c_str());
   if (answer.given == answer.part_ends.size()) waiting.erase(found);
   return true;
 }

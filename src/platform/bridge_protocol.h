@@ -40,8 +40,9 @@ struct BridgeCall {
 };
 
 // The longest argument text the page posts in one message, in UTF-16 code units; longer
-// ones go ahead in parts of this length. WebKit hands a message over on the host's main
-// loop, in time that grows with its length: a part holds the loop up for a few milliseconds.
+// ones go ahead in parts of this length, never cut between the halves of a surrogate pair
+// (bridge_script.js). WebKit hands a message over on the host's main loop, in time that grows
+// with its length: a part holds the loop up for a few milliseconds.
 inline constexpr std::size_t kArgumentPartLength = 1 << 18;
 
 // The longest answer text, in UTF-8 bytes, handed back in one reply. WebKit converts and copies

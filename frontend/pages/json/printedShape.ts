@@ -1,8 +1,9 @@
 // How a value prints as JSON indented by two spaces, found by walking the value instead of
 // scanning its text, which costs far more on a large level; the page needs no more than this to
-// be drawn. The parts of a file form
-// that are never changed once made are walked once, and their shapes kept with them.
+// be drawn. The parts of a file form that are never changed once made are walked once, and their
+// shapes kept with them.
 
+import { isPlainContainer } from '../../common/plainContainer';
 import { AHEAD_SLICE_MS, sliceClock } from '../../common/scheduling';
 import { settledPartsOf, type SettledParts } from '../../document/settledMarks';
 import { indexPretty, indexedLineCount } from './prettyJson';
@@ -22,13 +23,6 @@ const settledShapes = new WeakMap<object, PrintedShape>();
 /** What JSON.stringify leaves out of an object and prints as null in a list. */
 function isOmitted(value: unknown): boolean {
   return value === undefined || typeof value === 'function' || typeof value === 'symbol';
-}
-
-/** An object or list printed entry by entry, not through a toJSON of its own. */
-function isPlainContainer(value: object): boolean {
-  if (typeof (value as { toJSON?: unknown }).toJSON === 'function') return false;
-  const prototype = Object.getPrototypeOf(value);
-  return prototype === Object.prototype || prototype === null || Array.isArray(value);
 }
 
 /** Lines of a value that prints itself (a date, a map, a boxed number…), from its own text; 0 when it prints nothing. */

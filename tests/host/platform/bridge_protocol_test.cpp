@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge_script.h"
 #include "json_text.h"
 
 namespace vorla {
@@ -16,6 +17,13 @@ TEST(BridgeProtocol, TokensAreRandomAndInTheScript) {
   const std::string script = bridge_script(token);
   EXPECT_NE(script.find('"' + token + '"'), std::string::npos);
   EXPECT_NE(script.find("hostBridge"), std::string::npos);
+}
+
+TEST(BridgeProtocol, TheScriptIsCalledWithTheHostsSettings) {
+  const std::string script = bridge_script("t0k");
+  EXPECT_TRUE(script.starts_with(kBridgeScript));
+  EXPECT_EQ(script.substr(kBridgeScript.size()), "({ token: \"t0k\", maxDepth: " + std::to_string(kMaxJsonDepth) +
+                                                     ", partLength: " + std::to_string(kArgumentPartLength) + " });\n");
 }
 
 SentMessage message(std::optional<std::string> token, std::optional<std::string> name,

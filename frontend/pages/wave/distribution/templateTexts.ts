@@ -6,6 +6,7 @@
 // template is used (see wholeEntry): reading every pool of a long file would take the window for
 // longer than listing it.
 
+import { jsonPieces, piecesInSlices } from '../../../common/jsonPieces';
 import { sliceClock } from '../../../common/scheduling';
 
 const texts = new WeakMap<object, string>();
@@ -32,16 +33,8 @@ export function wholeEntry(entry: object): object {
  * The list as JSON text holding the value `JSON.stringify(list)` writes (listed entries as
  * whole), in pieces to be joined: joining many megabytes at once would hold up the window.
  */
-export async function listPieces(list: readonly object[]): Promise<string[]> {
-  const clock = sliceClock();
-  const pieces = ['['];
-  for (const template of list) {
-    if (clock.due()) await clock.next();
-    if (pieces.length > 1) pieces.push(',');
-    pieces.push(textOf(template));
-  }
-  pieces.push(']');
-  return pieces;
+export function listPieces(list: readonly object[]): Promise<string[]> {
+  return piecesInSlices(jsonPieces(list, { divides: (_list, depth) => depth === 0, written: (template) => textOf(template as object) }));
 }
 
 const QUOTE = 0x22;
