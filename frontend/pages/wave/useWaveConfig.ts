@@ -12,7 +12,7 @@
 // Call it once per page, inside a page that called useConfigPage; nothing of it is saved.
 import { computed, reactive } from 'vue';
 import { openedOnce } from '../../common/openedOnce';
-import { readTemplatesAhead } from './distribution/templateReadAhead';
+import { readTemplatesAhead } from './distribution/templates/templateReadAhead';
 import { calculateRowOffset } from './spawns/rowOffset';
 import { useFixedSpawns } from './spawns/useFixedSpawns';
 import { useRandomPool } from './spawns/useRandomPool';

@@ -1,7 +1,7 @@
 import { mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { defineComponent, h, KeepAlive, nextTick, ref, type Ref } from 'vue';
-import { readTemplatesAhead, takeTemplatesReadAhead } from './templateReadAhead';
+import { readTemplatesAhead, takeTemplatesReadAhead } from './templates/templateReadAhead';
 import { dropReadAheadOnFailure, IDLE_BEFORE_FETCH_MS, loadedWhileShownAndIdle, loadWhenIdle } from './toolCode';
 
 beforeEach(() => vi.useFakeTimers());

@@ -4,7 +4,7 @@
 import { ref, type Ref } from 'vue';
 import { afterNextFrame, type Cancel } from '../../../common/scheduling';
 import { whileShown } from '../../../widgets/lifecycle/whileShown';
-import { dropTemplatesReadAhead } from './templateReadAhead';
+import { dropTemplatesReadAhead } from './templates/templateReadAhead';
 
 /** Quiet time on the page, without a press or a key, before the tool's code is fetched. */
 export const IDLE_BEFORE_FETCH_MS = 1500;

@@ -4,7 +4,7 @@ import { ElMessage } from 'element-plus';
 import type { PlainObject } from '../../../document/plainData';
 import { showingRef } from '../../../widgets/lifecycle/showingState';
 import { useOverrideEditor } from '../../../editors/useOverrideEditor';
-import { initialCurve, presetCurve, type PresetKey } from './curveEditing';
+import { initialCurve, presetCurve, type PresetKey } from './curve/curveEditing';
 import type { DistributionPoolEntry, IntensityCurve } from './distributionTypes';
 
 export function useDistributionPool() {

@@ -4,10 +4,10 @@ import * as confirm from '../../../common/confirm';
 import { recordFeedback, type FeedbackRecord } from '../../../testing/feedbackRecord';
 import type { WaveEntry } from '../../../document/types';
 import type { DistributionTemplate, IntensityCurve } from './distributionTypes';
-import { createTemplateStore } from './templateStore';
+import { createTemplateStore } from './templates/templateStore';
 import { useDistributionPool } from './useDistributionPool';
 import { useDistributionRun } from './useDistributionRun';
-import { useDistributionTemplates } from './useDistributionTemplates';
+import { useDistributionTemplates } from './templates/useDistributionTemplates';
 
 let feedback: FeedbackRecord;
 

@@ -8,7 +8,7 @@ import { zombieLabel, zombieLookup } from '../spawns/zombieLookup';
 import { useZombieCards } from '../zombieCards';
 import { useDistributionPool } from './useDistributionPool';
 import { useDistributionRun, type DistributionTarget } from './useDistributionRun';
-import { useDistributionTemplates } from './useDistributionTemplates';
+import { useDistributionTemplates } from './templates/useDistributionTemplates';
 
 export function useDistributionTool(target: Omit<DistributionTarget, 'zombieOptions'>) {
   const zombieOptions = useZombieCards();

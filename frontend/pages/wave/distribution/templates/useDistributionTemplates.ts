@@ -4,10 +4,10 @@
 // nothing is ever written that lacks the file's templates.
 import { ElMessage } from 'element-plus';
 import { ref, shallowRef } from 'vue';
-import { confirmWarning } from '../../../common/confirm';
-import { notifyWarning, showError } from '../../../common/feedback';
-import { onShownAgain, showingRef } from '../../../widgets/lifecycle/showingState';
-import { invoke, invokeForJsonPieces } from '../../../host/invoke';
+import { confirmWarning } from '../../../../common/confirm';
+import { notifyWarning, showError } from '../../../../common/feedback';
+import { onShownAgain, showingRef } from '../../../../widgets/lifecycle/showingState';
+import { invoke, invokeForJsonPieces } from '../../../../host/invoke';
 import {
   createTemplate,
   droppedWarning,
@@ -21,9 +21,9 @@ import {
   templateList,
   wholeTemplate,
 } from './distributionTemplates';
-import type { ListedTemplate } from './distributionTypes';
+import type { ListedTemplate } from '../distributionTypes';
 import { createTemplateStore, type TemplateStore } from './templateStore';
-import type { DistributionPool } from './useDistributionPool';
+import type { DistributionPool } from '../useDistributionPool';
 
 type ListChange = (list: ListedTemplate[]) => ListedTemplate[] | undefined;
 

@@ -3,7 +3,7 @@ import { ElMessage } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import CurveEditor from './CurveEditor.vue';
-import type { IntensityCurve } from './distributionTypes';
+import type { IntensityCurve } from '../distributionTypes';
 
 enableAutoUnmount(afterEach);
 let messages: string[] = [];

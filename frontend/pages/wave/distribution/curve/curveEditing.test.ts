@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { IntensityCurve } from './distributionTypes';
+import type { IntensityCurve } from '../distributionTypes';
 import { deletePoint, dragPoint, hitTest, insertPoint, pointerPosition, presetCurve, PRESETS } from './curveEditing';
 import { curveSegments, gridLines, toCanvas } from './curveDrawing';
 

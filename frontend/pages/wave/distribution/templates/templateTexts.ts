@@ -6,8 +6,8 @@
 // template is used (see wholeEntry): reading every pool of a long file would take the window for
 // longer than listing it.
 
-import { jsonPieces, piecesInSlices } from '../../../common/jsonPieces';
-import { sliceClock } from '../../../common/scheduling';
+import { jsonPieces, piecesInSlices } from '../../../../common/jsonPieces';
+import { sliceClock } from '../../../../common/scheduling';
 
 const texts = new WeakMap<object, string>();
 /** Entries that hold only the members a list shows; their kept text holds the whole entry. */

@@ -4,7 +4,7 @@ import { ElMessage } from 'element-plus';
 import { onBeforeUnmount, onMounted, ref, watch, type Ref } from 'vue';
 import { curveSegments, gridLines, toCanvas } from './curveDrawing';
 import { deletePoint, dragPoint, hitTest, insertPoint, isEndpoint, pointerPosition } from './curveEditing';
-import type { IntensityCurve } from './distributionTypes';
+import type { IntensityCurve } from '../distributionTypes';
 
 const GRID_COLOUR = '#e0e0e0';
 const CURVE_COLOUR = '#409eff';

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import type { DistributionTemplate } from './distributionTypes';
+import type { DistributionTemplate } from '../distributionTypes';
 import {
   createTemplate,
   newTemplateId,

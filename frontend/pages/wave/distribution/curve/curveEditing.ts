@@ -1,6 +1,6 @@
 // Editing the intensity curve: pointer positions, hit testing, adding, dragging and deleting
 // points, and the presets. Positions are in curve units (0..1 each way, y upwards).
-import type { CurvePoint, IntensityCurve } from './distributionTypes';
+import type { CurvePoint, IntensityCurve } from '../distributionTypes';
 
 export const HIT_RADIUS = 0.05;
 export const MIN_GAP = 0.01;

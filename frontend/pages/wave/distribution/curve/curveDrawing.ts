@@ -1,5 +1,5 @@
 // The shapes of the curve editor in canvas pixels: the grid and the smoothed curve.
-import type { CurvePoint, IntensityCurve } from './distributionTypes';
+import type { CurvePoint, IntensityCurve } from '../distributionTypes';
 
 export interface Segment {
   from: CurvePoint;

@@ -1,7 +1,7 @@
 // The template file is read from the moment the tool is first asked for, while the tool's own code
 // is still on its way: a long file takes the host a good while, which is then spent meanwhile.
 // The read belongs to the tool about to be made: when its code fails to load, it is dropped.
-import { invokeForJsonPieces } from '../../../host/invoke';
+import { invokeForJsonPieces } from '../../../../host/invoke';
 
 export const LOAD_TEMPLATES = 'load_zombie_distribution_templates';
 

@@ -2,7 +2,7 @@
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
 // A read waits for the writes asked for before it, so that it reads what they wrote; a write waits
 // for the read asked for before it.
-import { writtenJson } from '../../../host/invoke';
+import { writtenJson } from '../../../../host/invoke';
 import { LOAD_TEMPLATES, takeTemplatesReadAhead } from './templateReadAhead';
 import { listPieces, readText } from './templateTexts';
 

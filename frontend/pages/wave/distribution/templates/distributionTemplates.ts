@@ -1,7 +1,7 @@
 // The saved distribution templates: making, overwriting and renaming them in the list.
-import { isPlainObject } from '../../../document/plainData';
-import { isCurvePoint } from './waveAllocations';
-import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve, ListedTemplate } from './distributionTypes';
+import { isPlainObject } from '../../../../document/plainData';
+import { isCurvePoint } from '../waveAllocations';
+import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve, ListedTemplate } from '../distributionTypes';
 import { wholeEntry } from './templateTexts';
 
 export const NAME_LIMIT = 20;
