@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
+import { reactive } from 'vue';
 import { listPieces, readText, wholeEntry } from './templateTexts';
 
 const listText = async (list: object[]) => (await listPieces(list)).join('');
@@ -68,6 +69,13 @@ describe('reading the template list from its JSON text', () => {
     ['{"zombiePool":[]}', {}],
   ])('lists %s by the id and name JSON.parse gives it', async (entry, listed) => {
     expect(await readText([`[${entry}]`])).toEqual([listed]);
+  });
+
+  it('writes a listed template whole also when it is reached through a reactive proxy, and refuses a copy that lost its text', async () => {
+    const text = '[{"id":"1","name":"甲","zombiePool":[{"zombie":"A","count":2}],"createdAt":"c"}]';
+    const [listed] = (await readText([text])) as object[];
+    expect(await listText([reactive(listed)])).toBe(text);
+    await expect(listPieces([{ ...listed }])).rejects.toThrow('模板内容丢失');
   });
 
   it('keeps each template as it was read for the next save', async () => {

@@ -1,31 +1,44 @@
 // The template list and its JSON text, turned into each other a slice at a time so that a list
-// of many megabytes never holds up the window. Each template's text is kept by the template
-// itself: the list's entries are never changed in place (a change makes a new entry), so a text
-// once read or written stays true, and a save writes only the templates made since. A template
-// read from a text is listed by its id and name alone; the rest is read from its text when the
-// template is used (see wholeEntry): reading every pool of a long file would take the window for
-// longer than listing it.
+// of many megabytes never holds up the window. The list's entries are never changed in place (a
+// change makes a new entry), so a text once read or written stays true, and a save writes only
+// the templates made since. A template read from a text is listed by its id and name alone and
+// carries its whole text itself; the rest is read from that text when the template is used (see
+// wholeEntry): reading every pool of a long file would take the window for longer than listing it.
+// A copy of such an entry carries no text (the text is not one of its members): written, it would
+// lose all but its id and name, so it is refused.
 
 import { jsonPieces, piecesInSlices } from '../../../../common/jsonPieces';
 import { sliceClock } from '../../../../common/scheduling';
 
-const texts = new WeakMap<object, string>();
-/** Entries that hold only the members a list shows; their kept text holds the whole entry. */
-const listedOnly = new WeakSet<object>();
+/** The whole text of an entry listed by its id and name alone, carried by the entry. */
+const WHOLE_TEXT = Symbol('whole text');
 const LISTED_MEMBERS = new Set(['id', 'name']);
+/** The texts written of whole entries, so that a save writes only the templates made since. */
+const writtenTexts = new WeakMap<object, string>();
+
+const carriedText = (entry: object): string | undefined => (entry as { [WHOLE_TEXT]?: string })[WHOLE_TEXT];
+
+/** Whether the entry holds what a list shows of a template and nothing else: the copy of a listed one. */
+function holdsOnlyListed(entry: object): boolean {
+  const keys = Object.keys(entry);
+  return keys.length === LISTED_MEMBERS.size && keys.every((key) => LISTED_MEMBERS.has(key));
+}
 
 function textOf(template: object): string {
-  let text = texts.get(template);
+  const carried = carriedText(template);
+  if (carried !== undefined) return carried;
+  if (holdsOnlyListed(template)) throw new Error(`模板内容丢失: ${JSON.stringify(template)}`);
+  let text = writtenTexts.get(template);
   if (text === undefined) {
     text = JSON.stringify(template);
-    texts.set(template, text);
+    writtenTexts.set(template, text);
   }
   return text;
 }
 
 /** The whole entry: an entry listed from a text is read from it anew, any other is itself. */
 export function wholeEntry(entry: object): object {
-  const text = listedOnly.has(entry) ? texts.get(entry) : undefined;
+  const text = carriedText(entry);
   return text === undefined ? entry : (JSON.parse(text) as object);
 }
 
@@ -101,8 +114,7 @@ function listedObject(text: string, brace: number): [object, number] {
   // A text cut short (its next piece still to come) ends before the object closes.
   if (text.charCodeAt(at) !== 0x7d) throw new SyntaxError('an object does not close');
   const close = at;
-  texts.set(listed, text.slice(brace, close + 1));
-  listedOnly.add(listed);
+  Object.defineProperty(listed, WHOLE_TEXT, { value: text.slice(brace, close + 1) });
   return [listed, close];
 }
 
