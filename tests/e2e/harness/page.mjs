@@ -71,31 +71,35 @@ const NOT_PRESSED = /stale element reference|element click intercepted|element n
 
 // Page-side: notes every press from now on (once per page), so that the harness can tell whether
 // a press reached the element it was aimed at, and a failing wait where the last press landed.
+// A press only keeps references: describing elements costs nothing until a failure asks.
 const WATCH_PRESSES = `
   if (!window.__presses) {
     window.__presses = { aimedAt: null, reached: false, last: null };
-    const describe = (element) => element instanceof Element
-      ? \`\${element.tagName.toLowerCase()}\${[...element.classList].map((name) => '.' + name).join('')} "\${element.textContent.trim().slice(0, 30)}"\`
-      : String(element);
     for (const type of ['pointerdown', 'mousedown', 'click']) {
       window.addEventListener(type, (event) => {
         const presses = window.__presses;
         const { aimedAt } = presses;
         const target = event.target;
         if (aimedAt && target instanceof Node && (aimedAt.contains(target) || target.contains(aimedAt))) presses.reached = true;
-        const beside = aimedAt && !presses.reached ? \`, not on \${describe(aimedAt)}\` : '';
-        presses.last = \`\${type} on \${describe(target)} at \${event.clientX},\${event.clientY}\${beside}\`;
+        presses.last = { type, target, x: event.clientX, y: event.clientY, aimedAt, reached: presses.reached };
       }, true);
     }
   }`;
+
+const DESCRIBE_LAST_PRESS = `${WATCH_PRESSES}
+  const last = window.__presses.last;
+  if (!last) return 'none reached the page';
+  const describe = (element) => element instanceof Element
+    ? \`\${element.tagName.toLowerCase()}\${[...element.classList].map((name) => '.' + name).join('')} "\${element.textContent.trim().slice(0, 30)}"\`
+    : String(element);
+  const beside = last.aimedAt && !last.reached ? \`, not on \${describe(last.aimedAt)}\` : '';
+  return \`\${last.type} on \${describe(last.target)} at \${last.x},\${last.y}\${beside}\`;`;
 
 /** Where the last press landed, as the page saw it (for a failure to tell). */
 export async function lastPress(app) {
   let timer;
   const untold = new Promise((resolve) => (timer = setTimeout(resolve, TELL_WITHIN_MS, 'the page did not tell')));
-  const told = app.session
-    .executeSync(`${WATCH_PRESSES} return window.__presses.last ?? 'none reached the page';`)
-    .catch((error) => `the page did not tell (${error.message})`);
+  const told = app.session.executeSync(DESCRIBE_LAST_PRESS).catch((error) => `the page did not tell (${error.message})`);
   try {
     return await Promise.race([told, untold]);
   } finally {
@@ -175,7 +179,7 @@ export async function clickFound(app, script, args = [], { what = script, press 
       try {
         await press(app, id);
         if (await pressReached(app)) return found;
-        refused = ` (a press reached nothing of it: ${await lastPress(app)})`;
+        refused = ' (a press reached nothing of it)';
       } catch (error) {
         if (!NOT_PRESSED.test(error.message)) throw error;
         refused = ` (last refused: ${error.message})`;
@@ -183,7 +187,7 @@ export async function clickFound(app, script, args = [], { what = script, press 
     }
     if (Date.now() > deadline) {
       const notStill = await app.session.executeSync('return window.__notStill').catch(() => undefined);
-      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}`);
+      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}; the last press: ${await lastPress(app)}`);
     }
     await sleep(50);
   }
