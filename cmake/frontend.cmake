@@ -48,4 +48,8 @@ target_include_directories(vorla_embedded PUBLIC ${CMAKE_SOURCE_DIR}/src/platfor
 
 add_test(NAME frontend_unit COMMAND ${NPX} vitest run WORKING_DIRECTORY ${FRONTEND_DIR})
 add_test(NAME frontend_typecheck COMMAND ${NPX} vue-tsc --noEmit -p tsconfig.json WORKING_DIRECTORY ${FRONTEND_DIR})
-set_tests_properties(frontend_unit frontend_typecheck PROPERTIES TIMEOUT 600)
+set_tests_properties(frontend_typecheck PROPERTIES TIMEOUT 600)
+# The limit only stops a hung run: on a machine busy past its processors Vitest takes several
+# times as long as on a quiet one. It keeps a worker on nearly every processor, so CTest counts
+# it as several tests' worth beside the end-to-end tests.
+set_tests_properties(frontend_unit PROPERTIES TIMEOUT 1200 PROCESSORS 4)

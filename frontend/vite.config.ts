@@ -23,6 +23,11 @@ const DOM_TEST = /@vue\/test-utils|\.vue'|testing\/(mountPage|withSetup|fakeHost
 /** What makes a test need a process of its own: a time zone set for it. */
 const TIME_ZONE_TEST = /process\.env\.TZ/;
 
+// Each test file runs in a fresh worker that loads its packages anew: Element Plus as it is
+// published is a thousand modules, which took a DOM test file longer to load than to run.
+// Bundled once per run, each package loads as one module.
+const DOM_TEST_PACKAGES = ['vue', 'element-plus', '@element-plus/icons-vue', '@vue/test-utils'];
+
 type TestGroup = 'dom' | 'node' | 'timeZone';
 
 /**
@@ -83,7 +88,15 @@ function testProjects(): TestProjectConfiguration[] {
     { extends: true, test: { name: 'time zones', environment: 'node', pool: 'forks', include: files.timeZone } },
     {
       extends: true,
-      test: { name: 'dom', environment: 'happy-dom', pool: 'threads', include: files.dom, setupFiles: ['testing/domSetup.ts'] },
+      test: {
+        name: 'dom',
+        environment: 'happy-dom',
+        pool: 'threads',
+        include: files.dom,
+        setupFiles: ['testing/domSetup.ts'],
+        deps: { optimizer: { web: { enabled: true, include: DOM_TEST_PACKAGES } } },
+      },
     },
   ];
 }
+

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -11,20 +13,39 @@ namespace vorla {
 ScriptedDialogs::ScriptedDialogs(fs::path script, fs::path record)
     : script_(std::move(script)), record_(std::move(record)) {}
 
+namespace {
+
+// A script line that drops the answers before it which no request has taken: a test that ended
+// before its dialog came leaves no answer for the next test's dialogs.
+const json kDropQueuedAnswers = {{"dropQueuedAnswers", true}};
+
+std::vector<std::string> answer_lines(const fs::path& script) {
+  std::vector<std::string> lines;
+  std::ifstream in(script);
+  for (std::string line; std::getline(in, line);) {
+    if (line.find_first_not_of(" \t\r") != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
 json ScriptedDialogs::next_answer() {
-  std::ifstream in(script_);
-  std::string line;
-  std::size_t index = 0;
-  while (std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    if (index++ < answered_) continue;
-    ++answered_;
-    json answer = json::parse(line, nullptr, false);
-    if (!answer.is_discarded()) return answer;
-    std::cerr << "dialog script: line " << index << " is not JSON: " << line << '\n';
+  const std::vector<std::string> lines = answer_lines(script_);
+  for (std::size_t after = lines.size(); after > answered_; --after) {
+    if (json::parse(lines[after - 1], nullptr, false) == kDropQueuedAnswers) {
+      answered_ = after;
+      break;
+    }
+  }
+  if (answered_ >= lines.size()) {
+    std::cerr << "dialog script: no answer left in " << script_ << "; taken as cancelled\n";
     return nullptr;
   }
-  std::cerr << "dialog script: no answer left in " << script_ << "; taken as cancelled\n";
+  const std::string& line = lines[answered_++];
+  json answer = json::parse(line, nullptr, false);
+  if (!answer.is_discarded()) return answer;
+  std::cerr << "dialog script: line " << answered_ << " is not JSON: " << line << '\n';
   return nullptr;
 }
 

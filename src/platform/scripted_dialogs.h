@@ -11,9 +11,10 @@ namespace vorla {
 // request takes the next line of the script (one JSON value: a path, a list of paths or
 // null for a dialog; "Save", "DontSave" or "Cancel" for the save prompt; "Reload" or anything
 // else for the reload box; "Reload", "DontSave" or "Cancel" for closing a stopped page), read
-// when asked, so a test may append answers while the program runs. Every request is appended to the
-// record as one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}.
-// A missing answer counts as cancelled.
+// when asked, so a test may append answers while the program runs; a line {"dropQueuedAnswers": true}
+// drops the answers before it that no request took. Every request is appended to the record as
+// one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}. A missing answer counts
+// as cancelled.
 class ScriptedDialogs : public NativeDialogs {
  public:
   ScriptedDialogs(std::filesystem::path script, std::filesystem::path record);

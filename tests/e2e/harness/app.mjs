@@ -9,11 +9,12 @@ import { spawn } from 'node:child_process';
 import {
   appendFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSync, writeFileSync,
 } from 'node:fs';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
+import { afterEach } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { displayProblem, killOnExit, sendKeys, virtualDisplay, windowsOnDisplay } from './display.mjs';
+import { choosingPorts, freePort, listenerOn } from './ports.mjs';
 import { programWithResources, serviceAt } from './resources.mjs';
 import { WebDriverSession, waitForDriver } from './webdriver.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
@@ -36,17 +37,6 @@ function required(name) {
   const value = process.env[name];
   if (!value) throw new Error(`${name} is not set: run the end-to-end tests through ctest`);
   return value;
-}
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
 }
 
 // HOME and every XDG folder inside one temporary folder, so runs never meet.
@@ -124,12 +114,69 @@ function startedProgram(pidFile) {
   }
 }
 
+const exited = (child) => child.exitCode !== null || child.signalCode !== null;
+
 /**
- * Starts a WebDriver session of the program. When the program ends before its window opened
- * (it could not open the display, say), the driver would wait for it for minutes: fail at once
+ * Starts WebKitWebDriver on a port of its own; its standard error, which the program's joins,
+ * goes to `print`. Answers the driver and its address once it listens there.
+ */
+function startDriver(env, print) {
+  return choosingPorts(async () => {
+    const deadline = Date.now() + WAIT_LIMIT_MS;
+    for (;;) {
+      const port = await freePort();
+      const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+      killOnExit(driver);
+      driver.stderr.on('data', print);
+      let failure;
+      driver.once('error', (error) => (failure = error));
+      // A driver whose port a process outside the tests took first ends; another port is tried.
+      while (!failure && !exited(driver) && listenerOn(port, driver.pid) !== 'it' && Date.now() < deadline) await sleep(50);
+      if (failure) throw new Error(`WebKitWebDriver could not start: ${failure.message}`);
+      if (!exited(driver) && listenerOn(port, driver.pid) === 'it') return { driver, url: `http://127.0.0.1:${port}` };
+      driver.kill();
+      if (Date.now() > deadline) throw new Error(`WebKitWebDriver did not listen within ${WAIT_LIMIT_MS / 1000} s`);
+    }
+  });
+}
+
+const TAKEN = 'taken';
+
+/** The inspector port the driver gave the process `pid`, once it runs. */
+function inspectorPortOf(pid) {
+  try {
+    const variable = readFileSync(`/proc/${pid}/environ`, 'utf8')
+      .split('\0')
+      .find((entry) => entry.startsWith('WEBKIT_INSPECTOR_SERVER='));
+    return variable && Number(variable.slice(variable.lastIndexOf(':') + 1));
+  } catch {
+    return undefined;
+  }
+}
+
+/**
+ * Waits, while `watching()`, until the program the driver started listens on its inspector port;
+ * answers TAKEN when something else took the port first (the program says it could not bind it).
+ */
+async function inspectorListening(app, pidFile, watching) {
+  while (watching()) {
+    const pid = startedProgram(pidFile);
+    const port = pid && inspectorPortOf(pid);
+    const listener = port ? listenerOn(port, pid) : 'none';
+    if (listener === 'it') return 'listening';
+    if (listener === 'another' || (port && app.output().includes(`inspector server on 127.0.0.1:${port}:`))) return TAKEN;
+    await sleep(20);
+  }
+  return 'not watched';
+}
+
+/**
+ * Starts the program under the driver and answers its session, or null when the inspector port
+ * the driver chose for it was taken first. When the program ends before its window opened (it
+ * could not open the display, say), the driver would wait for it for minutes: fail at once
  * instead, with what the program printed.
  */
-async function startSession(app) {
+async function startProgram(app) {
   const pidFile = join(app.root, 'program.pid');
   rmSync(pidFile, { force: true });
   let watching = true;
@@ -138,7 +185,7 @@ async function startSession(app) {
     while (watching) {
       const pid = startedProgram(pidFile);
       const failure =
-        (app.driver.exitCode !== null && 'WebKitWebDriver ended') ||
+        (exited(app.driver) && 'WebKitWebDriver ended') ||
         (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
         (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
       if (failure) {
@@ -150,17 +197,45 @@ async function startSession(app) {
   })();
   try {
     const args = [pidFile, app.program, ...app.programArgs];
-    return await Promise.race([WebDriverSession.start(app.driverUrl, LAUNCHER, args), ended]);
+    // The driver picks the inspector port as it starts the program: no other start chooses a
+    // port until the program listens there.
+    const { session, inspector } = await choosingPorts(async () => {
+      const session = WebDriverSession.start(app.driverUrl, LAUNCHER, args);
+      session.catch(() => {});
+      const listening = inspectorListening(app, pidFile, () => watching);
+      return { session, inspector: await Promise.race([listening, ended, session.then(() => 'listening')]) };
+    });
+    return inspector === TAKEN ? null : await Promise.race([session, ended]);
   } finally {
     watching = false;
     ended.catch(() => {});
   }
 }
 
+const STARTS = 3;
+
+/** Starts the program under the driver, again under another driver when its inspector port was taken. */
+async function startSession(app) {
+  for (let start = 1; ; start++) {
+    const session = await startProgram(app);
+    if (session) return session;
+    if (start === STARTS) throw new Error(`the inspector port was taken at each of ${STARTS} starts; what was printed:\n${app.output()}`);
+    // The driver may have reached whatever took the port: it goes, with the program it started.
+    process.stderr.write('The program\'s inspector port was taken before it bound it; starting again on another.\n');
+    await app.replaceDriver();
+  }
+}
+
 async function waitForExit(pids, timeoutMs) {
   const deadline = Date.now() + timeoutMs;
   while (pids.some(isAlive) && Date.now() < deadline) await sleep(50);
-  for (const pid of pids.filter(isAlive)) process.kill(pid, 'SIGKILL');
+  for (const pid of pids.filter(isAlive)) {
+    try {
+      process.kill(pid, 'SIGKILL');
+    } catch {
+      // ended meanwhile
+    }
+  }
 }
 
 const INVOKE_SCRIPT = `
@@ -171,9 +246,57 @@ const INVOKE_SCRIPT = `
   const wait = () => (window.hostBridge ? call() : setTimeout(wait, 20));
   wait();`;
 
+// The programs running, whose queued dialog answers are dropped at the end of each test.
+const running = new Set();
+
+// A line of the dialog script that drops the answers before it which no dialog took.
+const DROP_QUEUED_ANSWERS = { dropQueuedAnswers: true };
+
+// Under node's test runner, answers a test left queued (it failed before its dialog came) never
+// answer the next test's dialogs.
+if (process.env.NODE_TEST_CONTEXT) afterEach(() => running.forEach((app) => app.dropDialogAnswers()));
+
 export class App {
+  #printed = '';
+
   constructor(fields) {
     Object.assign(this, fields);
+  }
+
+  /** What the driver and the program printed so far. */
+  output() {
+    return this.#printed || '(nothing)';
+  }
+
+  // The program's standard error comes through the driver: shown as it comes, and kept.
+  #print = (chunk) => {
+    this.#printed += chunk;
+    process.stderr.write(chunk);
+  };
+
+  /** Starts WebKitWebDriver for this program (see startDriver). */
+  async startDriver() {
+    ({ driver: this.driver, url: this.driverUrl } = await startDriver(this.environment, this.#print));
+    await waitForDriver(this.driverUrl);
+  }
+
+  /** Ends the driver and what it started, and starts another. */
+  async replaceDriver() {
+    await this.#endDriver(async () => {}, 0);
+    await this.startDriver();
+  }
+
+  // Ends the driver and the programs it started, which `stopSession` lets end by themselves
+  // within `graceMs`.
+  async #endDriver(stopSession, graceMs) {
+    const programs = this.driver && !exited(this.driver) ? descendantsOf(this.driver.pid) : [];
+    await stopSession();
+    await waitForExit(programs, graceMs);
+    if (this.driver && !exited(this.driver)) {
+      const gone = new Promise((resolve) => this.driver.once('exit', resolve));
+      this.driver.kill();
+      await gone;
+    }
   }
 
   /** Sends a host or plugin command through window.hostBridge: {ok, value} or {ok: false, error}. */
@@ -239,6 +362,11 @@ export class App {
     for (const answer of answers) appendFileSync(this.dialogScript, `${JSON.stringify(answer)}\n`);
   }
 
+  /** Drops the answers no dialog has taken yet (the test build reads this line as that). */
+  dropDialogAnswers() {
+    appendFileSync(this.dialogScript, `${JSON.stringify(DROP_QUEUED_ANSWERS)}\n`);
+  }
+
   /** The requests the stand-in dialogs received so far, oldest first. */
   record() {
     if (!existsSync(this.recordFile)) return [];
@@ -278,14 +406,8 @@ export class App {
 
   /** Ends the session and the program, then removes the temporary home. */
   async close() {
-    const programs = this.driver.exitCode === null ? descendantsOf(this.driver.pid) : [];
-    await this.session?.stop();
-    await waitForExit(programs, 5000);
-    if (this.driver.exitCode === null) {
-      const exited = new Promise((resolve) => this.driver.once('exit', resolve));
-      this.driver.kill();
-      await exited;
-    }
+    running.delete(this);
+    await this.#endDriver(async () => this.session?.stop(), 5000);
     rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 }
@@ -316,28 +438,19 @@ export async function launchApp({ files = {}, dialogAnswers = [], realProgram = 
   const dialogScript = join(root, 'dialog-script.jsonl');
   const recordFile = join(root, 'record.jsonl');
   writeFileSync(dialogScript, '');
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-  killOnExit(driver);
-  // The program's standard error comes through the driver: shown as it comes, and kept.
-  let printed = '';
-  driver.stderr.on('data', (chunk) => {
-    printed += chunk;
-    process.stderr.write(chunk);
-  });
   const app = new App({
-    root, driver, dialogScript, recordFile, binary: realpathSync(binary),
+    root, dialogScript, recordFile, binary: realpathSync(binary),
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
-    driverUrl: `http://127.0.0.1:${port}`,
     program: binary,
     programArgs: realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile],
     display,
-    output: () => printed || '(nothing)',
+    environment: env,
   });
+  running.add(app);
   try {
     for (const [path, text] of Object.entries(files)) app.write(path, text);
     app.answerDialogs(...dialogAnswers);
-    await waitForDriver(app.driverUrl);
+    await app.startDriver();
     app.session = await startSession(app);
     return app;
   } catch (error) {

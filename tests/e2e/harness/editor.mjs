@@ -39,13 +39,18 @@ async function press(app, layout, { selector, text }) {
 
 /**
  * Runs `act` and waits for the first message it shows; fails with that message's text unless
- * it is `success`, so a failure reads as itself instead of as a time-out.
+ * it is `success`, so a failure reads as itself instead of as a time-out. When none comes, the
+ * failure tells whether the press asked the stand-in dialogs anything (then the program was slow).
  */
 async function expectMessage(app, success, act) {
   const before = (await shownMessages(app)).length;
+  const asked = app.record().length;
   await act();
   const message = await waitFor(app, 'return (window.__shownMessages ?? [])[arguments[0]] ?? null', [before], {
     what: `the message "${success}"`,
+  }).catch((error) => {
+    const since = app.record().slice(asked).map((request) => request.kind);
+    throw new Error(`${error.message}; the dialogs asked since: ${since.length > 0 ? since.join(', ') : 'none'}`);
   });
   if (message.text !== success) throw new Error(`expected the message "${success}", the editor showed "${message.text}"`);
 }

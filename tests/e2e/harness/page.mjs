@@ -6,13 +6,20 @@ import { WAIT_LIMIT_MS } from './limits.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-/** Polls `script` (a function body returning a value) until it returns something truthy. */
+/**
+ * Polls `script` (a function body returning a value) until it returns something truthy. A wait
+ * that fails says where the last press landed, and what the driver answered when it failed too.
+ */
 export async function waitFor(app, script, args = [], { timeoutMs = WAIT_LIMIT_MS, what = script } = {}) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const value = await app.session.executeSync(script, args).catch(() => undefined);
+    let failed = '';
+    const value = await app.session.executeSync(script, args).catch((error) => void (failed = error.message));
     if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for: ${what}`);
+    if (Date.now() > deadline) {
+      const driver = failed && ` (the driver's last answer: ${failed})`;
+      throw new Error(`timed out waiting for: ${what}${driver}; the last press: ${await lastPress(app)}`);
+    }
     await sleep(50);
   }
 }
@@ -58,17 +65,60 @@ export function waitForShownMessage(app, text) {
 /** The key of an element reference in WebDriver's answers. */
 export const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
 
-// The driver's answers when it clicked nothing: the element was replaced, or something (a closing
-// popper, a fading mask) lay over it for a moment. The click is tried again on what is there then.
-const NOT_CLICKED = /stale element reference|element click intercepted|element not interactable|no such element/;
+// The driver's answers when it pressed nothing: the element was replaced, or something (a
+// closing popper, a fading mask) lay over it for a moment. It is pressed again as it is then.
+const NOT_PRESSED = /stale element reference|element click intercepted|element not interactable|no such element|move target out of bounds/;
+
+// Page-side: notes every press from now on (once per page), so that the harness can tell whether
+// a press reached the element it was aimed at, and a failing wait where the last press landed.
+// A press only keeps references: describing elements costs nothing until a failure asks.
+const WATCH_PRESSES = `
+  if (!window.__presses) {
+    window.__presses = { aimedAt: null, reached: false, last: null };
+    for (const type of ['pointerdown', 'mousedown', 'click']) {
+      window.addEventListener(type, (event) => {
+        const presses = window.__presses;
+        const { aimedAt } = presses;
+        const target = event.target;
+        if (aimedAt && target instanceof Node && (aimedAt.contains(target) || target.contains(aimedAt))) presses.reached = true;
+        presses.last = { type, target, x: event.clientX, y: event.clientY, aimedAt, reached: presses.reached };
+      }, true);
+    }
+  }`;
+
+const DESCRIBE_LAST_PRESS = `${WATCH_PRESSES}
+  const last = window.__presses.last;
+  if (!last) return 'none reached the page';
+  const describe = (element) => element instanceof Element
+    ? \`\${element.tagName.toLowerCase()}\${[...element.classList].map((name) => '.' + name).join('')} "\${element.textContent.trim().slice(0, 30)}"\`
+    : String(element);
+  const beside = last.aimedAt && !last.reached ? \`, not on \${describe(last.aimedAt)}\` : '';
+  return \`\${last.type} on \${describe(last.target)} at \${last.x},\${last.y}\${beside}\`;`;
+
+/** Where the last press landed, as the page saw it (for a failure to tell). */
+export async function lastPress(app) {
+  let timer;
+  const untold = new Promise((resolve) => (timer = setTimeout(resolve, TELL_WITHIN_MS, 'the page did not tell')));
+  const told = app.session.executeSync(DESCRIBE_LAST_PRESS).catch((error) => `the page did not tell (${error.message})`);
+  try {
+    return await Promise.race([told, untold]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// A failure's report does not wait on a driver that stopped answering.
+const TELL_WITHIN_MS = 5000;
 
 /**
  * Page-side: runs `script` (a function body) on `args` and answers what it answers, except an
  * element that is moving (it or a box around it in a running transition, as a drawer sliding in
  * or options unfolding, or elsewhere than at the last look, as options scrolled to the chosen
- * one): a press lands where it was, beside it; false until it stands still.
+ * one): a press lands where it was, beside it; false until it stands still. The element answered
+ * is the one the next press aims at.
  */
 const standingStill = (script) => `
+  ${WATCH_PRESSES}
   window.__notStill = 'not found';
   const found = (function () { ${script} }).apply(null, arguments);
   if (!(found instanceof Element)) return found;
@@ -82,16 +132,43 @@ const standingStill = (script) => `
   const place = [x, y, width, height].join();
   const lastPlaces = (window.__lastPlaces ??= new WeakMap());
   window.__notStill = \`moved to \${place}\`;
-  if (lastPlaces.get(found) === place) return found;
-  lastPlaces.set(found, place);
-  return false;`;
+  if (lastPlaces.get(found) !== place) {
+    lastPlaces.set(found, place);
+    return false;
+  }
+  Object.assign(window.__presses, { aimedAt: found, reached: false });
+  return found;`;
+
+// Whether the press just made reached the element it was aimed at, or that element is gone (a
+// stand-in that gave way to its control as the pointer came takes the press with it) or disabled
+// (the browser hands it no press). The driver answers once the page has handled the press; a
+// slow page gets a moment more.
+async function pressReached(app) {
+  const deadline = Date.now() + PRESS_SEEN_WITHIN_MS;
+  for (;;) {
+    const reached = await app.session
+      .executeSync(`const { aimedAt, reached } = window.__presses ?? {};
+        return reached || !aimedAt?.isConnected || aimedAt.closest(':disabled') !== null;`)
+      .catch(() => true);
+    if (reached || Date.now() > deadline) return reached;
+    await sleep(50);
+  }
+}
+
+const PRESS_SEEN_WITHIN_MS = 1000;
+
+/** Presses the element `id` as WebDriver's Element Click does: onto its middle, down and up. */
+const elementClick = (app, id) => app.session.command('POST', `/element/${id}/click`, {});
 
 /**
  * Polls `script` (a function body) until it answers an element standing still, which it then
- * clicks through WebDriver's Element Click, as a person does: the pointer moves onto the
- * element's middle, presses and releases. Any other truthy answer is returned unclicked.
+ * presses with `press` (by default WebDriver's Element Click, as a person clicks: the pointer
+ * moves onto the element's middle, presses and releases). Any other truthy answer is returned
+ * unpressed. A press the driver refused, or that reached nothing of the element while it stayed
+ * on the page (it was lost, or landed on something that lay over it for a moment), changed
+ * nothing there: the element is found again and pressed again, all within the shared wait.
  */
-export async function clickFound(app, script, args = [], { what = script } = {}) {
+export async function clickFound(app, script, args = [], { what = script, press = elementClick } = {}) {
   const deadline = Date.now() + WAIT_LIMIT_MS;
   let refused = '';
   for (;;) {
@@ -100,16 +177,17 @@ export async function clickFound(app, script, args = [], { what = script } = {})
     if (id === undefined && found) return found;
     if (id !== undefined) {
       try {
-        await app.session.command('POST', `/element/${id}/click`, {});
-        return found;
+        await press(app, id);
+        if (await pressReached(app)) return found;
+        refused = ' (a press reached nothing of it)';
       } catch (error) {
-        if (!NOT_CLICKED.test(error.message)) throw error;
+        if (!NOT_PRESSED.test(error.message)) throw error;
         refused = ` (last refused: ${error.message})`;
       }
     }
     if (Date.now() > deadline) {
       const notStill = await app.session.executeSync('return window.__notStill').catch(() => undefined);
-      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}`);
+      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}; the last press: ${await lastPress(app)}`);
     }
     await sleep(50);
   }
@@ -132,7 +210,8 @@ export async function click(app, selector, text) {
  * Presses the first shown element matching `selector` (holding exactly `text`, when given) with
  * the real pointer: it travels onto the element's middle in `travelMs`, presses, holds for
  * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0); `offset`
- * moves the press from the element's middle, in pixels.
+ * moves the press from the element's middle, in pixels. An element replaced before the press is
+ * found again (see clickFound).
  */
 export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false } = {}) {
   // Pointer actions neither scroll nor look what lies over the element, as Element Click does:
@@ -145,17 +224,21 @@ export async function pointerPress(app, selector, text, { travelMs = 0, holdMs =
     const top = document.elementFromPoint(x + width / 2 + arguments[2], y + height / 2 + arguments[3]);
     if (top && !found.contains(top) && !top.contains(found)) return window.__notStill = \`covered by \${top.className || top.tagName}\`, false;
     return found;`;
-  const found = await waitFor(app, standingStill(find), [selector, text ?? null, Math.round(offset.x), Math.round(offset.y)], {
-    what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
-  });
-  const origin = { [ELEMENT_KEY]: found[ELEMENT_KEY] };
+  const x = Math.round(offset.x);
+  const y = Math.round(offset.y);
   const press = [{ type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }];
-  const actions = [
-    { type: 'pointerMove', origin, x: Math.round(offset.x), y: Math.round(offset.y), duration: travelMs },
+  const actions = (id) => [
+    { type: 'pointerMove', origin: { [ELEMENT_KEY]: id }, x, y, duration: travelMs },
     ...press,
     ...(double ? press : []),
   ];
-  await app.session.command('POST', '/actions', { actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }] });
+  await clickFound(app, find, [selector, text ?? null, x, y], {
+    what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
+    press: (_, id) =>
+      app.session.command('POST', '/actions', {
+        actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: actions(id) }],
+      }),
+  });
 }
 
 /** Waits until exactly `count` elements matching `selector` are shown (0: until none is). */

@@ -52,7 +52,6 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
     [selector, label],
     { what: `the select ${selector}` },
   );
-  await app.session.executeSync(WATCH_PRESSES);
   const outcome = await clickOption(app, selector, label);
   if (outcome === 'disabled') {
     await closeOptions(app, selector);
@@ -74,7 +73,7 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
     } catch (error) {
       if (last) {
         const state = await selectState(app, selector);
-        throw new Error(`${error.message} (the select: ${JSON.stringify(state)}; pressed: ${await lastPress(app)})`);
+        throw new Error(`${error.message} (the select: ${JSON.stringify(state)})`);
       }
       await clickOption(app, selector, label, { unchosenOnly: true });
     }
@@ -111,17 +110,6 @@ function clickOption(app, selector, label, { unchosenOnly = false } = {}) {
     { what: `the option "${label}" of ${selector}` },
   );
 }
-
-// Records what the last press landed on, for a failure to tell.
-const WATCH_PRESSES = `
-  if (window.__lastPress !== undefined) return;
-  window.__lastPress = null;
-  document.addEventListener('pointerdown', (event) => {
-    const target = event.target;
-    window.__lastPress = \`\${target.tagName.toLowerCase()}.\${[...target.classList].join('.')} "\${target.textContent.trim().slice(0, 30)}" at \${event.clientX},\${event.clientY}\`;
-  }, true);`;
-
-const lastPress = (app) => app.session.executeSync('return window.__lastPress').catch((error) => error.message);
 
 /** What a select shows and offers, for a failure to tell. */
 function selectState(app, selector) {

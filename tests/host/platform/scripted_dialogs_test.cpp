@@ -68,5 +68,21 @@ TEST(ScriptedDialogs, ClosingAStoppedPageIsAnsweredReloadDontSaveOrCancel) {
   EXPECT_EQ(lines[0], json({{"kind", "message"}, {"title", "t"}, {"text", "x"}}));
 }
 
+TEST(ScriptedDialogs, ADropLineDropsTheAnswersNoRequestTookBeforeIt) {
+  testing::TempDir dir;
+  const fs::path script = dir.path() / "script.jsonl";
+  testing::write_bytes(script, "\"/a.json\"\n\"/b.json\"\n");
+  ScriptedDialogs dialogs(script, dir.path() / "record.jsonl");
+  const OpenDialogRequest open;
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/a.json"});
+  std::ofstream(script, std::ios::app) << "{\"dropQueuedAnswers\": true}\n";
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{});  // "/b.json" was dropped
+  std::ofstream(script, std::ios::app) << "\"/c.json\"\n{\"dropQueuedAnswers\": true}\n\"/d.json\"\n";
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/d.json"});
+  std::ofstream(script, std::ios::app) << "{\"dropQueuedAnswers\": true}\n\"/e.json\"\n";
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/e.json"});  // nothing was left to drop
+  EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{});
+}
+
 }  // namespace
 }  // namespace vorla
