@@ -24,8 +24,8 @@ const DOM_TEST = /@vue\/test-utils|\.vue'|testing\/(mountPage|withSetup|fakeHost
 const TIME_ZONE_TEST = /process\.env\.TZ/;
 
 // Each test file runs in a fresh worker that loads its packages anew: Element Plus as it is
-// published is a thousand modules, which took a DOM test file longer to load than to run.
-// Bundled once per run, each package loads as one module.
+// published is a thousand modules, longer to load than a DOM test file takes to run. Bundled
+// once per run, each package loads as one module.
 const DOM_TEST_PACKAGES = ['vue', 'element-plus', '@element-plus/icons-vue', '@vue/test-utils'];
 
 type TestGroup = 'dom' | 'node' | 'timeZone';

@@ -124,20 +124,33 @@ function startDriver(env, print) {
   return choosingPorts(async () => {
     const deadline = Date.now() + WAIT_LIMIT_MS;
     for (;;) {
+      if (Date.now() > deadline) throw new Error(`WebKitWebDriver did not listen on a port within ${WAIT_LIMIT_MS / 1000} s`);
       const port = await freePort();
       const driver = spawn('WebKitWebDriver', [`--port=${port}`], { env, stdio: ['ignore', 'ignore', 'pipe'] });
       killOnExit(driver);
       driver.stderr.on('data', print);
-      let failure;
-      driver.once('error', (error) => (failure = error));
-      // A driver whose port a process outside the tests took first ends; another port is tried.
-      while (!failure && !exited(driver) && listenerOn(port, driver.pid) !== 'it' && Date.now() < deadline) await sleep(50);
-      if (failure) throw new Error(`WebKitWebDriver could not start: ${failure.message}`);
-      if (!exited(driver) && listenerOn(port, driver.pid) === 'it') return { driver, url: `http://127.0.0.1:${port}` };
-      driver.kill();
-      if (Date.now() > deadline) throw new Error(`WebKitWebDriver did not listen within ${WAIT_LIMIT_MS / 1000} s`);
+      if (await listening(driver, port, deadline)) return { driver, url: `http://127.0.0.1:${port}` };
     }
   });
+}
+
+/**
+ * Waits until `driver` listens on `port`; false when it ended first, as it does when a process
+ * outside the tests took the port.
+ */
+async function listening(driver, port, deadline) {
+  let failure;
+  driver.once('error', (error) => (failure = error));
+  for (;;) {
+    if (failure) throw new Error(`WebKitWebDriver could not start: ${failure.message}`);
+    if (exited(driver)) return false;
+    if (listenerOn(port, driver.pid) === 'it') return true;
+    if (Date.now() > deadline) {
+      driver.kill();
+      return false;
+    }
+    await sleep(50);
+  }
 }
 
 const TAKEN = 'taken';
