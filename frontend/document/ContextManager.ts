@@ -1,7 +1,7 @@
 import { reactive, toRaw } from 'vue';
 import { deepToRaw } from './deepToRaw';
 import { isFillingDefaults } from './defaultsFill';
-import { noteRevision } from './documentRevision';
+import { noteReplacement, noteRevision } from './documentRevision';
 import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
 import { keyRank, knownKeyRank, scriptRunner } from './documentHooks';
@@ -77,6 +77,7 @@ export class ContextManager {
     const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
     if (full) {
       this.replaceWithOwnCopy(copy as LevelDocument);
+      noteReplacement();
       if (options.fromFile && isPlainObject(data)) {
         offerFileParts(copy, data);
         void keyRank().then(takeOffersAhead);

@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from './ContextManager';
-import { FileManager, loadUserConfig, saveUserConfig } from './FileManager';
+import { FileManager, loadUserConfig, REPLACED_BEFORE_SAVE, saveUserConfig } from './FileManager';
 import { lastPathComponent } from './paths';
 import { useTestResources } from '../testing/fixtureResources';
 import { alertWarning, confirmWarning } from '../common/confirm';
@@ -227,6 +227,20 @@ describe('partial import', () => {
     expect(seen).toHaveBeenCalledWith(context.data);
   });
 
+  it.each([
+    ['a file opened', () => manager.openJsonFile()],
+    ['a partial import', () => manager.importPartialData(['LevelName'], '基础配置')],
+  ])('counts an edit typed while %s is read and fails as unsaved', async (_case, load) => {
+    files.set('C:\\levels\\a.json', '{not json');
+    const read = handlers['plugin:fs|read_text_file'];
+    handlers['plugin:fs|read_text_file'] = (args) => {
+      context.data.LevelName = '读取时输入';
+      return read(args);
+    };
+    await expect(load()).rejects.toThrow('JSON文件格式错误');
+    expect(context).toMatchObject({ data: { LevelName: '读取时输入' }, hasChanges: true, loading: false });
+  });
+
   it('rejects a file without any of the keys', async () => {
     await expect(manager.importPartialData(['WaveManager'], '基础配置')).rejects.toThrow('所选文件中未找到基础配置相关的配置字段');
     expect(console.error).toHaveBeenCalledWith('加载基础配置失败:', expect.any(Error));
@@ -297,6 +311,35 @@ describe('saving', () => {
     answer('plugin:fs|write_text_file', () => void (context.data.LevelName = '新'));
     expect(await manager.saveToFile('/docs/x.json')).toBe(true);
     expect(context.hasChanges).toBe(true);
+  });
+
+  it.each([
+    ['a snapshot restored', 'b.json', '/docs/b.json'],
+    ['a level imported', '每日关卡', null],
+  ])('leaves the name, path and mark of a document that replaced the saved one while it was written (%s)', async (_case, fileName, filePath) => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    let replacing: Promise<unknown> = Promise.resolve();
+    const write = handlers['plugin:fs|write_text_file'];
+    handlers['plugin:fs|write_text_file'] = (args) => {
+      replacing = manager.replaceDocument({ LevelName: 'B' }, fileName, filePath, { skipHook: true });
+      return write(args);
+    };
+    expect(await manager.saveCurrentFile()).toBe(true);
+    await replacing;
+    expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡 "一"');
+    expect(context).toMatchObject({ data: { LevelName: 'B' }, fileName, filePath, hasChanges: true });
+  });
+
+  it('writes nothing when another document took the saved one\'s place before its copy was taken', async () => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    answer('plugin:dialog|save', async () => {
+      await manager.replaceDocument({ LevelName: 'B' }, 'b.json', '/docs/b.json', { skipHook: true });
+      return '/docs/new.json';
+    });
+    contextManager.updateFileInfo('a.json', null);
+    await expect(manager.saveCurrentFile()).rejects.toThrow(REPLACED_BEFORE_SAVE);
+    expect(files.has('/docs/new.json')).toBe(false);
+    expect(context).toMatchObject({ fileName: 'b.json', filePath: '/docs/b.json', hasChanges: true });
   });
 
   it('keeps the flag and the file when writing fails', async () => {

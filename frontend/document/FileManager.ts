@@ -3,7 +3,7 @@ import { open, save, type DialogFilter } from '../host/dialog';
 import { readTextFile, writeTextFile } from '../host/fs';
 import { invoke } from '../host/invoke';
 import { contextManager, type MergeOptions } from './ContextManager';
-import { documentRevision } from './documentRevision';
+import { documentIdentity, documentRevision } from './documentRevision';
 import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
 import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
@@ -49,6 +49,9 @@ export interface ReplaceOptions extends MergeOptions {
   /** The numbers the new document could not keep, by the file that holds them; none by default. */
   inexactNumbers?: InexactNumbers[];
 }
+
+/** A save asked for one document finds another open before it could take its copy. */
+export const REPLACED_BEFORE_SAVE = '保存前已打开其他关卡，未写入文件';
 
 const JSON_FILTERS: DialogFilter[] = [{ name: 'JSON Files', extensions: ['json'] }];
 
@@ -130,7 +133,6 @@ export class FileManager {
         return null;
       }
       console.log('选择的文件路径:', chosen);
-      contextManager.setLoading(true);
       const text = await readTextFile(chosen);
       const root = parseLevel(text);
       const data = Array.isArray(fields) ? pickFields(root, fields, dataType) : root;
@@ -144,8 +146,6 @@ export class FileManager {
     } catch (error) {
       console.error(`加载${dataType}失败:`, error);
       throw error;
-    } finally {
-      contextManager.setLoading(false);
     }
   }
 
@@ -196,14 +196,9 @@ export class FileManager {
   async openJsonFileFromPath(path: unknown): Promise<LevelDocument | null> {
     if (typeof path !== 'string' || path === '') throw new Error('无效的文件路径');
     if (!(await this.mayDiscardChanges())) return null;
-    contextManager.setLoading(true);
-    try {
-      const text = await readTextFile(path);
-      const root = parseLevel(text);
-      return await this.takeOpenedDocument(root, lastPathComponent(path), path, inexactNumbersOf(text, path));
-    } finally {
-      contextManager.setLoading(false);
-    }
+    const text = await readTextFile(path);
+    const root = parseLevel(text);
+    return this.takeOpenedDocument(root, lastPathComponent(path), path, inexactNumbersOf(text, path));
   }
 
   /** Lays the listed top-level keys of a chosen file over the open document. */
@@ -218,32 +213,38 @@ export class FileManager {
   }
 
   async saveCurrentFile(): Promise<boolean> {
+    const saved = documentIdentity();
     const path = contextManager.context.filePath;
-    if (isAndroidUserAgent() || !path || path === UNTITLED_FILE_NAME) return this.saveAsNewFile();
-    return this.saveToFile(path);
+    if (isAndroidUserAgent() || !path || path === UNTITLED_FILE_NAME) return this.saveAsNewFile(saved);
+    return this.saveToFile(path, saved);
   }
 
-  async saveAsNewFile(): Promise<boolean> {
+  /** `saved`: the document to save, as `documentIdentity` named it when the user asked. */
+  async saveAsNewFile(saved = documentIdentity()): Promise<boolean> {
     const proposed = proposedFileName(contextManager.context.fileName);
     const start = contextManager.context.filePath || !proposed ? startAtOpenFile() : { defaultPath: proposed };
     const path = await save({ filters: JSON_FILTERS, ...start });
     if (!path) return false;
-    return this.saveToFile(path);
+    return this.saveToFile(path, saved);
   }
 
   /**
-   * Writes the file form as compact JSON; the document stays changed when anything fails, and when
-   * it moved after the copy that was written was taken (the user went on typing while it was
-   * written). Over a file that holds numbers the document could not keep, asks first: false when
+   * Writes the file form of the document `saved` names as compact JSON; fails without writing when
+   * another document took its place before its copy was taken. The document stays changed when
+   * anything fails, and when it moved after the copy that was written was taken (the user went on
+   * typing while it was written); a document that replaced it meanwhile keeps its own name, path
+   * and mark. Over a file that holds numbers the document could not keep, asks first: false when
    * the user declines.
    */
-  async saveToFile(path: string): Promise<boolean> {
+  async saveToFile(path: string, saved = documentIdentity()): Promise<boolean> {
     if (!(await mayOverwriteNumbersAt(path))) return false;
     try {
+      if (documentIdentity() !== saved) throw new Error(REPLACED_BEFORE_SAVE);
       const writtenRevision = documentRevision();
       const text = JSON.stringify(await contextManager.fetchData());
       await writeTextFile(path, text);
       forgetNumbersAt(path);
+      if (documentIdentity() !== saved) return true;
       contextManager.updateFileInfo(lastPathComponent(path), path);
       if (documentRevision() === writtenRevision) contextManager.resetChanges();
       return true;

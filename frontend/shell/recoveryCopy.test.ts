@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import type { DocumentContext } from '../document/types';
+import { nextTask } from '../common/scheduling';
 import { createRecoveryWriter, readRecoveryCopy, RECOVERY_INTERVAL_MS } from './recoveryCopy';
 
 afterEach(() => {
@@ -103,6 +104,55 @@ describe('createRecoveryWriter', () => {
     writer.stop();
     expect(keep.mock.calls.map(([copy]) => copy.join('') === taken.shift())).toEqual([true, true]);
     expect(revision).toBe(3);
+  });
+
+  it('lets the host\'s copy go at once, after one already handed over and instead of one still being written', async () => {
+    let clock = 0;
+    vi.spyOn(performance, 'now').mockImplementation(() => (clock += 10));
+    const level = { PreSpawn: { Packet: Array.from({ length: 3000 }, (_, at) => ({ GridPos: [1, 1], Name: `a${at}` })) } };
+    let revision = 1;
+    // The first copy is taken in only when the test says so.
+    let handOver: (() => void) | undefined;
+    const keep = vi.fn((copy: readonly string[] | null) =>
+      copy === null || handOver ? Promise.resolve(null) : new Promise((resolve) => (handOver = () => resolve(null))),
+    );
+    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => String(revision), store: () => store(level), keep });
+
+    // Let go while the host takes a copy in: it drops it after taking it.
+    const first = writer.tick();
+    while (keep.mock.calls.length === 0) await nextTask();
+    writer.letGo();
+    expect(keep).toHaveBeenLastCalledWith(null);
+    handOver!();
+    await first;
+
+    // Let go while a copy is still being written: that copy is never handed over.
+    revision = 2;
+    const second = writer.tick();
+    await nextTask();
+    expect(keep).toHaveBeenCalledTimes(2);
+    writer.letGo();
+    await second;
+    expect(keep.mock.calls.map(([copy]) => copy && 'copy')).toEqual(['copy', null, null]);
+
+    // The next tick hands over the document now open.
+    await writer.tick();
+    expect(keep).toHaveBeenCalledTimes(4);
+  });
+
+  it('tells the host to let go only when it may hold a copy', async () => {
+    let changed = true;
+    const keep = vi.fn().mockResolvedValue(null);
+    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', store: () => store({}), keep });
+    // A reloaded page's host may still hold the copy the page was brought back from.
+    writer.letGo();
+    writer.letGo();
+    await writer.tick();
+    changed = false;
+    writer.letGo();
+    await writer.tick();
+    writer.letGo();
+    expect(keep.mock.calls.map(([copy]) => copy && 'copy')).toEqual([null, 'copy', null]);
   });
 
   it('tries again after the host failed to keep it', async () => {

@@ -7,6 +7,9 @@
 // fast the user types. The copy stays in the pieces it was written in, handed over without being
 // joined. A copy of megabytes may take the host longer than two seconds to take in on a busy
 // machine: no tick starts while one still hands a copy over.
+// When the document is saved or another takes its place, the host lets its copy go at once, and a
+// copy still being written from the document before is never handed over: a page that dies then
+// is never reloaded with edits that were saved or that the user chose to drop.
 import { stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
 import { isPlainObject } from '../document/plainData';
@@ -24,27 +27,52 @@ export interface RecoverySource {
   keep(copy: readonly string[] | null): Promise<unknown>;
 }
 
+function warnOfFailure(error: unknown): void {
+  console.warn('保存恢复副本失败（已忽略）:', error);
+}
+
 export function createRecoveryWriter(source: RecoverySource) {
   let lastVersion: string | null = null;
+  // The host may still hold the copy a reloaded page was brought back from.
+  let hostMayHold = true;
   let handingOver = false;
+  // Counts the copies let go: a copy taken before the last one is stale.
+  let letGoes = 0;
 
   async function tick(): Promise<void> {
     if (handingOver) return;
     handingOver = true;
+    const takenAfter = letGoes;
     try {
       const version = source.hasChanges() ? source.version() : null;
       if (version === lastVersion) return;
       const copy = version === null ? null : await stringifyInSlices(source.store());
+      if (letGoes !== takenAfter) return;
       await source.keep(copy);
+      if (letGoes !== takenAfter) return;
       lastVersion = version;
+      hostMayHold = copy !== null;
     } catch (error) {
-      console.warn('保存恢复副本失败（已忽略）:', error);
+      warnOfFailure(error);
     } finally {
       handingOver = false;
     }
   }
 
-  return { tick, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
+  /**
+   * The document the copies were taken from was saved, or another took its place: the host drops
+   * its copy now (after any copy already handed over, as its calls run in order), and a copy still
+   * being written is dropped here.
+   */
+  function letGo(): void {
+    letGoes += 1;
+    lastVersion = null;
+    if (!hostMayHold && !handingOver) return;
+    hostMayHold = false;
+    source.keep(null).catch(warnOfFailure);
+  }
+
+  return { tick, letGo, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
 }
 
 /** The store a kept copy holds, or null when it holds no document. */

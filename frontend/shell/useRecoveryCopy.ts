@@ -1,6 +1,7 @@
+import { watch, type WatchStopHandle } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { readInexactNumbers } from '../document/inexactNumbers';
-import { documentRevision } from '../document/documentRevision';
+import { documentIdentity, documentRevision } from '../document/documentRevision';
 import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
 import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
 import { showMessage } from '../common/message';
@@ -16,20 +17,54 @@ export function useRecoveryCopy() {
     keep: keepRecoveryCopy,
   });
 
-  // Like a restored snapshot: no load hooks, and the edits stay unsaved.
+  // Like a restored snapshot: no load hooks, and the edits stay unsaved. A copy that cannot be
+  // brought back is let go, so that the host no longer promises it.
   /** `taken`: the host's answer, when start-up already asked for it. */
   async function restoreRecoveryCopy(taken: Promise<unknown> = takeRecoveryCopy()): Promise<void> {
+    let kept: unknown;
     try {
-      const copy = readRecoveryCopy(await taken);
-      if (!copy) return;
+      kept = await taken;
+    } catch (error) {
+      console.error('读取恢复副本失败:', error);
+      return;
+    }
+    if (kept === null || kept === undefined) return;
+    try {
+      const copy = readRecoveryCopy(kept);
+      if (!copy) throw new Error('恢复副本无法读取');
       await contextManager.mergeData(copy.data, true, { skipHook: true });
       contextManager.updateFileInfo(copy.fileName, copy.filePath);
       contextManager.context.inexactNumbers = readInexactNumbers(copy.inexactNumbers);
       showMessage('warning', RECOVERED_MESSAGE);
     } catch (error) {
       console.error('恢复未保存的修改失败:', error);
+      writer.letGo();
     }
   }
 
-  return { restoreRecoveryCopy, startKeepingRecoveryCopy: writer.start, stopKeepingRecoveryCopy: writer.stop };
+  // Started once the copy was brought back: bringing it back lets nothing go.
+  let stopWatching: WatchStopHandle[] = [];
+
+  function startKeepingRecoveryCopy(): void {
+    writer.start();
+    if (stopWatching.length > 0) return;
+    stopWatching = [
+      watch(documentIdentity, writer.letGo, { flush: 'sync' }),
+      watch(
+        () => contextManager.context.hasChanges,
+        (changed) => {
+          if (!changed) writer.letGo();
+        },
+        { flush: 'sync' },
+      ),
+    ];
+  }
+
+  function stopKeepingRecoveryCopy(): void {
+    writer.stop();
+    for (const stop of stopWatching) stop();
+    stopWatching = [];
+  }
+
+  return { restoreRecoveryCopy, startKeepingRecoveryCopy, stopKeepingRecoveryCopy };
 }

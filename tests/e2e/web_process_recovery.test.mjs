@@ -4,7 +4,8 @@ import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
-import { pointerClick, waitForLayout } from './harness/page.mjs';
+import { click, pointerClick, waitForLayout, waitForMessage } from './harness/page.mjs';
+import { desktop } from './harness/layout.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
@@ -171,6 +172,36 @@ test('a page that died before it handed over any copy is offered for reloading w
   await until('the reload box, cancelled', () => messages().length === 1);
   assert.deepEqual(messages(), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
 });
+
+// What was saved, or dropped for another level, is gone from the program at once: a page that
+// dies right after promises nothing back.
+for (const [what, leave] of [
+  [
+    'another level was opened over it with "不保存"',
+    async () => {
+      const other = app.write('home/Documents/other.json', '{"LevelName":"其他"}');
+      app.answerDialogs('DontSave', other);
+      await click(app, desktop.openButton);
+      await waitForMessage(app, 'JSON文件加载成功');
+    },
+  ],
+  [
+    'it was saved',
+    async () => {
+      await pressWithControl(app, 's');
+      await waitForMessage(app, '文件保存成功');
+    },
+  ],
+]) {
+  test(`a page that dies right after its edited level ${what} is offered for reloading without a promise of recovery`, async () => {
+    await editUntilKept();
+    await leave();
+    const asked = messages().length;
+    killPage();
+    await until('the reload box, cancelled', () => messages().length > asked);
+    assert.deepEqual(messages().slice(asked), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
+  });
+}
 
 test('after the reload was cancelled, a click offers it again and closing asks before the edits are lost', async () => {
   const path = await editUntilKept();

@@ -10,6 +10,7 @@ export const KEY = {
   space: '\uE00D',
   arrowUp: '\uE013',
   arrowDown: '\uE015',
+  end: '\uE010',
 };
 
 const keyboard = (actions) => ({ type: 'key', id: 'keyboard', actions });
