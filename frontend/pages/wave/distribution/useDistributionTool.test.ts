@@ -22,12 +22,24 @@ function templateOf(id: string, name: string): DistributionTemplate {
   return { id, name, zombiePool: [{ zombie: 'T', count: 2 }], intensityCurve: [{ x: 0, y: 0.3 }, { x: 1, y: 0.3 }], createdAt: 'c' };
 }
 
-function tool(stored: () => Promise<unknown> = () => Promise.resolve([templateOf('1', '甲'), templateOf('2', '乙')])) {
+type Templates = ReturnType<typeof useDistributionTemplates>;
+
+function renameFirst(templates: Templates, name: string): Promise<void> {
+  templates.startRename(templates.templates.value[0]);
+  templates.editingName.value = name;
+  return templates.commitRename();
+}
+
+function tool(
+  stored: () => Promise<unknown> = () => Promise.resolve([templateOf('1', '甲'), templateOf('2', '乙')]),
+  write: (templates: unknown) => Promise<unknown> = () => Promise.resolve(null),
+) {
   const written: unknown[] = [];
   const store = createTemplateStore(async (cmd, args) => {
     if (cmd === 'load_zombie_distribution_templates') return stored();
-    written.push(JSON.parse(JSON.stringify(args?.templates)));
-    return null;
+    const templates: unknown = JSON.parse(JSON.stringify(args?.templates));
+    written.push(templates);
+    return write(templates);
   });
   const pool = useDistributionPool();
   const templates = useDistributionTemplates(pool, store);
@@ -198,6 +210,49 @@ describe('templates', () => {
     expect(written).toEqual([[templateOf('1', '甲')]]);
     expect(feedback.messages).toEqual(['success: 模板"乙"已删除']);
     expect(vi.mocked(confirm.confirmWarning)).toHaveBeenLastCalledWith('确定要删除模板"乙"吗？\n\n删除后无法恢复。', '确认删除');
+  });
+
+  it.each([
+    ['renaming', (templates: Templates) => renameFirst(templates, '丁'), 'error: 模板"甲"已被更改或删除，无法重命名'],
+    ['deleting', (templates: Templates) => templates.deleteTemplate(templates.templates.value[0]), 'error: 模板"甲"已被更改或删除，无法删除'],
+  ])('%s a template changed meanwhile (the list read anew holds another) changes nothing and says so', async (_case, act, message) => {
+    const reads = [[templateOf('1', '甲'), templateOf('2', '乙')], [{ ...templateOf('1', '甲'), updatedAt: 'u' }, templateOf('2', '乙')]];
+    const { templates, written } = tool(() => Promise.resolve(reads.shift()));
+    await templates.loadTemplates();
+    feedback.answers = [true];
+    const acting = act(templates);
+    await Promise.all([acting, templates.loadTemplates()]);
+    expect([feedback.messages, written, templates.templates.value.map((each) => each.name)]).toEqual([[message], [], ['甲', '乙']]);
+  });
+
+  it('a tool made while another one is writing its save lists the saved template, and its own save keeps it', async () => {
+    let file: unknown = [templateOf('1', '甲')];
+    const writing: (() => void)[] = [];
+    const read = () => Promise.resolve(file);
+    const write = (list: unknown) => new Promise((resolve) => writing.push(() => resolve((file = list))));
+    const saveIn = ({ pool, templates }: ReturnType<typeof tool>, name: string) => {
+      pool.pool.value = [{ zombie: 'A', count: 4 }];
+      templates.openSaveDialog();
+      templates.saveName.value = name;
+      return templates.saveTemplate();
+    };
+    const finishWrite = async () => {
+      await vi.waitFor(() => expect(writing).toHaveLength(1));
+      writing.shift()?.();
+    };
+    const first = tool(read, write);
+    await first.templates.loadTemplates();
+    const firstSaving = saveIn(first, '丙');
+    await vi.waitFor(() => expect(writing).toHaveLength(1));
+    const second = tool(read, write);
+    const secondReading = second.templates.loadTemplates();
+    await finishWrite();
+    await Promise.all([firstSaving, secondReading]);
+    expect(second.templates.templates.value.map((each) => each.name)).toEqual(['甲', '丙']);
+    const secondSaving = saveIn(second, '丁');
+    await finishWrite();
+    await secondSaving;
+    expect((file as DistributionTemplate[]).map((each) => each.name)).toEqual(['甲', '丙', '丁']);
   });
 
   it.each([

@@ -12,6 +12,18 @@ function host(load: () => Promise<unknown>) {
   return { call, saved };
 }
 
+/** One file on a host whose write finishes when told. */
+function sharedFile() {
+  let file: unknown = [{ id: 'old' }];
+  let finishWrite: () => void = () => undefined;
+  const call = vi.fn<HostCall>((cmd, args) => {
+    if (cmd === 'load_zombie_distribution_templates') return Promise.resolve(file);
+    return new Promise((resolve) => (finishWrite = () => resolve((file = args?.templates))));
+  });
+  const readAhead = () => readTemplatesAhead(async (cmd) => [JSON.stringify(await call(cmd))]);
+  return { call, readAhead, finishWrite: () => finishWrite() };
+}
+
 describe('template store', () => {
   it('reads and writes the list', async () => {
     const { call, saved } = host(() => Promise.resolve([{ id: '1' }]));
@@ -74,11 +86,11 @@ describe('template store', () => {
     expect(asked).toHaveLength(3);
   });
 
-  it('writes reach the host in the order they were asked for', async () => {
+  it.each([1, 2])('writes reach the host in the order they were asked for, from %i store(s)', async (stores) => {
     const { call, saved } = host(() => Promise.resolve([]));
-    const store = createTemplateStore(call);
+    const [first, second = first] = Array.from({ length: stores }, () => createTemplateStore(call));
     const long = Array.from({ length: 2000 }, (_, id) => ({ id: String(id), zombiePool: [{ zombie: 'A', count: 1 }] }));
-    await Promise.all([store.save(long), store.save([{ id: 'after' }])]);
+    await Promise.all([first.save(long), second.save([{ id: 'after' }])]);
     expect(saved).toEqual([long, [{ id: 'after' }]]);
   });
 
@@ -89,5 +101,23 @@ describe('template store', () => {
     const store = createTemplateStore(call);
     expect(await store.load()).toEqual([{ id: 'ahead' }]);
     expect(await store.load()).toEqual([{ id: 'now' }]);
+  });
+
+  it.each([
+    ['reads itself', undefined],
+    ['takes a read started ahead while the write is pending', 'after the write'],
+    ['takes a read started ahead before the write was asked for', 'before the write'],
+  ] as const)('a second store that %s lists what the first one is writing', async (_case, readAhead) => {
+    const file = sharedFile();
+    const [first, second] = [createTemplateStore(file.call), createTemplateStore(file.call)];
+    await first.load();
+    if (readAhead === 'before the write') file.readAhead();
+    const writing = first.save([{ id: 'old' }, { id: 'newer' }]);
+    if (readAhead === 'after the write') file.readAhead();
+    const reading = second.load();
+    await vi.waitFor(() => expect(file.call).toHaveBeenCalledWith('save_zombie_distribution_templates', expect.anything()));
+    file.finishWrite();
+    await writing;
+    expect(await reading).toEqual([{ id: 'old' }, { id: 'newer' }]);
   });
 });

@@ -1,8 +1,9 @@
 // Reading and writing the template file through the host. A file that could not be read is
 // never replaced: until it reads again, writing is refused with the reason it could not be read.
-// A read waits for the writes asked for before it, so that it reads what they wrote; a write waits
-// for the read asked for before it.
+// Reads and writes take their turn in the one order of the file (see templateFileOrder), whatever
+// store asks: a read reads what the writes asked for before it wrote.
 import { writtenJson } from '../../../../host/invoke';
+import { readInTurn, writeInTurn } from './templateFileOrder';
 import { LOAD_TEMPLATES, takeTemplatesReadAhead } from './templateReadAhead';
 import { listPieces, readText } from './templateTexts';
 
@@ -27,18 +28,15 @@ export function createTemplateStore(
   call: HostCall,
   callForText: HostTextCall = async (cmd) => [JSON.stringify(await call(cmd)) ?? 'null'],
 ): TemplateStore {
-  // The last read: a write asked for after it waits for it, so a slow read is never overtaken by a write.
+  // The last read of this store: a write refuses to replace the file when it failed, for the
+  // store's list then lacks the file's templates.
   let lastRead: Promise<{ failure?: unknown }> = Promise.resolve({});
-  // The last write: writes reach the host in the order they were asked for, although a long
-  // list takes a while to be written out and a later, shorter one would be quicker.
-  let lastWrite: Promise<unknown> = Promise.resolve();
-  let writesUnderWay = 0;
   const readFile = () => callForText(LOAD_TEMPLATES);
   return {
     load() {
       // The file comes as text (read ahead when the tool was asked for), read a template at a
       // time: a list of many megabytes read at once would hold up the window.
-      const text = takeTemplatesReadAhead() ?? (writesUnderWay > 0 ? lastWrite.then(readFile) : readFile());
+      const text = takeTemplatesReadAhead() ?? readInTurn(readFile);
       const answer = text.then(readText).then(listOrNothing);
       lastRead = answer.then(
         () => ({}),
@@ -48,17 +46,11 @@ export function createTemplateStore(
     },
     save(templates) {
       const readBefore = lastRead;
-      const write = lastWrite.then(async () => {
+      return writeInTurn(async () => {
         const read = await readBefore;
         if ('failure' in read) throw read.failure;
         await call('save_zombie_distribution_templates', { templates: writtenJson(await listPieces(templates)) });
       });
-      writesUnderWay += 1;
-      lastWrite = write.then(
-        () => (writesUnderWay -= 1),
-        () => (writesUnderWay -= 1),
-      );
-      return write;
     },
   };
 }

@@ -98,6 +98,18 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
     }
   }
 
+  /**
+   * Changes `template` as `change` says once the list has arrived; a template changed or removed
+   * meanwhile (the list read anew holds another entry) is left as it is, and the user is told.
+   */
+  function changeTemplate(template: ListedTemplate, action: string, change: (list: ListedTemplate[]) => ListedTemplate[]): Promise<boolean> {
+    return changeList((list) => {
+      if (list.includes(template)) return change(list);
+      ElMessage.error(`模板"${templateName(template)}"已被更改或删除，无法${action}`);
+      return undefined;
+    });
+  }
+
   function openSaveDialog(): void {
     if (state.pool.value.length === 0) {
       ElMessage.error('僵尸池为空，无法保存模板');
@@ -181,7 +193,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
       return;
     }
     const renamed = { ...wholeTemplate(template), name: editingName.value.trim() };
-    if (await changeList((list) => (list.includes(template) ? replaceTemplate(list, template, renamed) : undefined))) {
+    if (await changeTemplate(template, '重命名', (list) => replaceTemplate(list, template, renamed))) {
       ElMessage.success('模板名称已更新');
     }
   }
@@ -190,7 +202,7 @@ export function useDistributionTemplates(state: DistributionPool, store: Templat
     const question = `确定要删除模板"${template.name}"吗？\n\n删除后无法恢复。`;
     if (!(await confirmWarning(question, '确认删除'))) return;
     if (selectedId.value === template.id) selectedId.value = undefined;
-    if (await changeList((list) => (list.includes(template) ? list.filter((each) => each !== template) : undefined))) {
+    if (await changeTemplate(template, '删除', (list) => list.filter((each) => each !== template))) {
       ElMessage.success(`模板"${template.name}"已删除`);
     }
   }
