@@ -17,13 +17,19 @@ export function atNextFrame(run: () => void): Cancel {
   return () => cancelAnimationFrame(frame);
 }
 
+/** Calls `run` in a later task, once the one under way has ended. */
+export function inLaterTask(run: () => void): Cancel {
+  const timer = setTimeout(run, 0);
+  return () => clearTimeout(timer);
+}
+
 /** Calls `run` in a task right after the next frame has been drawn. */
 export function afterNextFrame(run: () => void): Cancel {
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const frame = requestAnimationFrame(() => (timer = setTimeout(run, 0)));
+  let cancelTask: Cancel | undefined;
+  const cancelFrame = atNextFrame(() => (cancelTask = inLaterTask(run)));
   return () => {
-    cancelAnimationFrame(frame);
-    clearTimeout(timer);
+    cancelFrame();
+    cancelTask?.();
   };
 }
 
@@ -70,11 +76,21 @@ export function sliceClock(sliceMs = SLICE_MS) {
   };
 }
 
-/** Pieces waiting to run, one after each frame, in the order they were given. */
+/**
+ * Pieces waiting to run, one after each frame, in the order they were given; the first stays
+ * while it runs, so that a piece it gives waits for a frame of its own.
+ */
 const pieces: { run: () => void }[] = [];
 
+// A piece that fails is reported and the queue goes on: every later piece, whoever gave it,
+// waits behind it.
 function runNextPiece(): void {
-  pieces.shift()?.run();
+  try {
+    pieces[0]?.run();
+  } catch (error) {
+    console.error(error);
+  }
+  pieces.shift();
   if (pieces.length > 0) afterNextFrame(runNextPiece);
 }
 
@@ -87,7 +103,7 @@ export function oneAfterEachFrame(piece: () => void, { thisFrame = false } = {})
   const entry = { run: piece };
   pieces.push(entry);
   if (pieces.length === 1) {
-    if (thisFrame) setTimeout(runNextPiece, 0);
+    if (thisFrame) inLaterTask(runNextPiece);
     else afterNextFrame(runNextPiece);
   }
   return () => {
