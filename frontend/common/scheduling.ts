@@ -1,7 +1,8 @@
 // When work on the page runs. A task run right after a frame has been drawn delays neither that
 // frame nor the input that came before it; work cut into pieces or time slices lets the window
-// draw and answer input in between. This is the one place that asks the browser for frames, tasks
-// and idle time: everything else schedules through it, and what it schedules can be called off.
+// draw and answer input in between. This is the one place that asks the browser for frames,
+// tasks, timed waits and idle time: everything else schedules through it, and what it schedules
+// can be called off.
 
 /** Calls off what was scheduled, if it has not run yet. */
 export type Cancel = () => void;
@@ -17,9 +18,9 @@ export function atNextFrame(run: () => void): Cancel {
   return () => cancelAnimationFrame(frame);
 }
 
-/** Calls `run` in a later task, once the one under way has ended. */
-export function inLaterTask(run: () => void): Cancel {
-  const timer = setTimeout(run, 0);
+/** Calls `run` in a later task, once the one under way has ended and `delayMs` have passed. */
+export function inLaterTask(run: () => void, delayMs = 0): Cancel {
+  const timer = setTimeout(run, delayMs);
   return () => clearTimeout(timer);
 }
 
