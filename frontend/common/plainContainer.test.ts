@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { isPlainContainer } from './plainContainer';
+import { hasPlainPrototype, isPlainContainer } from './plainContainer';
 
 describe('isPlainContainer', () => {
   it.each([
@@ -17,5 +17,19 @@ describe('isPlainContainer', () => {
     ['a text', 'text', false],
   ])('%s: %s', (_what, value, plain) => {
     expect(isPlainContainer(value)).toBe(plain);
+  });
+});
+
+describe('hasPlainPrototype', () => {
+  it.each([
+    ['a record', { a: 1 }, true],
+    ['a record without a prototype', Object.create(null) as object, true],
+    ['a record with its own toJSON', { toJSON: () => 1 }, true],
+    ['a list', [1, 2], false],
+    ['a date', new Date(0), false],
+    ['a map', new Map(), false],
+    ['an object of a class', new (class Point {})(), false],
+  ])('%s: %s', (_what, value, plain) => {
+    expect(hasPlainPrototype(value)).toBe(plain);
   });
 });

@@ -1,4 +1,13 @@
 /**
+ * A record made as JSON.parse or an object literal makes one: its prototype is Object's or none,
+ * so for…in sees its own keys only. Lists, Maps, dates and the like are not.
+ */
+export function hasPlainPrototype(value: object): value is Record<string, unknown> {
+  const prototype = Object.getPrototypeOf(value);
+  return prototype === Object.prototype || prototype === null;
+}
+
+/**
  * A list, or a record whose prototype is Object's or none, that has no `toJSON` of its own: JSON
  * data, written member by member as JSON.stringify writes it. Maps, dates and the like are not.
  */
@@ -7,7 +16,5 @@ export function isPlainContainer(value: unknown): value is object {
   // The prototypes themselves are met only where "__proto__" is read without an own member.
   if (value === Object.prototype || value === Array.prototype) return false;
   if (typeof (value as { toJSON?: unknown }).toJSON === 'function') return false;
-  if (Array.isArray(value)) return true;
-  const prototype = Object.getPrototypeOf(value);
-  return prototype === Object.prototype || prototype === null;
+  return Array.isArray(value) || hasPlainPrototype(value);
 }

@@ -1,5 +1,4 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { mountSoon } from '../widgets/frame/belowFold';
 import { oneAfterEachFrame } from './scheduling';
 
 const FRAME_MS = 16;
@@ -13,6 +12,7 @@ beforeEach(() => {
 afterEach(() => {
   vi.useRealTimers();
   vi.unstubAllGlobals();
+  vi.restoreAllMocks();
 });
 
 describe('oneAfterEachFrame', () => {
@@ -35,19 +35,37 @@ describe('oneAfterEachFrame', () => {
     expect(perFrame.flat()).toEqual(['a', 'c']);
     expect(perFrame.every((pieces) => pieces.length <= 1)).toBe(true);
   });
-});
 
-describe('mountSoon', () => {
-  it('mounts nothing once its owner called it off, whether before the frame or while put off', async () => {
-    const mounted: string[] = [];
-    mountSoon(() => false, () => mounted.push('seen'))();
-    mountSoon(() => true, () => mounted.push('kept'));
-    const cancelPutOff = mountSoon(() => true, () => mounted.push('below'));
-    // The frame, and the task right after it.
+  it('reports a piece that fails and goes on with the next, in the frame after', async () => {
+    const failure = new Error('piece failed');
+    const reported = vi.spyOn(console, 'error').mockImplementation(() => undefined);
+    const ran: string[] = [];
+    oneAfterEachFrame(() => {
+      ran.push('failing');
+      throw failure;
+    });
+    oneAfterEachFrame(() => ran.push('next'));
     await vi.advanceTimersByTimeAsync(FRAME_MS + 1);
-    expect(mounted).toEqual(['kept']);
-    cancelPutOff();
-    await vi.advanceTimersByTimeAsync(FRAME_MS * 4);
-    expect(mounted).toEqual(['kept']);
+    expect(ran).toEqual(['failing']);
+    expect(reported).toHaveBeenCalledWith(failure);
+    await vi.advanceTimersByTimeAsync(FRAME_MS + 1);
+    expect(ran).toEqual(['failing', 'next']);
+  });
+
+  it('runs pieces given by the last piece under way one after each frame', async () => {
+    const ran: string[] = [];
+    oneAfterEachFrame(() => {
+      ran.push('giver');
+      oneAfterEachFrame(() => ran.push('first given'));
+      oneAfterEachFrame(() => ran.push('second given'));
+    });
+    const perFrame: string[][] = [];
+    for (let frame = 0; frame < 4; frame++) {
+      const before = ran.length;
+      await vi.advanceTimersByTimeAsync(FRAME_MS);
+      perFrame.push(ran.slice(before));
+    }
+    expect(ran).toEqual(['giver', 'first given', 'second given']);
+    expect(perFrame.every((pieces) => pieces.length <= 1)).toBe(true);
   });
 });

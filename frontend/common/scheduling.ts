@@ -1,7 +1,8 @@
 // When work on the page runs. A task run right after a frame has been drawn delays neither that
 // frame nor the input that came before it; work cut into pieces or time slices lets the window
-// draw and answer input in between. This is the one place that asks the browser for frames, tasks
-// and idle time: everything else schedules through it, and what it schedules can be called off.
+// draw and answer input in between. This is the one place that asks the browser for frames,
+// tasks, timed waits and idle time: everything else schedules through it, and what it schedules
+// can be called off.
 
 /** Calls off what was scheduled, if it has not run yet. */
 export type Cancel = () => void;
@@ -17,13 +18,19 @@ export function atNextFrame(run: () => void): Cancel {
   return () => cancelAnimationFrame(frame);
 }
 
+/** Calls `run` in a later task, once the one under way has ended and `delayMs` have passed. */
+export function inLaterTask(run: () => void, delayMs = 0): Cancel {
+  const timer = setTimeout(run, delayMs);
+  return () => clearTimeout(timer);
+}
+
 /** Calls `run` in a task right after the next frame has been drawn. */
 export function afterNextFrame(run: () => void): Cancel {
-  let timer: ReturnType<typeof setTimeout> | undefined;
-  const frame = requestAnimationFrame(() => (timer = setTimeout(run, 0)));
+  let cancelTask: Cancel | undefined;
+  const cancelFrame = atNextFrame(() => (cancelTask = inLaterTask(run)));
   return () => {
-    cancelAnimationFrame(frame);
-    clearTimeout(timer);
+    cancelFrame();
+    cancelTask?.();
   };
 }
 
@@ -70,11 +77,21 @@ export function sliceClock(sliceMs = SLICE_MS) {
   };
 }
 
-/** Pieces waiting to run, one after each frame, in the order they were given. */
+/**
+ * Pieces waiting to run, one after each frame, in the order they were given; the first stays
+ * while it runs, so that a piece it gives waits for a frame of its own.
+ */
 const pieces: { run: () => void }[] = [];
 
+// A piece that fails is reported and the queue goes on: every later piece, whoever gave it,
+// waits behind it.
 function runNextPiece(): void {
-  pieces.shift()?.run();
+  try {
+    pieces[0]?.run();
+  } catch (error) {
+    console.error(error);
+  }
+  pieces.shift();
   if (pieces.length > 0) afterNextFrame(runNextPiece);
 }
 
@@ -87,7 +104,7 @@ export function oneAfterEachFrame(piece: () => void, { thisFrame = false } = {})
   const entry = { run: piece };
   pieces.push(entry);
   if (pieces.length === 1) {
-    if (thisFrame) setTimeout(runNextPiece, 0);
+    if (thisFrame) inLaterTask(runNextPiece);
     else afterNextFrame(runNextPiece);
   }
   return () => {

@@ -6,7 +6,7 @@ import { observeWrites, plainOf, storable } from './observedData';
 import { UNTITLED_FILE_NAME } from './paths';
 import { keyRank, knownKeyRank, scriptRunner } from './documentHooks';
 import { offerCopies, takeOffersAhead } from './keptCopies';
-import { copyOwn, hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { copyOwn, hasOwn, isRecord, setOwn, type PlainObject } from './plainData';
 import { copyForSave, offerFileParts } from './saveCopy';
 import type { DocumentContext, LevelDocument, LevelFile } from './types';
 
@@ -73,12 +73,12 @@ export class ContextManager {
   async mergeData(data?: unknown, full = false, options: MergeOptions = { skipHook: false }): Promise<LevelDocument> {
     console.log('ContextManager: mergeData called', { full });
     const given = deepToRaw(data ?? {}) as PlainObject;
-    const givenKeys = isPlainObject(given) ? Object.keys(given) : [];
+    const givenKeys = isRecord(given) ? Object.keys(given) : [];
     const copy = options.skipHook ? given : await scriptRunner.runScripts(given, true);
     if (full) {
       this.replaceWithOwnCopy(copy as LevelDocument);
       noteReplacement();
-      if (options.fromFile && isPlainObject(data)) {
+      if (options.fromFile && isRecord(data)) {
         offerFileParts(copy, data);
         void keyRank().then(takeOffersAhead);
       } else {

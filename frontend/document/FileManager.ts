@@ -7,7 +7,7 @@ import { documentIdentity, documentRevision } from './documentRevision';
 import { errorMessage } from '../common/errorMessage';
 import { isAndroidUserAgent } from '../common/mobile';
 import { lastPathComponent, proposedFileName, UNTITLED_FILE_NAME } from './paths';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from './plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from './plainData';
 import { inexactNumbersOf, type InexactNumbers } from './inexactNumbers';
 import { forgetNumbersAt, mayOverwriteNumbersAt, warnOfInexactNumbers } from './inexactNumbersNotice';
 import type { LevelDocument } from './types';
@@ -73,7 +73,7 @@ export function parseLevel(text: string): PlainObject {
   } catch (error) {
     throw new Error(`JSON文件格式错误: ${errorMessage(error)}`);
   }
-  if (!isPlainObject(root)) throw new Error('无效的 JSON 格式: 根节点必须是一个对象');
+  if (!isRecord(root)) throw new Error('无效的 JSON 格式: 根节点必须是一个对象');
   return root;
 }
 

@@ -1,7 +1,7 @@
 import { invoke } from '../host/invoke';
 import { buildCardOptions, buildTagOptions, type CardOptionsSettings } from './cardOptions';
 import { isImportReference, resolveImportReference } from './importReference';
-import { isPlainObject, setOwn } from './plainData';
+import { isRecord, setOwn } from './plainData';
 import type { CardOptionGroup, OptionsData, ResourceBundle, TemplatesData } from './resourceTypes';
 import type { LevelFile } from './types';
 
@@ -10,12 +10,12 @@ export type { ImportReference } from './importReference';
 export { deepToRaw } from './deepToRaw';
 
 function isDisabledEntry(entry: unknown): boolean {
-  return isPlainObject(entry) && entry.disabled === true;
+  return isRecord(entry) && entry.disabled === true;
 }
 
 /** Drops disabled entries of the top-level lists, then resolves top-level references. */
 export function prepareOptions(raw: unknown): OptionsData {
-  if (!isPlainObject(raw)) throw new TypeError('options data is not an object');
+  if (!isRecord(raw)) throw new TypeError('options data is not an object');
   const options: OptionsData = {};
   for (const key of Object.keys(raw)) {
     const value = raw[key];
@@ -43,7 +43,7 @@ function resolveTemplateReferences(node: unknown, options: OptionsData): void {
       if (resolved) node[index] = resolved;
       else console.warn(`Failed to parse import syntax in array index ${index}: ${item}`);
     });
-  } else if (isPlainObject(node)) {
+  } else if (isRecord(node)) {
     for (const key of Object.keys(node)) {
       const value = node[key];
       if (!isImportReference(value)) {

@@ -1,4 +1,5 @@
 import { isRef } from 'vue';
+import { hasPlainPrototype } from '../common/plainContainer';
 import { plainOf } from './observedData';
 import { setOwn } from './plainData';
 
@@ -20,12 +21,10 @@ function copy(value: unknown): unknown {
     for (let i = 0; i < raw.length; i++) list[i] = copy(raw[i]);
     return list;
   }
-  const prototype = Object.getPrototypeOf(raw);
-  if (prototype === Object.prototype || prototype === null) {
-    const source = raw as Record<string, unknown>;
+  if (hasPlainPrototype(raw)) {
     const result: Record<string, unknown> = {};
     // for…in sees own keys only here: the prototype is Object.prototype or null.
-    for (const key in source) setOwn(result, key, copy(source[key]));
+    for (const key in raw) setOwn(result, key, copy(raw[key]));
     return result;
   }
   if (isRef(raw)) return copy(raw.value);

@@ -5,7 +5,7 @@
 import { keyRankOf, orderKeysInPlace, type KeyRank } from './keyOrder';
 import { errorMessage } from '../common/errorMessage';
 import { isEditorOnlyKey } from './editorOnlyKeys';
-import { copyOwn, hasOwn, isPlainObject, listAt, objectAt, type PlainObject } from './plainData';
+import { copyOwn, hasOwn, isRecord, listAt, objectAt, type PlainObject } from './plainData';
 import { resourceService } from './ResourceService';
 import { settledPartsOf, type SettledParts } from './settledMarks';
 
@@ -26,11 +26,11 @@ function activePreset(bank: PlainObject): PlainObject | undefined {
 }
 
 function eachWave(document: PlainObject, visit: (wave: PlainObject) => void): void {
-  for (const wave of listAt(document.WaveManager, 'Wave') ?? []) if (isPlainObject(wave)) visit(wave);
+  for (const wave of listAt(document.WaveManager, 'Wave') ?? []) if (isRecord(wave)) visit(wave);
 }
 
 function isProbabilityPool(pool: unknown): pool is unknown[] {
-  return Array.isArray(pool) && pool.length > 0 && isPlainObject(pool[0]) && hasOwn(pool[0], 'Probability');
+  return Array.isArray(pool) && pool.length > 0 && isRecord(pool[0]) && hasOwn(pool[0], 'Probability');
 }
 
 // Only a save converts, and only a pool given in probabilities: the conversion loads then.
@@ -67,7 +67,7 @@ function emptyRecordHook(key: 'Talk' | 'Tutorial', listKey: string): DocumentHoo
       if (value === undefined || (typeof value !== 'object' && value !== null)) {
         document[key] = { SaveKey: '', [listKey]: [] };
       }
-    } else if (isPlainObject(value) && Array.isArray(value[listKey]) && value[listKey].length === 0) {
+    } else if (isRecord(value) && Array.isArray(value[listKey]) && value[listKey].length === 0) {
       document[key] = '';
     }
   };
@@ -83,7 +83,7 @@ function cardRefLists(bank: PlainObject): unknown[][] {
 }
 
 function isBareCardRef(element: unknown): element is PlainObject {
-  if (!isPlainObject(element) || !hasOwn(element, 'PacketName')) return false;
+  if (!isRecord(element) || !hasOwn(element, 'PacketName')) return false;
   return Object.keys(element).length === 1;
 }
 
@@ -103,7 +103,7 @@ export const chooseDedupHook: DocumentHook = async (document, isLoad) => {
   if (isLoad || !bank || bank.Method !== 'Choose' || !Array.isArray(bank.Value)) return;
   const seen = new Set<unknown>();
   bank.Value = bank.Value.filter((element) => {
-    const card = isPlainObject(element) ? element.PacketName : element;
+    const card = isRecord(element) ? element.PacketName : element;
     if (seen.has(card)) return false;
     seen.add(card);
     return true;
@@ -116,7 +116,7 @@ export const zombieInvisibleHook: DocumentHook = async (document, isLoad) => {
   if (manager.ZombieInvisible === true) {
     if (manager.SpawnOverride == null) manager.SpawnOverride = {};
     const override = manager.SpawnOverride;
-    if (isPlainObject(override) && override.Invisible == null) override.Invisible = true;
+    if (isRecord(override) && override.Invisible == null) override.Invisible = true;
   }
   delete manager.ZombieInvisible;
 };
@@ -158,7 +158,7 @@ const RECTIFY_RULES: RectifyRule[] = [
 ];
 
 function canonicalValue(element: unknown): unknown {
-  if (isPlainObject(element) && element.value !== undefined && element.value !== null && element.value !== '') {
+  if (isRecord(element) && element.value !== undefined && element.value !== null && element.value !== '') {
     return element.value;
   }
   return element;
@@ -240,7 +240,7 @@ export const presetKeysHook: DocumentHook = async (document, isLoad) => {
   if (isLoad) {
     // Older conveyor files keep the preset as the first card of `Value`.
     const legacy = listAt(bank, 'Value');
-    if (bank.Method !== 'Conveyor' || !legacy || !isPlainObject(legacy[0])) return;
+    if (bank.Method !== 'Conveyor' || !legacy || !isRecord(legacy[0])) return;
     if (bank.ConveyorPreset == null) bank.ConveyorPreset = legacy[0];
     bank.Value = [];
     return;
@@ -306,7 +306,7 @@ const NEEDED_FOR_FILE_FORM = new Set<DocumentHook>([presetPacketHook]);
 function dropEditorOnlyKeys(value: unknown, settled: SettledParts | undefined): void {
   if (Array.isArray(value)) {
     if (!settled?.covers(value)) for (const item of value) dropEditorOnlyKeys(item, settled);
-  } else if (isPlainObject(value) && !settled?.covers(value)) {
+  } else if (isRecord(value) && !settled?.covers(value)) {
     for (const key in value) {
       if (isEditorOnlyKey(key)) delete value[key];
       else dropEditorOnlyKeys(value[key], settled);

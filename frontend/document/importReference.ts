@@ -1,4 +1,4 @@
-import { hasOwn, isPlainObject, setOwn, copyOwn } from './plainData';
+import { hasOwn, isRecord, setOwn, copyOwn } from './plainData';
 
 /** A string that begins with "import:" and stands for a list assembled from the option lists. */
 export type ImportReference = `import:${string}`;
@@ -11,7 +11,7 @@ export function isImportReference(value: unknown): value is ImportReference {
 }
 
 function hasField(entry: unknown, field: string): boolean {
-  return isPlainObject(entry) && hasOwn(entry, field);
+  return isRecord(entry) && hasOwn(entry, field);
 }
 
 /** The entries of one list that a filter keeps, reshaped for the copy form "a:b". */

@@ -5,7 +5,7 @@
 // asks first. Saving elsewhere leaves that file as it is and so asks nothing.
 
 import { findInexactNumbers, type InexactNumber } from './losslessNumbers';
-import { isPlainObject } from './plainData';
+import { isRecord } from './plainData';
 
 /** The numbers of one level text that saving would change, and where that text came from. */
 export interface InexactNumbers {
@@ -68,12 +68,12 @@ export const OVERWRITE_TITLE = '确认覆盖文件';
 export const OVERWRITE_BUTTON = '继续保存';
 
 function isInexactNumber(value: unknown): value is InexactNumber {
-  return isPlainObject(value) && typeof value.path === 'string' && typeof value.literal === 'string';
+  return isRecord(value) && typeof value.path === 'string' && typeof value.literal === 'string';
 }
 
-function isRecord(value: unknown): value is InexactNumbers {
+function isInexactNumbers(value: unknown): value is InexactNumbers {
   return (
-    isPlainObject(value) &&
+    isRecord(value) &&
     (value.filePath === null || typeof value.filePath === 'string') &&
     typeof value.count === 'number' &&
     Array.isArray(value.examples) &&
@@ -83,5 +83,5 @@ function isRecord(value: unknown): value is InexactNumbers {
 
 /** The records a stored copy of the store holds (a snapshot, a recovery copy); none when it holds none or other values. */
 export function readInexactNumbers(stored: unknown): InexactNumbers[] {
-  return Array.isArray(stored) ? stored.filter(isRecord) : [];
+  return Array.isArray(stored) ? stored.filter(isInexactNumbers) : [];
 }

@@ -3,6 +3,7 @@
 // checking that a part still matches its copy costs a fraction of copying it again: nothing is
 // allocated. A kept copy may then sit in several file forms at once, which are only read.
 
+import { hasPlainPrototype } from '../common/plainContainer';
 import { AHEAD_SLICE_MS, sliceClock } from '../common/scheduling';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { inKeyOrder, type KeyRank } from './keyOrder';
@@ -120,9 +121,8 @@ function matches(value: unknown, copy: unknown): boolean {
   if (typeof value !== 'object' || value === null) return Object.is(value, copy);
   if (typeof copy !== 'object' || copy === null) return false;
   if (Array.isArray(value)) return Array.isArray(copy) && listMatches(value, copy);
-  const prototype = Object.getPrototypeOf(value);
-  if ((prototype !== Object.prototype && prototype !== null) || Array.isArray(copy)) return false;
-  return objectMatches(value as Record<string, unknown>, copy as Record<string, unknown>);
+  if (!hasPlainPrototype(value) || Array.isArray(copy)) return false;
+  return objectMatches(value, copy as Record<string, unknown>);
 }
 
 function listMatches(list: unknown[], copy: unknown[]): boolean {

@@ -1,7 +1,7 @@
 // The key order of the file form: the keys named in the templates' `order` list first, in
 // that list's order, then the others by UTF-16 code units; the same list at every depth.
 
-import { isPlainObject, setOwn, type PlainObject } from './plainData';
+import { isRecord, setOwn, type PlainObject } from './plainData';
 import { settledPartsOf, type SettledParts } from './settledMarks';
 
 /** Each name's place in the order list (its first occurrence). */
@@ -59,7 +59,7 @@ export function reordered(object: PlainObject, rank: KeyRank): PlainObject {
 /** A fresh copy of the value with its keys in order at every depth; the value is left as it is. */
 function orderedCopy(value: unknown, rank: KeyRank): unknown {
   if (Array.isArray(value)) return value.map((item) => orderedCopy(item, rank));
-  if (!isPlainObject(value)) return value;
+  if (!isRecord(value)) return value;
   const result: PlainObject = {};
   for (const key of sortedKeys(value, rank)) setOwn(result, key, orderedCopy(value[key], rank));
   return result;
@@ -84,7 +84,7 @@ function ordered(value: unknown, rank: KeyRank, settled: SettledParts | undefine
     for (let i = 0; i < value.length; i++) value[i] = ordered(value[i], rank, settled);
     return value;
   }
-  if (!isPlainObject(value)) return value;
+  if (!isRecord(value)) return value;
   orderChildren(value, rank, settled);
   const keys = keysOutOfOrder(value, rank);
   return keys ? inOrder(value, keys) : value;

@@ -3,8 +3,8 @@
 
 export type PlainObject = Record<string, unknown>;
 
-/** A non-null object that is not a list. */
-export function isPlainObject(value: unknown): value is PlainObject {
+/** A record: a non-null object that is not a list, whatever its prototype. */
+export function isRecord(value: unknown): value is PlainObject {
   return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
@@ -15,7 +15,7 @@ export function hasEntries(value: unknown): boolean {
 
 /** Whether a record's `Override` is a record holding at least one entry. */
 export function hasOverride(record: PlainObject): boolean {
-  return isPlainObject(record.Override) && hasEntries(record.Override);
+  return isRecord(record.Override) && hasEntries(record.Override);
 }
 
 export function hasOwn(object: object, key: PropertyKey): boolean {
@@ -40,10 +40,10 @@ export function copyOwn(object: PlainObject): PlainObject {
 
 /** The record under the key, if the holder is a record and holds one there. */
 export function objectAt(holder: unknown, key: string): PlainObject | undefined {
-  return isPlainObject(holder) && isPlainObject(holder[key]) ? holder[key] : undefined;
+  return isRecord(holder) && isRecord(holder[key]) ? holder[key] : undefined;
 }
 
 /** The list under the key, if the holder is a record and holds one there. */
 export function listAt(holder: unknown, key: string): unknown[] | undefined {
-  return isPlainObject(holder) && Array.isArray(holder[key]) ? holder[key] : undefined;
+  return isRecord(holder) && Array.isArray(holder[key]) ? holder[key] : undefined;
 }

@@ -2,7 +2,7 @@
 // probability, with the smallest whole weights. Shares are exact fractions of big integers.
 
 import { deepToRaw } from './deepToRaw';
-import { isPlainObject } from './plainData';
+import { isRecord } from './plainData';
 import { resourceService } from './ResourceService';
 import type { AttributeOverride, WeightCard } from './types';
 
@@ -59,12 +59,12 @@ function fraction(numerator: bigint, denominator: bigint): Fraction {
 
 function overrideOf(entry: Record<string, unknown>): AttributeOverride | undefined {
   const override = entry.Override;
-  return isPlainObject(override) && Object.keys(override).length > 0 ? (override as AttributeOverride) : undefined;
+  return isRecord(override) && Object.keys(override).length > 0 ? (override as AttributeOverride) : undefined;
 }
 
 /** The record of one usable entry, or undefined for an entry that is skipped. */
 function acceptEntry(entry: unknown, position: number): WorkRecord | undefined {
-  if (!isPlainObject(entry) || typeof entry.Name !== 'string' || entry.Name === '') return undefined;
+  if (!isRecord(entry) || typeof entry.Name !== 'string' || entry.Name === '') return undefined;
   const name = entry.Name;
   const base = { position, name, isTag: name.startsWith('#'), override: overrideOf(entry), percent: 0, reference: '' };
   const probability = entry.Probability;
@@ -108,7 +108,7 @@ function tagCardLookup(): (tag: string) => Promise<string[]> {
       const list = options[listName];
       if (!Array.isArray(list)) continue;
       for (const entry of list) {
-        if (!isPlainObject(entry) || !Array.isArray(entry.tags) || !entry.tags.includes(tag)) continue;
+        if (!isRecord(entry) || !Array.isArray(entry.tags) || !entry.tags.includes(tag)) continue;
         if (typeof entry.value === 'string' && entry.value !== '') cards.push(entry.value);
       }
     }

@@ -8,6 +8,7 @@
 // key order hook has nothing to rebuild.
 
 import { isRef } from 'vue';
+import { hasPlainPrototype } from '../common/plainContainer';
 import { deepToRaw } from './deepToRaw';
 import { isEditorOnlyKey } from './editorOnlyKeys';
 import { followsInOrder, reordered, type KeyRank } from './keyOrder';
@@ -92,8 +93,7 @@ function settledCopy(part: object): unknown {
 
 function freshCopy(raw: object, looseLevels: number): unknown {
   if (Array.isArray(raw)) return copyList(raw, looseLevels);
-  const prototype = Object.getPrototypeOf(raw);
-  if (prototype === Object.prototype || prototype === null) return copyObject(raw as PlainObject, looseLevels);
+  if (hasPlainPrototype(raw)) return copyObject(raw, looseLevels);
   if (isRef(raw)) return copyValue(plainOf(raw.value), looseLevels);
   // Maps, Sets and other objects are no JSON data: the hooks' walks treat them as before.
   unsettled++;

@@ -1,5 +1,5 @@
 import { saveUserConfig, type UserConfig } from './FileManager';
-import { isPlainObject } from './plainData';
+import { isRecord } from './plainData';
 import { invoke } from '../host/invoke';
 
 /**
@@ -11,7 +11,7 @@ import { invoke } from '../host/invoke';
 export async function readUserConfigForUpdate(answer: Promise<unknown> = invoke('load_user_config')): Promise<UserConfig> {
   const stored = await answer;
   if (!stored) return {};
-  if (!isPlainObject(stored)) {
+  if (!isRecord(stored)) {
     throw new Error('用户配置不是对象，未写入');
   }
   return stored;

@@ -1,5 +1,5 @@
 import { computed, type Ref } from 'vue';
-import { isPlainObject } from './plainData';
+import { isRecord } from './plainData';
 import type { OptionEntry } from './resourceTypes';
 import { useResources } from './useResources';
 
@@ -11,7 +11,7 @@ export interface SelectOption extends OptionEntry {
 /** The entries of a list that a select can offer: objects, each with its value. */
 export function selectOptions(list: unknown): SelectOption[] {
   if (!Array.isArray(list)) return [];
-  return list.filter((entry): entry is SelectOption => isPlainObject(entry) && entry.value !== undefined);
+  return list.filter((entry): entry is SelectOption => isRecord(entry) && entry.value !== undefined);
 }
 
 /**

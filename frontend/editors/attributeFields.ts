@@ -1,5 +1,5 @@
 import { resourceService } from '../document/ResourceService';
-import { isPlainObject } from '../document/plainData';
+import { isRecord } from '../document/plainData';
 import type { OptionEntry, TemplatesData } from '../document/resourceTypes';
 import type { AttributeField, AttributeTemplate } from './attributeTypes';
 import { groupOfClassIn } from './classResolution';
@@ -22,7 +22,7 @@ const TYPE_ORDER = [
 ];
 
 function typeRank(field: AttributeField): number {
-  if (!isPlainObject(field.property)) throw new TypeError(`attribute "${field.value}" has no property object`);
+  if (!isRecord(field.property)) throw new TypeError(`attribute "${field.value}" has no property object`);
   const rank = TYPE_ORDER.indexOf(String(field.property.type));
   return rank < 0 ? TYPE_ORDER.length : rank;
 }
@@ -39,7 +39,7 @@ function sortAttributeFields(fields: AttributeField[]): AttributeField[] {
 }
 
 function appliesTo(entry: unknown, classType: string): entry is AttributeTemplate {
-  return isPlainObject(entry) && Array.isArray(entry.class) && entry.class.includes(classType);
+  return isRecord(entry) && Array.isArray(entry.class) && entry.class.includes(classType);
 }
 
 /** The sorted fields of a class; throws when an offered entry cannot be sorted. */

@@ -1,17 +1,17 @@
 import { resourceService } from '../document/ResourceService';
-import { hasOwn, isPlainObject } from '../document/plainData';
+import { hasOwn, isRecord } from '../document/plainData';
 import type { TemplatesData } from '../document/resourceTypes';
 
 function computedGroups(templates: TemplatesData | null): Record<string, unknown> | null {
   const computed = templates?.classTypeComputed;
-  return isPlainObject(computed) ? computed : null;
+  return isRecord(computed) ? computed : null;
 }
 
 function locatedHolds(located: unknown[], name: string): boolean {
   return located.some((entry) =>
     typeof entry === 'string'
       ? entry === name
-      : isPlainObject(entry) && (entry.value === name || entry.name === name || entry.id === name),
+      : isRecord(entry) && (entry.value === name || entry.name === name || entry.id === name),
   );
 }
 
@@ -24,7 +24,7 @@ export function classOfNameIn(templates: TemplatesData | null, name: unknown, gr
   const rules = groups && hasOwn(groups, group) ? groups[group] : null;
   if (!Array.isArray(rules)) return null;
   for (const rule of rules) {
-    if (!isPlainObject(rule) || typeof rule.class !== 'string' || !Array.isArray(rule.located)) continue;
+    if (!isRecord(rule) || typeof rule.class !== 'string' || !Array.isArray(rule.located)) continue;
     if (locatedHolds(rule.located, first)) return rule.class;
   }
   return null;
@@ -36,7 +36,7 @@ export function groupOfClassIn(templates: TemplatesData | null, className: strin
   if (!groups) return null;
   for (const key of Object.keys(groups)) {
     const rules = groups[key];
-    if (Array.isArray(rules) && rules.some((rule) => isPlainObject(rule) && rule.class === className)) return key;
+    if (Array.isArray(rules) && rules.some((rule) => isRecord(rule) && rule.class === className)) return key;
   }
   return null;
 }

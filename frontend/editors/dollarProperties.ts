@@ -1,13 +1,13 @@
 // Inside the override editor and the override clipboard, each `PropertyChange` entry also
 // stands as the key "$" + its name, so that a property is edited like any other field.
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import type { PropertyChangeEntry } from '../document/resourceModel/propertyTable';
 import { isEmptyValue } from './emptyValue';
 
 function namedEntries(list: unknown): { name: string; value: unknown }[] {
   if (!Array.isArray(list)) return [];
   return list
-    .filter((entry) => isPlainObject(entry) && typeof entry.PropertyName === 'string' && entry.PropertyName !== '')
+    .filter((entry) => isRecord(entry) && typeof entry.PropertyName === 'string' && entry.PropertyName !== '')
     .map((entry) => ({ name: entry.PropertyName as string, value: (entry as PlainObject).Value }));
 }
 
@@ -21,7 +21,7 @@ function isDollarKey(key: string): boolean {
  * that name; an empty one removes it) and removes them. Changes the object in place.
  */
 export function convertDollarProperties(override: unknown, load: boolean): void {
-  if (!isPlainObject(override)) return;
+  if (!isRecord(override)) return;
   if (load) {
     for (const { name, value } of namedEntries(override.PropertyChange)) {
       if (!hasOwn(override, `$${name}`)) setOwn(override, `$${name}`, value);

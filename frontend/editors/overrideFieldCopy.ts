@@ -1,7 +1,7 @@
 // Copy and paste of override fields between override editors, through the `override`
 // clipboard. The clipboard item keeps the editor form's keys ("$" keys for properties).
 import { deepToRaw } from '../document/deepToRaw';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import type { AttributeField } from './attributeTypes';
 import { isEmptyValue } from './emptyValue';
 import { copyPoolLayers, normalizeLayer } from '../document/resourceModel/poolLayers';
@@ -33,7 +33,7 @@ function copiedValue(field: AttributeField, formData: PlainObject): unknown {
     case 'event-table':
       return Array.isArray(value) && value.length > 0 ? deepToRaw(value) : undefined;
     case 'attributes':
-      return isPlainObject(value) && Object.keys(value).length > 0 ? deepToRaw(value) : undefined;
+      return isRecord(value) && Object.keys(value).length > 0 ? deepToRaw(value) : undefined;
     case 'select-pool': {
       if (!Array.isArray(value) || value.length === 0) return undefined;
       const layer = normalizeLayer(spec.layer);
@@ -63,7 +63,7 @@ export function copyOverrideFields(
 /** The keys of a clipboard item that are fields of the current list, with their values. */
 export function pasteableFields(fields: AttributeField[], item: unknown): PlainObject {
   const kept: PlainObject = {};
-  if (!isPlainObject(item)) return kept;
+  if (!isRecord(item)) return kept;
   for (const field of fields) if (hasOwn(item, field.value)) setOwn(kept, field.value, item[field.value]);
   return kept;
 }

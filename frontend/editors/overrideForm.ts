@@ -1,7 +1,7 @@
 // The override editor's form: one value per field (two for a range, key + "Min" and key +
 // "Max") and one activation flag per field; only active fields are written back.
 import { deepToRaw } from '../document/deepToRaw';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import type { AttributeField } from './attributeTypes';
 import { isEmptyValue } from './emptyValue';
@@ -21,7 +21,7 @@ function copyListOrEmpty(value: unknown): unknown[] {
 /** A range value as its two inputs: [a, b], {min, max} or a single start. */
 function rangeBounds(value: unknown): { min: unknown; max: unknown } {
   if (Array.isArray(value)) return { min: value[0] ?? null, max: value[1] ?? null };
-  if (isPlainObject(value)) return { min: value.min ?? null, max: value.max ?? null };
+  if (isRecord(value)) return { min: value.min ?? null, max: value.max ?? null };
   return { min: value, max: null };
 }
 
@@ -39,7 +39,7 @@ function absentFormValue(spec: FieldSpec): unknown {
     case 'switch':
       return fallback ?? false;
     case 'attributes':
-      return isPlainObject(fallback) ? deepToRaw(fallback) : {};
+      return isRecord(fallback) ? deepToRaw(fallback) : {};
     case 'select-pool': {
       const layer = normalizeLayer(spec.layer);
       return layer > 0 ? copyPoolLayers(fallback, layer + 1) : copyListOrEmpty(fallback);
@@ -103,7 +103,7 @@ function writtenValue(field: AttributeField, formData: PlainObject): unknown {
     case 'event-table':
       return nonEmptyListCopy(value);
     case 'attributes':
-      return isPlainObject(value) && Object.keys(value).length > 0 ? deepToRaw(value) : undefined;
+      return isRecord(value) && Object.keys(value).length > 0 ? deepToRaw(value) : undefined;
     case 'constant':
       return spec.value !== undefined ? spec.value : spec.default;
     case 'select-pool': {

@@ -1,7 +1,7 @@
 // The preset form of a template: its first values, the values read from an existing object's
 // parameters, and the reset of an optional group that is switched off.
 import { deepToRaw } from '../document/deepToRaw';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import type { FieldSpec } from '../document/resourceModel/fieldSpec';
 import { parseIndexedKey } from './indexedKey';
 import { fieldsOf, groupKeyOf, subFieldsOf, type FormField, type TemplateForm } from './templateTypes';
@@ -79,7 +79,7 @@ function readField(form: TemplateForm, field: FormField, parameters: PlainObject
 /** The form of a template filled from an existing object's parameters. */
 export function templateFormFrom(template: Pick<EventTemplate, 'properties'> | null | undefined, parameters: unknown): TemplateForm {
   const form = initialTemplateForm(template);
-  if (!isPlainObject(parameters)) return form;
+  if (!isRecord(parameters)) return form;
   fieldsOf(template).forEach((field, position) => {
     if (field.property.type !== 'optional-group') return readField(form, field, parameters);
     const held = subFieldsOf(field).filter((sub) => hasOwn(parameters, sub.value ?? ''));

@@ -1,4 +1,4 @@
-import { isPlainObject } from '../document/plainData';
+import { isRecord } from '../document/plainData';
 import { matchesPrimaryConstant, type EventTemplate } from '../document/resourceModel/eventTemplate';
 import { fieldsOf } from './templateTypes';
 
@@ -11,7 +11,7 @@ export function matchTemplateForObject(settings: {
 }): EventTemplate | undefined {
   const { templatesArray, nameValue, dataObject, hasDataField } = settings;
   return templatesArray.find((entry): entry is EventTemplate => {
-    if (!isPlainObject(entry) || entry.value !== nameValue) return false;
+    if (!isRecord(entry) || entry.value !== nameValue) return false;
     const template = entry as EventTemplate;
     if (fieldsOf(template).length === 0) return !hasDataField;
     return hasDataField && matchesPrimaryConstant(template, dataObject);

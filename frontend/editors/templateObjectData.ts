@@ -1,6 +1,6 @@
 // The parameter object that the preset form of a template writes.
 import { deepToRaw } from '../document/deepToRaw';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import { isEmptyValue } from './emptyValue';
 import { parseIndexedKey } from './indexedKey';
 import { cleanOverrideCopy } from './overrideMerge';
@@ -25,7 +25,7 @@ function writePlainField(data: PlainObject, field: FormField, form: PlainObject)
 }
 
 function writeAttributeField(data: PlainObject, key: string, value: unknown): void {
-  if (!isPlainObject(value)) return;
+  if (!isRecord(value)) return;
   const cleaned = cleanOverrideCopy(value);
   if (Object.keys(cleaned).length > 0) setOwn(data, key, cleaned);
 }

@@ -1,5 +1,5 @@
 import { resourceService } from '../document/ResourceService';
-import { hasOwn, isPlainObject } from '../document/plainData';
+import { hasOwn, isRecord } from '../document/plainData';
 import { isOfferedFor, type EventTemplate } from '../document/resourceModel/eventTemplate';
 import type { OptionsData, TemplatesData } from '../document/resourceTypes';
 import type { TemplateOption } from './templateTypes';
@@ -17,7 +17,7 @@ export interface LoadedTemplateOptions {
 function templateOptionsOf(templatesArray: unknown[], classFilter?: string | null): TemplateOption[] {
   const options: TemplateOption[] = [];
   templatesArray.forEach((entry, templateIndex) => {
-    if (!isPlainObject(entry) || !isOfferedFor(entry as EventTemplate, classFilter)) return;
+    if (!isRecord(entry) || !isOfferedFor(entry as EventTemplate, classFilter)) return;
     const template = entry as EventTemplate;
     options.push({
       value: `${template.value}_${templateIndex}_${options.length}`,

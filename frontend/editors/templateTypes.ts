@@ -1,6 +1,6 @@
 // The template object editor's view of event templates (the entries of the templates' `event`
 // list, for events and trigger conditions alike) and of its form.
-import { isPlainObject, type PlainObject } from '../document/plainData';
+import { isRecord, type PlainObject } from '../document/plainData';
 import type { EventTemplate } from '../document/resourceModel/eventTemplate';
 import type { FieldSpec, TemplateField } from '../document/resourceModel/fieldSpec';
 
@@ -32,8 +32,8 @@ export function fieldsOf(template: Pick<EventTemplate, 'properties'> | FieldSpec
   const fields = template?.properties;
   if (!Array.isArray(fields)) return [];
   return fields
-    .filter((field): field is TemplateField => isPlainObject(field))
-    .map((field) => (isPlainObject(field.property) ? (field as FormField) : { ...field, property: {} }));
+    .filter((field): field is TemplateField => isRecord(field))
+    .map((field) => (isRecord(field.property) ? (field as FormField) : { ...field, property: {} }));
 }
 
 /** A group's key: its `value`, or "group_<position>" when it has none. */

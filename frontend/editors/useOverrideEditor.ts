@@ -1,6 +1,6 @@
 import { markRaw } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
-import { isPlainObject, type PlainObject } from '../document/plainData';
+import { isRecord, type PlainObject } from '../document/plainData';
 import { showingShallowRef } from '../widgets/lifecycle/showingState';
 
 /** What an override editor edits: a copy of the override, the class its fields come from, its title. */
@@ -29,7 +29,7 @@ export function useOverrideEditor(onSave: (override: PlainObject) => void) {
 
   function open(target: OverrideTarget): void {
     draft.value = {
-      initialData: isPlainObject(target.initialData) ? (deepToRaw(target.initialData) as PlainObject) : {},
+      initialData: isRecord(target.initialData) ? (deepToRaw(target.initialData) as PlainObject) : {},
       classType: target.classType,
       characterType: target.characterType ?? '',
       title: target.title ?? '编辑属性覆盖',

@@ -1,7 +1,7 @@
 import { reactive, ref, shallowRef } from 'vue';
 import { errorMessage } from '../common/errorMessage';
 import { deepToRaw } from '../document/deepToRaw';
-import { isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { isRecord, setOwn, type PlainObject } from '../document/plainData';
 import type { OptionEntry } from '../document/resourceTypes';
 import { characterNames } from '../document/resourceModel/characterRestriction';
 import { loadArmorOptions, loadAttributeFields } from './attributeFields';
@@ -12,7 +12,7 @@ import { buildOverrideForm, collectOverride } from './overrideForm';
 
 /** The override as the editor edits it: a JSON copy with its properties as "$" keys. */
 function editorFormOf(initialData: unknown): PlainObject {
-  const copy: unknown = JSON.parse(JSON.stringify(isPlainObject(initialData) ? initialData : {}));
+  const copy: unknown = JSON.parse(JSON.stringify(isRecord(initialData) ? initialData : {}));
   convertDollarProperties(copy, true);
   return copy as PlainObject;
 }

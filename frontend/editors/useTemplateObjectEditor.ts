@@ -1,7 +1,7 @@
 import { ElMessage } from 'element-plus';
 import { reactive, ref, shallowRef } from 'vue';
 import { deepToRaw } from '../document/deepToRaw';
-import { hasOwn, isPlainObject, setOwn, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, setOwn, type PlainObject } from '../document/plainData';
 import { buildTemplateObjectData } from './templateObjectData';
 import { formatDataText } from './formatDataText';
 import { parseManualData } from './manualData';
@@ -77,7 +77,7 @@ export function useTemplateObjectEditor(settings: () => TemplateObjectSettings) 
   async function open(objectData: unknown): Promise<void> {
     const isCurrent = sequence.start();
     const { nameKey, dataKey } = settings().mapping;
-    const object: PlainObject = isPlainObject(objectData) ? deepToRaw(objectData) : {};
+    const object: PlainObject = isRecord(objectData) ? deepToRaw(objectData) : {};
     mode.value = 'preset';
     loaded.value = false;
     chooseType('');
@@ -106,7 +106,7 @@ export function useTemplateObjectEditor(settings: () => TemplateObjectSettings) 
     );
     if (!option) return;
     chooseType(option.value);
-    if (fieldsOf(template).length > 0 && isPlainObject(parameters)) setForm(templateFormFrom(template, parameters));
+    if (fieldsOf(template).length > 0 && isRecord(parameters)) setForm(templateFormFrom(template, parameters));
   }
 
   function parametersOfForm(): PlainObject | undefined {

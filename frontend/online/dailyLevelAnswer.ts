@@ -1,7 +1,7 @@
 // What the service answers for one daily level: only a level is imported. The service says
 // "not found" in many ways (an empty answer, an HTML page, an object with an error text), and
 // each must end in a message, never in a document replaced by the answer.
-import { isPlainObject, type PlainObject } from '../document/plainData';
+import { isRecord, type PlainObject } from '../document/plainData';
 import { isLevelDocument } from '../pages/json/isLevelDocument';
 
 export const EMPTY_ANSWER = '未找到关卡: 服务的回答为空';
@@ -18,6 +18,6 @@ export function levelOfAnswer(text: string): PlainObject {
     throw new Error(NOT_JSON_ANSWER);
   }
   if (isLevelDocument(parsed)) return parsed;
-  const said = isPlainObject(parsed) && typeof parsed.error === 'string' && parsed.error !== '' ? `: ${parsed.error}` : '';
+  const said = isRecord(parsed) && typeof parsed.error === 'string' && parsed.error !== '' ? `: ${parsed.error}` : '';
   throw new Error(NOT_A_LEVEL + said);
 }

@@ -2,7 +2,7 @@
 // list of cards. The answer is untrusted: every text a card carries is a string, a reward is an
 // object, and a detail path that would leave the service is dropped (the card then cannot be
 // imported).
-import { hasOwn, isPlainObject, type PlainObject } from '../document/plainData';
+import { hasOwn, isRecord, type PlainObject } from '../document/plainData';
 import { levelsOfDate, todayKey, type LevelDateMap } from './levelDates';
 
 /** What a level gives; `value` is the amount as the service writes it. */
@@ -55,7 +55,7 @@ export function isAbsent(value: unknown): boolean {
 
 /** A member of a value that may be anything: lists, texts and numbers have no members here. */
 function member(value: unknown, key: string): unknown {
-  return isPlainObject(value) && hasOwn(value, key) ? value[key] : undefined;
+  return isRecord(value) && hasOwn(value, key) ? value[key] : undefined;
 }
 
 /** A text of the answer, or `fallback` when it is absent; numbers read as their digits. */
@@ -104,7 +104,7 @@ function card(source: CardSource, defaults: ShapeDefaults): DailyLevelCard {
     type: text(source.type, defaults.type),
     icon: text(source.icon, defaults.icon),
     difficulty: text(source.difficulty, DEFAULT_DIFFICULTY),
-    reward: isPlainObject(source.reward) ? source.reward : defaults.reward(),
+    reward: isRecord(source.reward) ? source.reward : defaults.reward(),
     api: typeof api === 'string' ? api : '',
     data: source.data,
   };
@@ -125,7 +125,7 @@ function mainShapeCards(answer: PlainObject, now: Date): DailyLevelCard[] {
   console.log('LevelDateMap:', dateMap);
   return list.map((entry) => {
     const found = typeof entry === 'string' || typeof entry === 'number' ? member(meta, String(entry)) : undefined;
-    const levelMeta = isPlainObject(found) ? found : {};
+    const levelMeta = isRecord(found) ? found : {};
     const cardOfEntry = card(
       { ...sourceOf(levelMeta, levelMeta), id: undefined },
       {
@@ -188,7 +188,7 @@ function singleCard(answer: unknown): DailyLevelCard {
 /** The answer's `LevelDateMap`, or an empty map when it has none (or not an object). */
 export function levelDateMapOf(answer: unknown): LevelDateMap {
   const map = member(answer, 'LevelDateMap');
-  return isPlainObject(map) ? map : {};
+  return isRecord(map) ? map : {};
 }
 
 /**
@@ -197,10 +197,10 @@ export function levelDateMapOf(answer: unknown): LevelDateMap {
  */
 export function normalizeDailyLevels(answer: unknown, now: Date = new Date()): DailyLevelCard[] {
   if (isAbsent(answer)) return [];
-  if (isPlainObject(answer) && !isAbsent(answer.LevelList) && !isAbsent(answer.LevelMeta)) {
+  if (isRecord(answer) && !isAbsent(answer.LevelList) && !isAbsent(answer.LevelMeta)) {
     return mainShapeCards(answer, now);
   }
   if (Array.isArray(answer)) return listShapeCards(answer);
-  if (isPlainObject(answer)) return idKeyedShapeCards(answer);
+  if (isRecord(answer)) return idKeyedShapeCards(answer);
   return [singleCard(answer)];
 }

@@ -12,7 +12,7 @@
 // is never reloaded with edits that were saved or that the user chose to drop.
 import { stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
-import { isPlainObject } from '../document/plainData';
+import { isRecord } from '../document/plainData';
 import type { DocumentContext } from '../document/types';
 
 export const RECOVERY_INTERVAL_MS = 2000;
@@ -84,7 +84,7 @@ export function readRecoveryCopy(kept: unknown): DocumentContext | null {
   } catch {
     return null;
   }
-  if (!isPlainObject(parsed) || !isPlainObject(parsed.data) || typeof parsed.fileName !== 'string') return null;
+  if (!isRecord(parsed) || !isRecord(parsed.data) || typeof parsed.fileName !== 'string') return null;
   const filePath = typeof parsed.filePath === 'string' ? parsed.filePath : null;
   return { ...(parsed as unknown as DocumentContext), filePath };
 }

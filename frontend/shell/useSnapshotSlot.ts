@@ -1,7 +1,7 @@
 import { computed, ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { fileManager } from '../document/FileManager';
-import { isPlainObject } from '../document/plainData';
+import { isRecord } from '../document/plainData';
 import { readInexactNumbers } from '../document/inexactNumbers';
 import type { DocumentContext } from '../document/types';
 import { invoke } from '../host/invoke';
@@ -23,7 +23,7 @@ export function useSnapshotSlot() {
   async function loadSnapshot(answer: Promise<unknown> = invoke('load_config_snapshot')): Promise<void> {
     try {
       const stored = await answer;
-      if (isPlainObject(stored)) snapshot.value = stored as unknown as ConfigSnapshot;
+      if (isRecord(stored)) snapshot.value = stored as unknown as ConfigSnapshot;
     } catch (error) {
       console.error('从本地存储加载快照失败:', error);
     }
@@ -49,7 +49,7 @@ export function useSnapshotSlot() {
     if (!(await confirmWarning('恢复快照将丢失当前记录，是否继续？', '确认读取快照'))) return;
     try {
       // A slot without a document restores nothing: saying "restored" would be false.
-      if (!isPlainObject(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
+      if (!isRecord(held.data)) throw new Error(SNAPSHOT_WITHOUT_DATA);
       // The file it names may still hold numbers the document could not keep: saving over it asks.
       const inexactNumbers = readInexactNumbers(held.inexactNumbers);
       await fileManager.replaceDocument(held.data, held.fileName, held.filePath, { skipHook: true, inexactNumbers });

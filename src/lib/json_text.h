@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxJsonDepth = 512;
 nlohmann::json parse_json_text(std::string_view text);
 
 // Checks that the text is exactly one JSON value, as parse_json_text would take it, without
-// building the value: several times quicker for a file the host only hands over as text.
+// building the value: a file the host only hands over as text is never built into a tree.
 // Throws what parse_json_text throws.
 void check_json_text(std::string_view text);
 

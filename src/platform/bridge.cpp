@@ -41,9 +41,9 @@ std::string reply_text(const AnswerTarget& target, LongAnswer answer) {
 void deliver(const AnswerTarget& target, LongAnswer answer) {
   // The envelope goes back as the reply's error text: a plain string that WebKit carries to the
   // page as it is, so no script value is made on this side. A value would have to be made in
-  // the script context WebKit deserialised the message into, which it lets go of after ten
-  // idle seconds; a value of any other context corrupts JavaScriptCore's heap, and holding
-  // WebKit's context past that left the host its last owner, tearing its VM down mid-answer.
+  // the script context WebKit deserialised the message into, which WebKit lets go of once it
+  // has stood idle; a value of any other context corrupts JavaScriptCore's heap, and a host
+  // holding WebKit's context past then is its last owner and tears its VM down mid-answer.
   if (target.generation == target.page_generation->load()) {
     webkit_script_message_reply_return_error_message(target.reply, reply_text(target, std::move(answer)).c_str());
   }
@@ -54,8 +54,8 @@ struct GBytesUnref {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
 
-// A string's UTF-8 text, NUL bytes included. One pass over it: a main-loop step that stays
-// short for megabytes, where writing a value as JSON here took far longer.
+// A string's UTF-8 text, NUL bytes included. One pass over its bytes, writing no JSON: the
+// main-loop step stays short for megabytes.
 std::string text_of(JSCValue* string) {
   const std::unique_ptr<GBytes, GBytesUnref> bytes(jsc_value_to_string_as_bytes(string));
   gsize size = 0;

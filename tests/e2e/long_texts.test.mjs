@@ -1,6 +1,6 @@
 // A level holding three texts of 2 MB on the real program: it opens, its pages show the texts'
-// beginnings read-only and keep answering, and saving writes every text as it was. (Texts of
-// 10 MB behave the same; on a loaded machine the driver sometimes drops a session moving them.)
+// beginnings read-only and keep answering, and saving writes every text as it was. Each text is
+// far longer than a page shows whole, and short enough for the driver's session to carry.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { launchApp } from './harness/app.mjs';

@@ -1,6 +1,6 @@
 // Title and one-line summary of an event or trigger condition, as its entry view shows them.
 import { isImportReference, resolveImportReference } from '../importReference';
-import { hasOwn, isPlainObject } from '../plainData';
+import { hasOwn, isRecord } from '../plainData';
 import type { OptionEntry, OptionsData } from '../resourceTypes';
 import type { EventTemplate } from './eventTemplate';
 
@@ -10,7 +10,7 @@ export const NO_PARAMETERS = '无参数';
 export function valueAtPath(data: unknown, path: string): unknown {
   let node = data;
   for (const key of path.split('.')) {
-    if (!isPlainObject(node) || !hasOwn(node, key)) return undefined;
+    if (!isRecord(node) || !hasOwn(node, key)) return undefined;
     node = node[key];
   }
   return node;
@@ -41,16 +41,16 @@ function translationList(translate: unknown, options: OptionsData | null): Optio
 }
 
 function translated(text: string, translations: readonly OptionEntry[]): string {
-  const entry = translations.find((candidate) => isPlainObject(candidate) && candidate.value === text);
+  const entry = translations.find((candidate) => isRecord(candidate) && candidate.value === text);
   return entry ? asText(entry.label ?? entry.value) : text;
 }
 
 /** The text one display piece adds, or null when it does not apply to this data. */
 function pieceText(piece: unknown, data: unknown, options: OptionsData | null): string | null {
   if (typeof piece === 'string') return piece;
-  if (!isPlainObject(piece)) return null;
+  if (!isRecord(piece)) return null;
   if (hasOwn(piece, 'require')) {
-    const required = isPlainObject(data) ? valueAtPath(data, String(piece.require)) : undefined;
+    const required = isRecord(data) ? valueAtPath(data, String(piece.require)) : undefined;
     return required == null ? null : asText(piece.label ?? '');
   }
   if (!hasOwn(piece, 'value')) return null;

@@ -1,6 +1,6 @@
 // The templates' `event` list as the entry views read it: which template describes an event or
 // a trigger condition, told apart by name, by class and by a primary constant.
-import { hasOwn, isPlainObject } from '../plainData';
+import { hasOwn, isRecord } from '../plainData';
 import type { TemplateField } from './fieldSpec';
 
 /** A piece of an entry's one-line summary: a text, a label shown when a value is set, or a value. */
@@ -46,13 +46,13 @@ export function matchesPrimaryConstant(template: EventTemplate, data: unknown): 
   const primary = template.primary;
   if (primary == null) return true;
   const field = Array.isArray(template.properties)
-    ? template.properties.find((candidate) => isPlainObject(candidate) && candidate.value === primary)
+    ? template.properties.find((candidate) => isRecord(candidate) && candidate.value === primary)
     : undefined;
   if (!field || field.property?.type !== 'constant') return false;
   // The editor writes a constant's `value`, else its `default`: an object saved from a template
   // whose constant has only a `default` must find that template again.
   const constant = field.property.value !== undefined ? field.property.value : field.property.default;
-  return constant !== undefined && isPlainObject(data) && hasOwn(data, primary) && data[primary] === constant;
+  return constant !== undefined && isRecord(data) && hasOwn(data, primary) && data[primary] === constant;
 }
 
 /** The first template of the list that describes the entry with this name and data, if any. */
@@ -63,7 +63,7 @@ export function findEntryTemplate(
   templateClass: string | null | undefined,
 ): EventTemplate | undefined {
   for (const candidate of templates) {
-    if (!isPlainObject(candidate)) continue;
+    if (!isRecord(candidate)) continue;
     const template = candidate as EventTemplate;
     if (!isOfferedFor(template, templateClass)) continue;
     if (template.value === name && matchesPrimaryConstant(template, data)) return template;

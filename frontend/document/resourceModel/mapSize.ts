@@ -1,7 +1,7 @@
 // The lawn of a level's map: the options list `map` gives each map a `size` such as "9x5"
 // (columns, a lower-case x, rows). Option files are hand-written, so every part is read
 // defensively: a part that is missing, not a number, zero or negative is no size at all.
-import { isPlainObject, type PlainObject } from '../plainData';
+import { isRecord, type PlainObject } from '../plainData';
 import type { OptionsData } from '../resourceTypes';
 
 export interface GridSize {
@@ -32,7 +32,7 @@ export function mapEntryOf(options: OptionsData | null | undefined, map: unknown
   const name = mapNameOf(map);
   const maps = options?.map;
   if (!Array.isArray(maps)) return undefined;
-  return maps.find((entry): entry is PlainObject => isPlainObject(entry) && entry.value === name);
+  return maps.find((entry): entry is PlainObject => isRecord(entry) && entry.value === name);
 }
 
 /** A whole count above 0 (a fraction is floored), or null. */

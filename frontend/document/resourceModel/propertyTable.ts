@@ -1,7 +1,7 @@
 // The character property table: which properties may still be added for a character, and the
 // value a new row starts with.
 import { deepToRaw } from '../deepToRaw';
-import { isPlainObject } from '../plainData';
+import { isRecord } from '../plainData';
 import { isRefusedTo, type CharacterRestricted } from './characterRestriction';
 import type { OptionEntry } from '../resourceTypes';
 
@@ -36,13 +36,13 @@ export type PropertyEditor = 'int' | 'float' | 'select' | 'none';
 
 /** The property templates of a `property` list that are objects. */
 export function propertyTemplates(list: unknown): PropertyTemplate[] {
-  return Array.isArray(list) ? (list.filter(isPlainObject) as PropertyTemplate[]) : [];
+  return Array.isArray(list) ? (list.filter(isRecord) as PropertyTemplate[]) : [];
 }
 
 /** The rows as fresh copies; what is not a row object is dropped. */
 export function copyPropertyRows(rows: unknown): PropertyChangeEntry[] {
   if (!Array.isArray(rows)) return [];
-  return rows.filter(isPlainObject).map((row) => deepToRaw(row) as PropertyChangeEntry);
+  return rows.filter(isRecord).map((row) => deepToRaw(row) as PropertyChangeEntry);
 }
 
 /** Whether a property is kept from a character; without a character nothing is. */

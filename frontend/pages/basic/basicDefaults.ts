@@ -1,6 +1,6 @@
 // The basic page's defaults, each filled only where the value is absent or null.
 import { fillAbsent } from '../../document/defaultsFill';
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import type { LevelDocument } from '../../document/types';
 
 export function fillLevelDefaults(level: LevelDocument): void {
@@ -12,13 +12,13 @@ export const SUN_DEFAULTS = { Open: true, Begin: 300, SpawnInterval: 6, SpawnNum
 
 export function fillMapDefaults(level: LevelDocument): void {
   fillAbsent(level, { FogManager: {} });
-  if (isPlainObject(level.FogManager)) fillAbsent(level.FogManager, FOG_DEFAULTS);
+  if (isRecord(level.FogManager)) fillAbsent(level.FogManager, FOG_DEFAULTS);
   fillAbsent(level, { StormOpen: false, MowerUse: true, Map: 'Frontlawn', BGM: 'Frontlawn' });
 }
 
 export function fillSunDefaults(level: LevelDocument): void {
   fillAbsent(level, { SunManager: {} });
-  if (isPlainObject(level.SunManager)) {
+  if (isRecord(level.SunManager)) {
     fillAbsent(level.SunManager, SUN_DEFAULTS);
   }
 }

@@ -1,5 +1,5 @@
 // The level's three event lists and their defaults.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import type { EventEntry, LevelDocument } from '../../document/types';
 import type { EntryListTexts } from '../../editors/entryList/useEntryList';
 
@@ -27,7 +27,7 @@ export function fillEventDefaults(document: LevelDocument): void {
     document.Event = { EventInit: [], EventReady: [], EventStart: [] };
     return;
   }
-  if (!isPlainObject(events)) return;
+  if (!isRecord(events)) return;
   for (const { key } of EVENT_LISTS) if (events[key] === undefined || events[key] === null) events[key] = [];
 }
 

@@ -1,6 +1,6 @@
-import { hasOwn, isPlainObject, type PlainObject } from '../../document/plainData';
+import { hasOwn, isRecord, type PlainObject } from '../../document/plainData';
 
 /** Whether parsed JSON is a level for the folder tidy: an object whose `Map` is a string. */
 export function isLevelDocument(value: unknown): value is PlainObject {
-  return isPlainObject(value) && hasOwn(value, 'Map') && typeof value.Map === 'string';
+  return isRecord(value) && hasOwn(value, 'Map') && typeof value.Map === 'string';
 }

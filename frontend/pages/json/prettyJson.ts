@@ -1,12 +1,12 @@
 // The lines JSON.stringify(value, null, 2) prints, cut on demand out of the compact text. The
-// engine prints compact JSON several times faster than indented JSON, and indenting is a rule
-// of the compact text's brackets and commas: an index of where each line begins and how deep
-// it lies gives any line without printing the rest (a large level runs to 200,000 lines).
+// engine prints compact JSON faster than indented JSON, and indenting is a rule of the compact
+// text's brackets and commas: an index of where each line begins and how deep it lies gives any
+// line of a large level without printing the rest.
 
 /**
  * Compact JSON text and, for each line of its indented form, where it begins and its depth. The
- * index is built as far as lines are asked for: the first screen of a large level needs a few
- * hundred of its lines, and scanning the whole text took longer than the rest of drawing it.
+ * index is built as far as lines are asked for: the first screen of a large level needs only its
+ * first lines, and scanning the whole text would cost more than drawing them.
  * The text itself may come in pieces, printed only as the index reaches them.
  */
 export interface PrettyJson {
@@ -39,7 +39,7 @@ function escaped(text: string, at: number): boolean {
   return (at - 1 - before) % 2 === 1;
 }
 
-/** Line starts and depths, in typed arrays that double as they fill: a large level has 200,000 lines. */
+/** Line starts and depths, in typed arrays that double as they fill: compact for the many lines of a large level. */
 class LineIndex {
   starts = new Int32Array(4096);
   depths = new Int32Array(4096);

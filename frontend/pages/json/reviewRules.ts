@@ -3,7 +3,7 @@
 // is missing or has another shape as empty and goes on with the other places: a rule that gave
 // up on the first odd section would report a broken level as having no problems.
 
-import { isPlainObject, listAt, objectAt, type PlainObject } from '../../document/plainData';
+import { isRecord, listAt, objectAt, type PlainObject } from '../../document/plainData';
 
 export type ReviewItemType = 'success' | 'warning' | 'error';
 
@@ -59,7 +59,7 @@ function waveEventLists(level: PlainObject): EventList[] {
 
 /** The game draws the gravestones' names from this list; no list at all is as empty as []. */
 function lacksGravestoneNames(entry: unknown): boolean {
-  if (!isPlainObject(entry) || entry.EventName !== 'GravestoneCreateRandom') return false;
+  if (!isRecord(entry) || entry.EventName !== 'GravestoneCreateRandom') return false;
   const names = objectAt(entry, 'Value')?.GravestoneNames;
   return !Array.isArray(names) || names.length === 0;
 }

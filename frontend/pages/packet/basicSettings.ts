@@ -1,6 +1,6 @@
 // "基础设置": what each method shows, the four switches with their writes, the rate shown as
 // a percent, and the tips that spell the timing out.
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { isRecord, type PlainObject } from '../../document/plainData';
 
 export interface MethodView {
   cooldowns: boolean;
@@ -56,7 +56,7 @@ export function writeSwitch(bank: PlainObject, key: SwitchKey, on: boolean): voi
 
 /** The interval increase rate as a whole percent; 0 for a missing or unusable value. */
 export function ratePercent(conveyor: unknown): number {
-  const rate = isPlainObject(conveyor) ? conveyor.IntervalMagnification : undefined;
+  const rate = isRecord(conveyor) ? conveyor.IntervalMagnification : undefined;
   return typeof rate === 'number' && Number.isFinite(rate) ? Math.round(rate * 100) : 0;
 }
 

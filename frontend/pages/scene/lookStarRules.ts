@@ -1,5 +1,5 @@
 // Look-star cells: each cell holds at most one card of each kind.
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { isRecord, type PlainObject } from '../../document/plainData';
 import type { CardOptionGroup, OptionsData } from '../../document/resourceTypes';
 import type { LevelDocument, LookStarCheck } from '../../document/types';
 import { cellOf, listToFill, type GridCell } from './sceneCells';
@@ -12,7 +12,7 @@ export function buildKindTable(options: OptionsData | null): Map<unknown, number
   for (const list of [options?.plant, options?.item]) {
     if (!Array.isArray(list)) continue;
     for (const entry of list) {
-      if (!isPlainObject(entry)) continue;
+      if (!isRecord(entry)) continue;
       table.set(entry.value, typeof entry.kind === 'number' ? entry.kind : 0);
     }
   }
@@ -36,7 +36,7 @@ export function lookStarGroups(groups: readonly CardOptionGroup[]): CardOptionGr
 /** Writes the look-star switch, creating the manager when it is missing. */
 export function setLookStarOpen(level: LevelDocument, open: boolean): void {
   if (level.LookStarManager === undefined || level.LookStarManager === null) level.LookStarManager = { Open: open, Check: [] };
-  else if (isPlainObject(level.LookStarManager)) level.LookStarManager.Open = open;
+  else if (isRecord(level.LookStarManager)) level.LookStarManager.Open = open;
 }
 
 /**

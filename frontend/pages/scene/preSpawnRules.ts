@@ -1,7 +1,7 @@
 // Pre-placed cards: placing, picking one up with Shift, and the override preset that every card
 // placed from now on receives.
 import { deepToRaw } from '../../document/deepToRaw';
-import { hasEntries, isPlainObject, type PlainObject } from '../../document/plainData';
+import { hasEntries, isRecord, type PlainObject } from '../../document/plainData';
 import type { LevelDocument, PreSpawnPacket } from '../../document/types';
 import { listToFill, recordList, type GridCell } from './sceneCells';
 
@@ -37,7 +37,7 @@ export function placePacket(level: LevelDocument, [column, row]: GridCell, name:
 
 /** The preset that picking a card gives: a copy of its override, {} when it has none. */
 export function presetOf(packet: PreSpawnPacket): PlainObject {
-  return isPlainObject(packet.CharacterOverride) ? deepToRaw(packet.CharacterOverride) : {};
+  return isRecord(packet.CharacterOverride) ? deepToRaw(packet.CharacterOverride) : {};
 }
 
 export interface PickState {

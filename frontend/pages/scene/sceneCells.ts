@@ -1,13 +1,13 @@
 // Which records stand in which lawn cell. A record stands at its `GridPos` [column, row]; one
 // without a position, or outside the lawn, is not shown and stays in its list untouched.
 import { madeOfPlainData, plainOf } from '../../document/observedData';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { isRecord, type PlainObject } from '../../document/plainData';
 
 export type GridCell = [column: number, row: number];
 export type ItemOrder = (a: PlainObject, b: PlainObject) => number;
 
 function gridPosOf(item: unknown): readonly unknown[] | null {
-  return isPlainObject(item) && Array.isArray(item.GridPos) ? item.GridPos : null;
+  return isRecord(item) && Array.isArray(item.GridPos) ? item.GridPos : null;
 }
 
 /** The cell of a record: its `GridPos` when that holds two numbers; null otherwise. */
@@ -70,7 +70,7 @@ function isAbsent(value: unknown): boolean {
 export function recordList<T = PlainObject>(level: PlainObject, recordKey: string, listKey: string): T[] | null {
   const record = level[recordKey];
   if (isAbsent(record)) return [];
-  if (!isPlainObject(record)) return null;
+  if (!isRecord(record)) return null;
   const list = record[listKey];
   if (isAbsent(list)) return [];
   return Array.isArray(list) ? (list as T[]) : null;

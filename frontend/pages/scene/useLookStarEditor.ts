@@ -4,7 +4,7 @@ import { showingRef } from '../../widgets/lifecycle/showingState';
 import { useIsMobilePlatform } from '../../common/mobile';
 import { labelInGroups } from '../../document/cardOptions';
 import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
-import { isPlainObject, type PlainObject } from '../../document/plainData';
+import { isRecord, type PlainObject } from '../../document/plainData';
 import { getCardOptions as loadCardOptions, resourceService } from '../../document/ResourceService';
 import type { CardOptionGroup } from '../../document/resourceTypes';
 import type { LevelDocument } from '../../document/types';
@@ -38,7 +38,7 @@ export function useLookStarEditor(level: LevelDocument) {
   });
 
   // Follows the document, so a loaded, restored or imported level shows its own switch.
-  const lookStarEnabled = computed(() => isPlainObject(level.LookStarManager) && level.LookStarManager.Open === true);
+  const lookStarEnabled = computed(() => isRecord(level.LookStarManager) && level.LookStarManager.Open === true);
 
   function handleLookStarToggle(on: boolean): void {
     setLookStarOpen(level, on);

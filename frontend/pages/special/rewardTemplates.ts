@@ -1,5 +1,5 @@
 // The reward types of the templates' list `reward`, and what each makes of `RewardFirst`.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import { selectOptions, type SelectOption } from '../../document/useOptionList';
 
 /** An entry of the templates' list `reward`. */
@@ -14,7 +14,7 @@ export type RewardValueKind = 'hidden' | 'number' | 'list' | 'empty';
 
 export function rewardTemplates(list: unknown): RewardTemplate[] {
   if (!Array.isArray(list)) return [];
-  return list.filter((entry): entry is RewardTemplate => isPlainObject(entry) && typeof entry.value === 'string');
+  return list.filter((entry): entry is RewardTemplate => isRecord(entry) && typeof entry.value === 'string');
 }
 
 export function findRewardTemplate(templates: readonly RewardTemplate[], type: unknown): RewardTemplate | undefined {

@@ -1,5 +1,5 @@
 // The dialogue's record: its defaults and the lines that " 添加对话 " makes.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import type { LevelDocument, TalkLine } from '../../document/types';
 import type { SelectOption } from '../../document/useOptionList';
 import { cleanHandLine } from './handItems';
@@ -23,10 +23,10 @@ export function fillTalkDefaults(document: LevelDocument): void {
   // A text stands for an empty dialogue, as files store one.
   if (given === undefined || given === null || typeof given === 'string') document.Talk = { SaveKey: '', Talk: [] };
   const talk = document.Talk;
-  if (!isPlainObject(talk)) return;
+  if (!isRecord(talk)) return;
   if (talk.Talk === undefined) talk.Talk = [];
   if (!Array.isArray(talk.Talk)) return;
-  for (const line of talk.Talk) if (isPlainObject(line)) cleanHandLine(line);
+  for (const line of talk.Talk) if (isRecord(line)) cleanHandLine(line);
 }
 
 const firstValue = (list: readonly { value: unknown }[], fallback: string): unknown =>

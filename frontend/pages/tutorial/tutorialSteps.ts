@@ -1,5 +1,5 @@
 // The tutorial's record: its defaults and the steps that " 添加提示 " makes.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import type { LevelDocument, TutorialStep } from '../../document/types';
 import type { EntryListTexts } from '../../editors/entryList/useEntryList';
 
@@ -8,7 +8,7 @@ export function fillTutorialDefaults(document: LevelDocument): void {
   const tutorial = document.Tutorial;
   if (tutorial === undefined || tutorial === null || typeof tutorial === 'string') {
     document.Tutorial = { SaveKey: '', Step: [] };
-  } else if (isPlainObject(tutorial) && tutorial.Step === undefined) {
+  } else if (isRecord(tutorial) && tutorial.Step === undefined) {
     tutorial.Step = [];
   }
 }

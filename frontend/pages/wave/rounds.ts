@@ -1,6 +1,6 @@
 // The round model of the wave list: `FlagWaveInterval` waves make a round, and the last wave of
 // every full round is its flag wave. Positions count from 0, rounds from 1.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import type { WaveEntry } from '../../document/types';
 
 /**
@@ -42,7 +42,7 @@ const isFilledList = (value: unknown) => Array.isArray(value) && value.length > 
 
 /** A wave has content when it holds a fixed spawn, an event or a pool entry. */
 export function hasContent(wave: unknown): boolean {
-  if (!isPlainObject(wave)) return false;
+  if (!isRecord(wave)) return false;
   const dynamic = wave.Dynamic;
-  return isFilledList(wave.Spawn) || isFilledList(wave.Event) || (isPlainObject(dynamic) && isFilledList(dynamic.ZombiePool));
+  return isFilledList(wave.Spawn) || isFilledList(wave.Event) || (isRecord(dynamic) && isFilledList(dynamic.ZombiePool));
 }

@@ -3,7 +3,7 @@
 import { computed, watch } from 'vue';
 import { confirmWarning } from '../../common/confirm';
 import { onDataLoaded } from '../../widgets/lifecycle/onDataLoaded';
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import { showingRef } from '../../widgets/lifecycle/showingState';
 import type { WaveEntry, WaveManager } from '../../document/types';
 import { useConfigState } from '../../document/useConfigPage';
@@ -30,7 +30,7 @@ export function useWaveList() {
   });
   const currentWave = computed<WaveEntry | null>(() => {
     const wave = waveList.value[currentWaveIndex.value];
-    return isPlainObject(wave) ? (wave as WaveEntry) : null;
+    return isRecord(wave) ? (wave as WaveEntry) : null;
   });
   const flagWaveInterval = computed(() => manager.value?.FlagWaveInterval ?? 1);
 

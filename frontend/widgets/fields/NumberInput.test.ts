@@ -109,6 +109,7 @@ describe('NumberInput drawn until first reached', () => {
   };
   const mountDrawn = (props: Record<string, unknown>, attrs: Record<string, unknown> = {}) =>
     mount(NumberInput, { props: props as never, attrs, attachTo: document.body });
+  afterEach(() => vi.restoreAllMocks());
 
   it.each([
     [{ modelValue: 3 }, {}],
@@ -169,6 +170,15 @@ describe('NumberInput drawn until first reached', () => {
     await settled();
     expect(wrapper.findComponent(ElInputNumber).exists()).toBe(true);
     expect(document.activeElement).toBe(wrapper.find('input').element);
+  });
+
+  it('reaches for nothing once unmounted while its focus waits for the task that gave it', async () => {
+    const wrapper = mountDrawn({ modelValue: 3 });
+    (wrapper.find('input').element as HTMLInputElement).focus();
+    wrapper.unmount();
+    const lookedForRealInput = vi.spyOn(realNumberInput, 'current');
+    await settled();
+    expect(lookedForRealInput).not.toHaveBeenCalled();
   });
 
   it.each([

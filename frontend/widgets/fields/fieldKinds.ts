@@ -5,7 +5,7 @@ import { ElSwitch } from 'element-plus';
 import { markRaw, type Component } from 'vue';
 import type { FieldSpec } from '../../document/resourceModel/fieldSpec';
 import type { OptionEntry } from '../../document/resourceTypes';
-import { hasEntries, isPlainObject } from '../../document/plainData';
+import { hasEntries, isRecord } from '../../document/plainData';
 import { normalizeLayer } from '../../document/resourceModel/poolLayers';
 import ArmorField from './ArmorField.vue';
 import AttributesField from './AttributesField.vue';
@@ -164,7 +164,7 @@ export const FIELD_KINDS: Readonly<Record<string, FieldKind>> = {
   region: (field) =>
     widget(RegionField, {
       modelValue: field.value,
-      defaultValue: isPlainObject(field.spec.default) ? field.spec.default : undefined,
+      defaultValue: isRecord(field.spec.default) ? field.spec.default : undefined,
       'onUpdate:modelValue': field.set,
     }),
 };

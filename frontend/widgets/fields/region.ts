@@ -1,6 +1,6 @@
 // A rectangle of lawn cells: columns x (left) to z (right), rows y (top) to w (bottom), counted
 // from 1. While it is drawn its corners may be in any order.
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 
 export interface Region {
   x: number;
@@ -18,12 +18,12 @@ const CORNERS = ['x', 'y', 'z', 'w'] as const;
 
 /** A region whose four values are all numbers above 0. */
 export function isValidRegion(value: unknown): value is Region {
-  return isPlainObject(value) && CORNERS.every((key) => typeof value[key] === 'number' && (value[key] as number) > 0);
+  return isRecord(value) && CORNERS.every((key) => typeof value[key] === 'number' && (value[key] as number) > 0);
 }
 
 /** A missing region, or one whose four values are all 0: the field has not been drawn. */
 export function isUnsetRegion(value: unknown): boolean {
-  return value == null || (isPlainObject(value) && CORNERS.every((key) => value[key] === 0));
+  return value == null || (isRecord(value) && CORNERS.every((key) => value[key] === 0));
 }
 
 export function sameRegion(a: Region | null, b: Region | null): boolean {

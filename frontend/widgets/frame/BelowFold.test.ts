@@ -2,19 +2,23 @@ import { mount } from '@vue/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import BelowFold from './BelowFold.vue';
+import { mountSoon } from './belowFold';
+
+// Frames every 16 ms, on fake timers.
+const FRAME_MS = 16;
 
 function mountAt(top: number) {
   vi.spyOn(HTMLElement.prototype, 'getBoundingClientRect').mockReturnValue({ top } as DOMRect);
   return mount(BelowFold, { slots: { default: '<section class="low">内容</section>' }, attachTo: document.body });
 }
 
-describe('BelowFold', () => {
-  beforeEach(() => vi.useFakeTimers({ toFake: ['requestAnimationFrame', 'setTimeout'] }));
-  afterEach(() => {
-    vi.useRealTimers();
-    vi.restoreAllMocks();
-  });
+beforeEach(() => vi.useFakeTimers({ toFake: ['requestAnimationFrame', 'cancelAnimationFrame', 'setTimeout', 'clearTimeout'] }));
+afterEach(() => {
+  vi.useRealTimers();
+  vi.restoreAllMocks();
+});
 
+describe('BelowFold', () => {
   it.each([
     ['the window reaches it', 0, true],
     ['it starts at the bottom edge', window.innerHeight, false],
@@ -47,5 +51,20 @@ describe('BelowFold', () => {
     expect(await next()).toEqual([true, false]);
     expect(await next()).toEqual([true, true]);
     wrapper.unmount();
+  });
+});
+
+describe('mountSoon', () => {
+  it('mounts nothing once its owner called it off, whether before the frame or while put off', async () => {
+    const mounted: string[] = [];
+    mountSoon(() => false, () => mounted.push('seen'))();
+    mountSoon(() => true, () => mounted.push('kept'));
+    const cancelPutOff = mountSoon(() => true, () => mounted.push('below'));
+    // The frame, and the task right after it.
+    await vi.advanceTimersByTimeAsync(FRAME_MS + 1);
+    expect(mounted).toEqual(['kept']);
+    cancelPutOff();
+    await vi.advanceTimersByTimeAsync(FRAME_MS * 4);
+    expect(mounted).toEqual(['kept']);
   });
 });

@@ -1,24 +1,20 @@
 import { onBeforeUnmount } from 'vue';
+import { inLaterTask, type Cancel } from '../../common/scheduling';
 
 /**
  * A press held for `durationMs` calls `onLongPress`; releasing or cancelling earlier does not.
- * A new press restarts the wait. The timer never outlives the component.
+ * A new press restarts the wait. The wait never outlives the component.
  */
 export function useLongPress(durationMs: () => number, onLongPress: () => void) {
-  let timer: ReturnType<typeof setTimeout> | undefined;
+  let cancelWait: Cancel = () => undefined;
 
   function cancel(): void {
-    if (timer === undefined) return;
-    clearTimeout(timer);
-    timer = undefined;
+    cancelWait();
   }
 
   function start(): void {
     cancel();
-    timer = setTimeout(() => {
-      timer = undefined;
-      onLongPress();
-    }, durationMs());
+    cancelWait = inLaterTask(onLongPress, durationMs());
   }
 
   onBeforeUnmount(cancel);

@@ -5,6 +5,8 @@
 // button on its release (Enter clicks on its press). The swap waits for the release and the
 // click it gives.
 
+import { inLaterTask } from '../../common/scheduling';
+
 let pointerPressed = false;
 let spacePressed = false;
 let waiting: (() => void)[] = [];
@@ -24,8 +26,8 @@ function settle(): void {
   for (const swap of due) swap();
 }
 
-// The click follows the release within the same task: the swap waits for the next one.
-const settleAfterClick = () => setTimeout(settle);
+// The click follows the release within the same task: the swap waits for a later one.
+const settleAfterClick = () => inLaterTask(settle);
 
 function release(): void {
   pointerPressed = false;

@@ -13,7 +13,7 @@ import {
 import type { Language } from 'element-plus/es/locale';
 import English from 'element-plus/es/locale/lang/en';
 import { inject, onUnmounted, unref, watch } from 'vue';
-import { isPlainObject } from '../../document/plainData';
+import { isRecord } from '../../document/plainData';
 import { elementId, type LabelledFieldContext } from '../fields/useLabelledField';
 
 interface StandInFieldProps {
@@ -41,7 +41,7 @@ export function useStandInField(props: StandInFieldProps) {
  */
 function localeText(language: Language, path: string): string {
   let text: unknown = language;
-  for (const key of path.split('.')) text = isPlainObject(text) ? text[key] : undefined;
+  for (const key of path.split('.')) text = isRecord(text) ? text[key] : undefined;
   return typeof text === 'string' ? text : path;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bridge_script.h"
+#include "host_test_support.h"
 #include "json_text.h"
 
 namespace vorla {
@@ -17,6 +18,11 @@ TEST(BridgeProtocol, TokensAreRandomAndInTheScript) {
   const std::string script = bridge_script(token);
   EXPECT_NE(script.find('"' + token + '"'), std::string::npos);
   EXPECT_NE(script.find("hostBridge"), std::string::npos);
+}
+
+// Whatever text the script holds, the host embeds its file's bytes as they are.
+TEST(BridgeProtocol, TheEmbeddedScriptIsItsFileByteForByte) {
+  EXPECT_EQ(kBridgeScript, testing::read_bytes(VORLA_BRIDGE_SCRIPT_JS));
 }
 
 TEST(BridgeProtocol, TheScriptIsCalledWithTheHostsSettings) {

@@ -1,6 +1,6 @@
 // Whether a card's override changes anything worth marking: the pool rows and dialogs turn
 // their edit buttons to the warning colour for it.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 
 function isEffectiveValue(value: unknown): boolean {
   if (typeof value === 'string') return value.trim() !== '';
@@ -9,5 +9,5 @@ function isEffectiveValue(value: unknown): boolean {
 }
 
 export function isEffectiveOverride(override: unknown): boolean {
-  return isPlainObject(override) && Object.values(override).some(isEffectiveValue);
+  return isRecord(override) && Object.values(override).some(isEffectiveValue);
 }

@@ -1,12 +1,12 @@
 // The two forms of a random card pool and the switch between them. The questions and the
 // conversion come in as ports, so the sequence is testable without message boxes.
-import { hasOwn, isPlainObject } from '../../../document/plainData';
+import { hasOwn, isRecord } from '../../../document/plainData';
 
 export type PoolMode = 'weight' | 'probability';
 
 /** Probability mode exactly when the first entry is an object holding `Probability`. */
 export function poolModeOf(pool: unknown): PoolMode {
-  return Array.isArray(pool) && pool.length > 0 && isPlainObject(pool[0]) && hasOwn(pool[0], 'Probability')
+  return Array.isArray(pool) && pool.length > 0 && isRecord(pool[0]) && hasOwn(pool[0], 'Probability')
     ? 'probability'
     : 'weight';
 }

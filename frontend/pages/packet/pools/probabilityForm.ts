@@ -1,7 +1,7 @@
 // The probability card dialog's form: what it loads from an entry, what it remembers while
 // the user switches kind and mode, when it may save, and the entry it saves.
 import { deepToRaw } from '../../../document/deepToRaw';
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { isRecord, type PlainObject } from '../../../document/plainData';
 import type { ProbabilityCard } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 import type { ShareMode } from './probabilityShares';
@@ -30,7 +30,7 @@ const isFixedValue = (value: unknown, max: number) => Number.isInteger(value) &&
 
 /** The names an entry may inherit from: every other name of the pool, once, in pool order. */
 export function inheritableNames(pool: readonly unknown[], name: string): string[] {
-  const names = pool.flatMap((entry) => (isPlainObject(entry) && typeof entry.Name === 'string' && entry.Name !== '' ? [entry.Name] : []));
+  const names = pool.flatMap((entry) => (isRecord(entry) && typeof entry.Name === 'string' && entry.Name !== '' ? [entry.Name] : []));
   return [...new Set(names)].filter((candidate) => candidate !== name);
 }
 
@@ -47,7 +47,7 @@ function loadedProbability(value: unknown): number | string {
 /** The form for an entry; a missing or empty entry resets everything. */
 export function probabilityFormOf(packetData: unknown, max: number): ProbabilityForm {
   const form = emptyProbabilityForm();
-  if (!isPlainObject(packetData) || Object.keys(packetData).length === 0) return form;
+  if (!isRecord(packetData) || Object.keys(packetData).length === 0) return form;
   form.Name = typeof packetData.Name === 'string' ? packetData.Name : '';
   form.kind = form.Name.startsWith('#') ? 'tag' : 'card';
   form.lastName[form.kind] = form.Name;
@@ -58,7 +58,7 @@ export function probabilityFormOf(packetData: unknown, max: number): Probability
     const fixed = clampTo(probability, max);
     Object.assign(form, { mode: 'fixed', Probability: fixed, lastFixed: fixed });
   }
-  form.Override = isPlainObject(packetData.Override) ? deepToRaw(packetData.Override) : {};
+  form.Override = isRecord(packetData.Override) ? deepToRaw(packetData.Override) : {};
   return form;
 }
 

@@ -1,6 +1,6 @@
 import { computed } from 'vue';
 import { plainOf } from '../../../document/observedData';
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { isRecord, type PlainObject } from '../../../document/plainData';
 import { usePacketBank } from '../usePacketBank';
 
 /**
@@ -21,7 +21,7 @@ export function usePresetPool() {
     },
   });
   // What the views read: an entry that is no record reads as an empty one and stays as it is.
-  const entries = computed(() => pool.value.map((entry: unknown) => (isPlainObject(entry) ? entry : {})));
+  const entries = computed(() => pool.value.map((entry: unknown) => (isRecord(entry) ? entry : {})));
   const isRain = computed(() => bank.value?.Method === 'Rain');
   const addLabel = computed(() => (isRain.value ? '添加种子雨随机卡牌' : '添加传送带随机卡牌'));
   const emptyLabel = computed(() => (isRain.value ? '暂无种子雨随机卡牌配置' : '暂无传送带随机卡牌配置'));

@@ -1,7 +1,7 @@
 // Weight cards as the weight table and its dialog edit them: the dialog's form, the card it
 // saves, and the table's cells and copies.
 import { deepToRaw } from '../../../document/deepToRaw';
-import { hasOwn, isPlainObject, type PlainObject } from '../../../document/plainData';
+import { hasOwn, isRecord, type PlainObject } from '../../../document/plainData';
 import type { WeightCard } from '../../../document/types';
 import { objectOverrideMerge } from '../../../editors/overrideMerge';
 
@@ -35,7 +35,7 @@ function present(card: PlainObject, key: string, fallback: unknown): unknown {
 
 /** The dialog's form for a card; an empty or missing card gives every default and no pairs. */
 export function weightFormOf(packetData: unknown): WeightForm {
-  const card = isPlainObject(packetData) ? packetData : {};
+  const card = isRecord(packetData) ? packetData : {};
   return {
     Name: typeof card.Name === 'string' ? card.Name : '',
     Weight: present(card, 'Weight', DEFAULT_WEIGHT),
@@ -45,7 +45,7 @@ export function weightFormOf(packetData: unknown): WeightForm {
     MinMagnification: present(card, 'MinMagnification', LOWER_DEFAULTS.MinMagnification),
     upper: hasOwn(card, 'MaxNum') && hasOwn(card, 'MaxMagnification'),
     lower: hasOwn(card, 'MinNum') && hasOwn(card, 'MinMagnification'),
-    Override: isPlainObject(card.Override) ? deepToRaw(card.Override) : {},
+    Override: isRecord(card.Override) ? deepToRaw(card.Override) : {},
   };
 }
 

@@ -1,6 +1,6 @@
 // The conveyor's event groups: group 0 runs when the game starts, group k when the k-th flag
 // wave comes. Their number follows the wave list, which this page does not own.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { EventEntry } from '../../../document/types';
 import type { EntryListTexts } from '../../../editors/entryList/useEntryList';
 
@@ -13,7 +13,7 @@ export function conveyorFlagInterval(interval: unknown): number {
 
 /** The number of groups the wave list asks for: one per round, plus the game start. */
 export function wantedGroupCount(waveManager: unknown): number {
-  const manager = isPlainObject(waveManager) ? waveManager : {};
+  const manager = isRecord(waveManager) ? waveManager : {};
   const waves = Array.isArray(manager.Wave) ? manager.Wave.length : 0;
   return Math.ceil(waves / conveyorFlagInterval(manager.FlagWaveInterval)) + 1;
 }

@@ -1,5 +1,5 @@
 // Emptying one round before distributing into it afresh.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 
 const CLEARED_LISTS = ['Spawn', 'RandomSpawn'] as const;
 
@@ -10,7 +10,7 @@ const CLEARED_LISTS = ['Spawn', 'RandomSpawn'] as const;
 export function clearRoundSpawns(waves: unknown[], [start, end]: [number, number]): number {
   let removed = 0;
   for (const wave of waves.slice(start, end)) {
-    if (!isPlainObject(wave)) continue;
+    if (!isRecord(wave)) continue;
     for (const key of CLEARED_LISTS) {
       const list = wave[key];
       if (!Array.isArray(list) || list.length === 0) continue;

@@ -2,7 +2,7 @@
 // first opening mounts at once instead of waiting for it; a page switch or the editor's start-up
 // never shares its frames with that work. The wait runs only while the page is shown.
 import { ref, type Ref } from 'vue';
-import { afterNextFrame, type Cancel } from '../../../common/scheduling';
+import { afterNextFrame, inLaterTask, type Cancel } from '../../../common/scheduling';
 import { whileShown } from '../../../widgets/lifecycle/whileShown';
 import { dropTemplatesReadAhead } from './templates/templateReadAhead';
 
@@ -28,14 +28,14 @@ const INPUT = ['pointerdown', 'keydown', 'wheel'] as const;
  * frame or the task is still to come.
  */
 export function loadWhenIdle(load: () => Promise<unknown>, idleMs = IDLE_BEFORE_FETCH_MS): () => void {
-  let timer: ReturnType<typeof setTimeout> | undefined;
+  let cancelWait: Cancel = () => undefined;
   let cancelLoad: Cancel = () => undefined;
   const stopListening = () => {
     for (const type of INPUT) window.removeEventListener(type, restart, true);
   };
   function restart(): void {
-    clearTimeout(timer);
-    timer = setTimeout(() => {
+    cancelWait();
+    cancelWait = inLaterTask(() => {
       stopListening();
       cancelLoad = afterNextFrame(() => void load().catch(() => undefined));
     }, idleMs);
@@ -44,7 +44,7 @@ export function loadWhenIdle(load: () => Promise<unknown>, idleMs = IDLE_BEFORE_
   restart();
   return () => {
     stopListening();
-    clearTimeout(timer);
+    cancelWait();
     cancelLoad();
   };
 }

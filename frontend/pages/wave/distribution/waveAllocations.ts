@@ -1,6 +1,6 @@
 // How many units each wave of a round gets: the intensity curve sampled once per wave, the
 // units shared out in proportion to the samples.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { CurvePoint, IntensityCurve } from './distributionTypes';
 
 export const INVALID_CURVE = '强度曲线配置无效';
@@ -39,7 +39,7 @@ function isPositiveInteger(value: unknown): value is number {
 }
 
 export function isCurvePoint(point: unknown): point is CurvePoint {
-  return isPlainObject(point) && Number.isFinite(point.x) && Number.isFinite(point.y);
+  return isRecord(point) && Number.isFinite(point.x) && Number.isFinite(point.y);
 }
 
 /** At least two points, each with numbers for `x` and `y`. */

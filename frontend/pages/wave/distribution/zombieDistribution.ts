@@ -1,7 +1,7 @@
 // Fills one round of the wave list with fixed spawns from a pool: the intensity curve decides how
 // many zombies each wave gets, the pool is handed out weakest first while keeping neighbours of the
 // same type apart, and every unit becomes a fixed spawn on a random row.
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { isRecord, type PlainObject } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { roundCount } from '../rounds';
 import { roundWaveRange } from '../roundWaves';
@@ -79,7 +79,7 @@ function unitsOf(pool: DistributionPoolEntry[], groups: CardOptionGroup[], rando
   const costOf = pointCosts(groups);
   const units: DistributionUnit[] = [];
   for (const entry of pool) {
-    const override = isPlainObject(entry.override) && Object.keys(entry.override).length > 0 ? entry.override : undefined;
+    const override = isRecord(entry.override) && Object.keys(entry.override).length > 0 ? entry.override : undefined;
     for (let i = 0; i < unitCountOf(entry); i += 1) {
       units.push({ type: entry.zombie, strength: costOf(entry.zombie), ...(override ? { override } : {}), removed: false });
     }
@@ -131,7 +131,7 @@ function fillWave(units: DistributionUnit[], wave: WaveAllocation, skipLimit: nu
 
 /** A wave takes fixed spawns when it is a record whose `Spawn` is a list or missing. */
 function takesSpawns(wave: unknown): boolean {
-  return isPlainObject(wave) && editableList(wave.Spawn);
+  return isRecord(wave) && editableList(wave.Spawn);
 }
 
 /**
@@ -161,7 +161,7 @@ function checkOptions(options: DistributionOptions<unknown>): string | [number, 
 
 /** Appends the wave's units as fixed spawns; answers how many were appended. */
 function writeSpawns(wave: unknown, units: DistributionUnit[], merge: DistributionOptions['objectOverrideMerge']): number {
-  const list = isPlainObject(wave) ? ensureList<PlainObject>(wave, 'Spawn') : null;
+  const list = isRecord(wave) ? ensureList<PlainObject>(wave, 'Spawn') : null;
   if (!list) return 0;
   for (const unit of units) {
     const spawn: PlainObject = { Zombie: unit.type, Line: -1, Num: 1 };

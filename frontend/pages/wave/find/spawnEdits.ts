@@ -1,5 +1,5 @@
 // What the find dialog does to its hits: delete, batch edit, and emptying every wave.
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { isRecord, type PlainObject } from '../../../document/plainData';
 import { batchApplyPatch } from '../../../editors/overrideMerge';
 import { spawnsOf, type SpawnSearchResult } from './spawnSearch';
 
@@ -52,7 +52,7 @@ export function applyBatchEdit(hits: SpawnSearchResult[], form: BatchForm, overr
 
 /** Empties every wave's fixed spawns in place; events, dynamic and random spawns stay. */
 export function clearAllSpawns(waves: unknown[]): void {
-  for (const wave of waves) if (isPlainObject(wave) && Array.isArray(wave.Spawn)) wave.Spawn.splice(0);
+  for (const wave of waves) if (isRecord(wave) && Array.isArray(wave.Spawn)) wave.Spawn.splice(0);
 }
 
 /** The character type for the override editor: the first hit's zombie. */

@@ -1,5 +1,5 @@
 // Finding fixed spawns in the wave list by range and zombie type, and the texts of the hits.
-import { isPlainObject, type PlainObject } from '../../../document/plainData';
+import { isRecord, type PlainObject } from '../../../document/plainData';
 import { roundWaveRange } from '../roundWaves';
 import { roundCount, roundOf } from '../rounds';
 
@@ -44,7 +44,7 @@ function matchesTypes(zombie: unknown, filter: FindFilter): boolean {
 }
 
 export function spawnsOf(wave: unknown): unknown[] {
-  return isPlainObject(wave) && Array.isArray(wave.Spawn) ? wave.Spawn : [];
+  return isRecord(wave) && Array.isArray(wave.Spawn) ? wave.Spawn : [];
 }
 
 /** Every matching fixed spawn, in wave order and then list order. */
@@ -57,7 +57,7 @@ export function searchSpawns(
   const results: SpawnSearchResult[] = [];
   for (const waveIndex of searchedWaves(filter, waves.length, interval)) {
     spawnsOf(waves[waveIndex]).forEach((spawn, spawnIndex) => {
-      if (!isPlainObject(spawn) || !matchesTypes(spawn.Zombie, filter)) return;
+      if (!isRecord(spawn) || !matchesTypes(spawn.Zombie, filter)) return;
       results.push({
         waveIndex,
         spawnIndex,

@@ -1,12 +1,12 @@
 // The lines of the override tooltip: one per attribute that has a label and a value to show.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 
 /** Attribute value → label, from the templates list `attribute`. */
 export function attributeLabels(list: unknown): Map<string, string> {
   const labels = new Map<string, string>();
   if (!Array.isArray(list)) return labels;
   for (const entry of list) {
-    if (isPlainObject(entry) && typeof entry.value === 'string' && typeof entry.label === 'string') labels.set(entry.value, entry.label);
+    if (isRecord(entry) && typeof entry.value === 'string' && typeof entry.label === 'string') labels.set(entry.value, entry.label);
   }
   return labels;
 }
@@ -23,7 +23,7 @@ function shownValue(value: unknown): string | null {
 
 /** "<label>：<value>", or the label alone for a value too complex to show in a line. */
 export function overrideLines(override: unknown, labels: ReadonlyMap<string, string>): string[] {
-  if (!isPlainObject(override)) return [];
+  if (!isRecord(override)) return [];
   return Object.entries(override).flatMap(([key, value]) => {
     const label = labels.get(key);
     if (label === undefined || value === null || value === undefined || (Array.isArray(value) && value.length === 0)) return [];

@@ -1,5 +1,5 @@
 // The lines of the two spawn paste previews.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { CardOptionGroup } from '../../../document/resourceTypes';
 import { previewPointCost, zombieLabel, zombieLookup, type ZombieLookup } from './zombieLookup';
 
@@ -11,12 +11,12 @@ export interface FixedPreviewLine {
 
 /** One pasted fixed spawn: its label, "行数：… | 数量：…" from what it has, and whether it carries an override. */
 export function fixedPreviewLine(lookup: ZombieLookup, spawn: unknown): FixedPreviewLine {
-  const record = isPlainObject(spawn) ? spawn : {};
+  const record = isRecord(spawn) ? spawn : {};
   const parts: string[] = [];
   if (record.Line === -1) parts.push('行数：随机');
   else if (record.Line !== undefined) parts.push(`行数：${String(record.Line)}`);
   if (record.Num !== undefined) parts.push(`数量：${String(record.Num)}`);
-  return { label: zombieLabel(lookup, record.Zombie), details: parts.join(' | '), hasOverride: isPlainObject(record.Override) };
+  return { label: zombieLabel(lookup, record.Zombie), details: parts.join(' | '), hasOverride: isRecord(record.Override) };
 }
 
 export interface PoolPreviewLine {
@@ -29,7 +29,7 @@ const isEmptyEntry = (value: unknown) => value === undefined || value === null |
 
 /** One pasted pool entry: a zombie value, or a record of `Zombie` and `Num`. */
 export function poolPreviewLine(lookup: ZombieLookup, entry: unknown): PoolPreviewLine {
-  const record = isPlainObject(entry);
+  const record = isRecord(entry);
   const value = record ? entry.Zombie : entry;
   const num = record ? entry.Num : 1;
   const option = lookup.get(value);

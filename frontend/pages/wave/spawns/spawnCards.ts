@@ -1,7 +1,7 @@
 // What each card of the two spawn editors shows. An entry of a shape the editors cannot edit is
 // shown as the file holds it and kept as it is; a spawn whose row lies outside the lawn is drawn
 // on the nearest edge row, marked, with its row kept.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { FixedSpawn } from '../../../document/types';
 
 /** The text an entry of another shape shows, as the unknown entries of the other lists do. */
@@ -12,12 +12,12 @@ const isOptionalNumber = (value: unknown) => value === undefined || (typeof valu
 /** A fixed spawn the editor can show and edit: a zombie named by text, a count, a row (or none), an override record (or none). */
 export function isEditableSpawn(value: unknown): value is FixedSpawn {
   return (
-    isPlainObject(value) &&
+    isRecord(value) &&
     typeof value.Zombie === 'string' &&
     typeof value.Num === 'number' &&
     Number.isFinite(value.Num) &&
     isOptionalNumber(value.Line) &&
-    (value.Override === undefined || isPlainObject(value.Override))
+    (value.Override === undefined || isRecord(value.Override))
   );
 }
 

@@ -1,7 +1,7 @@
 // The inline form of the fixed-spawn editor: the values of the selected spawn, or those that the
 // next added spawn takes.
 import { deepToRaw } from '../../../document/deepToRaw';
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { AttributeOverride, FixedSpawn } from '../../../document/types';
 import { cleanOverrideCopy } from '../../../editors/overrideMerge';
 
@@ -16,7 +16,7 @@ export const blankSpawnForm = (): SpawnForm => ({ zombie: '', num: 1 });
 
 /** An override counts only when it has at least one key. */
 export function presentOverride(value: unknown): AttributeOverride | undefined {
-  return isPlainObject(value) && Object.keys(value).length > 0 ? (deepToRaw(value) as AttributeOverride) : undefined;
+  return isRecord(value) && Object.keys(value).length > 0 ? (deepToRaw(value) as AttributeOverride) : undefined;
 }
 
 const withOverride = (form: SpawnForm, override: unknown): SpawnForm => {
@@ -44,5 +44,5 @@ export function spawnOfForm(form: SpawnForm, line: number): FixedSpawn {
 
 /** The override the editor saved, cleaned of null entries, or absent when nothing is left. */
 export function savedOverride(override: unknown): AttributeOverride | undefined {
-  return isPlainObject(override) ? presentOverride(cleanOverrideCopy(deepToRaw(override))) : undefined;
+  return isRecord(override) ? presentOverride(cleanOverrideCopy(deepToRaw(override))) : undefined;
 }

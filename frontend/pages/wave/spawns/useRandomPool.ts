@@ -2,7 +2,7 @@
 import { ElMessage } from 'element-plus';
 import { computed, type Ref } from 'vue';
 import { deepToRaw } from '../../../document/deepToRaw';
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import { showingRef, showingShallowRef } from '../../../widgets/lifecycle/showingState';
 import type { DynamicSpawn, WaveEntry } from '../../../document/types';
 import { useClipboard } from '../../../editors/useClipboard';
@@ -23,13 +23,13 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
 
   const pool = () => {
     const dynamic = currentWave.value?.Dynamic;
-    return isPlainObject(dynamic) && Array.isArray(dynamic.ZombiePool) ? (dynamic.ZombiePool as unknown[]) : [];
+    return isRecord(dynamic) && Array.isArray(dynamic.ZombiePool) ? (dynamic.ZombiePool as unknown[]) : [];
   };
 
   const currentDynamicPoint = computed<number>({
     get: () => {
       const dynamic = currentWave.value?.Dynamic;
-      const point = isPlainObject(dynamic) ? dynamic.Point : undefined;
+      const point = isRecord(dynamic) ? dynamic.Point : undefined;
       return typeof point === 'number' ? point : DEFAULT_POINT;
     },
     set: (point) => {
@@ -50,7 +50,7 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
 
   function removeZombieFromPool(position: number): void {
     const dynamic = currentWave.value?.Dynamic;
-    if (isPlainObject(dynamic)) removeAt(dynamic, 'ZombiePool', position);
+    if (isRecord(dynamic)) removeAt(dynamic, 'ZombiePool', position);
   }
 
   const zombiePasteConfirmVisible = showingRef(() => false);
@@ -64,7 +64,7 @@ export function useRandomPool(currentWave: Readonly<Ref<WaveEntry | null>>) {
   function previewPasteRandomSpawns(): void {
     if (clipboard.state.isEmpty) return;
     const [first] = clipboard.paste();
-    const names = isPlainObject(first) ? first.ZombiePool : undefined;
+    const names = isRecord(first) ? first.ZombiePool : undefined;
     pendingPasteZombies.value = Array.isArray(names) ? names : [];
     zombiePasteConfirmVisible.value = true;
   }

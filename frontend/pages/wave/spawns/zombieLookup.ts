@@ -1,5 +1,5 @@
 // Labels and point costs of zombies, looked up in the zombie card groups.
-import { isPlainObject } from '../../../document/plainData';
+import { isRecord } from '../../../document/plainData';
 import type { CardOptionGroup, OptionEntry } from '../../../document/resourceTypes';
 
 export type ZombieLookup = ReadonlyMap<unknown, OptionEntry>;
@@ -8,7 +8,7 @@ export type ZombieLookup = ReadonlyMap<unknown, OptionEntry>;
 export function zombieLookup(groups: readonly CardOptionGroup[]): ZombieLookup {
   const lookup = new Map<unknown, OptionEntry>();
   for (const group of groups) {
-    for (const option of group.options) if (isPlainObject(option) && !lookup.has(option.value)) lookup.set(option.value, option);
+    for (const option of group.options) if (isRecord(option) && !lookup.has(option.value)) lookup.set(option.value, option);
   }
   return lookup;
 }

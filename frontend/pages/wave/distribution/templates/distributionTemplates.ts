@@ -1,5 +1,5 @@
 // The saved distribution templates: making, overwriting and renaming them in the list.
-import { isPlainObject } from '../../../../document/plainData';
+import { isRecord } from '../../../../document/plainData';
 import { isCurvePoint } from '../waveAllocations';
 import type { DistributionPoolEntry, DistributionTemplate, IntensityCurve, ListedTemplate } from '../distributionTypes';
 import { wholeEntry } from './templateTexts';
@@ -69,7 +69,7 @@ export const MAX_COUNT = 1000;
 
 /** A pool entry the tool can show and distribute: a zombie and a whole count within 1..1000. */
 export function isPoolEntry(entry: unknown): entry is DistributionPoolEntry {
-  if (!isPlainObject(entry)) return false;
+  if (!isRecord(entry)) return false;
   const { zombie, count } = entry;
   return typeof zombie === 'string' && zombie !== '' && Number.isInteger(count) && (count as number) >= 1 && (count as number) <= MAX_COUNT;
 }
@@ -123,7 +123,7 @@ export function poolSummary(pool: DistributionPoolEntry[]): string {
 
 /** The stored list as it came; an answer that is not a list counts as none. */
 export function templateList(answer: unknown): ListedTemplate[] {
-  return Array.isArray(answer) ? (answer.filter(isPlainObject) as unknown as ListedTemplate[]) : [];
+  return Array.isArray(answer) ? (answer.filter(isRecord) as unknown as ListedTemplate[]) : [];
 }
 
 /** The name a template is listed by; a stored name of another shape lists as text. */
