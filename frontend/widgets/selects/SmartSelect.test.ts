@@ -1,5 +1,5 @@
 import { mount } from '@vue/test-utils';
-import { ElOption, ElSelect } from 'element-plus';
+import { ElOption, ElOptionGroup, ElSelect } from 'element-plus';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { h, nextTick } from 'vue';
 import { isMobilePlatform } from '../../common/mobile';
@@ -86,6 +86,29 @@ describe('SmartSelect', () => {
     expect(options.map((option) => option.textContent)).toEqual(['A', 'B']);
     options[1].click();
     expect(wrapper.emitted('update:modelValue')).toEqual([['b']]);
+    wrapper.unmount();
+  });
+
+  it('shows every option when opened again while its list still fades out after a choice', async () => {
+    const wrapper = mount(SmartSelect, {
+      props: { modelValue: 'a' },
+      slots: { default: () => h(ElOptionGroup, { label: 'G' }, () => ['a', 'b'].map((value) => h(ElOption, { value, label: value.toUpperCase() }))) },
+      global: { provide: { [isMobilePlatform]: false } },
+      attachTo: document.body,
+    });
+    const open = async () => {
+      await wrapper.find('.el-select__wrapper').trigger('click');
+      await vi.runAllTimersAsync();
+    };
+    const shownOptions = () =>
+      [...document.body.querySelectorAll<HTMLElement>('.el-select-dropdown__item')]
+        .filter((option) => !option.closest('[style*="display: none"]'))
+        .map((option) => option.textContent);
+    await open();
+    document.body.querySelectorAll<HTMLElement>('.el-select-dropdown__item')[1].click();
+    await wrapper.setProps({ modelValue: 'b' });
+    await open();
+    expect(shownOptions()).toEqual(['A', 'B']);
     wrapper.unmount();
   });
 
