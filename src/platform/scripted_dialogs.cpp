@@ -1,9 +1,15 @@
 #include "scripted_dialogs.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#include "unique_fd.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -28,9 +34,34 @@ std::vector<std::string> answer_lines(const fs::path& script) {
   return lines;
 }
 
+json message(const std::string& title, const std::string& text) {
+  return {{"kind", "message"}, {"title", title}, {"text", text}};
+}
+
+// Holds flock(2) on the script for as long as it lives (none without a script).
+class ScriptLock {
+ public:
+  explicit ScriptLock(const fs::path& script)
+      : fd_(script.empty() ? -1 : ::open(script.c_str(), O_RDONLY | O_CLOEXEC)) {
+    while (fd_ && ::flock(fd_.get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+
+ private:
+  UniqueFd fd_;
+};
+
 }  // namespace
 
-json ScriptedDialogs::next_answer() {
+json ScriptedDialogs::take_answer(json request) {
+  const ScriptLock lock(script_);
+  Taken taken = next_answer();
+  if (taken.line) request["answerLine"] = *taken.line;
+  record(request);
+  return std::move(taken.answer);
+}
+
+ScriptedDialogs::Taken ScriptedDialogs::next_answer() {
   const std::vector<std::string> lines = answer_lines(script_);
   for (std::size_t after = lines.size(); after > answered_; --after) {
     if (json::parse(lines[after - 1], nullptr, false) == kDropQueuedAnswers) {
@@ -40,13 +71,15 @@ json ScriptedDialogs::next_answer() {
   }
   if (answered_ >= lines.size()) {
     std::cerr << "dialog script: no answer left in " << script_ << "; taken as cancelled\n";
-    return nullptr;
+    return {nullptr, std::nullopt};
   }
   const std::string& line = lines[answered_++];
   json answer = json::parse(line, nullptr, false);
-  if (!answer.is_discarded()) return answer;
-  std::cerr << "dialog script: line " << answered_ << " is not JSON: " << line << '\n';
-  return nullptr;
+  if (answer.is_discarded()) {
+    std::cerr << "dialog script: line " << answered_ << " is not JSON: " << line << '\n';
+    answer = nullptr;
+  }
+  return {std::move(answer), answered_};
 }
 
 void ScriptedDialogs::record(const json& entry) const {
@@ -56,8 +89,7 @@ void ScriptedDialogs::record(const json& entry) const {
 }
 
 std::vector<fs::path> ScriptedDialogs::pick_to_open(const OpenDialogRequest& request) {
-  record({{"kind", "open"}, {"options", request.options}});
-  const json answer = next_answer();
+  const json answer = take_answer({{"kind", "open"}, {"options", request.options}});
   std::vector<fs::path> picked;
   if (answer.is_string()) picked.emplace_back(answer.get<std::string>());
   if (answer.is_array()) {
@@ -69,28 +101,24 @@ std::vector<fs::path> ScriptedDialogs::pick_to_open(const OpenDialogRequest& req
 }
 
 std::optional<fs::path> ScriptedDialogs::pick_to_save(const SaveDialogRequest& request) {
-  record({{"kind", "save"}, {"options", request.options}});
-  const json answer = next_answer();
+  const json answer = take_answer({{"kind", "save"}, {"options", request.options}});
   if (!answer.is_string()) return std::nullopt;
   return fs::path(answer.get<std::string>());
 }
 
 SaveChoice ScriptedDialogs::ask_to_save(const std::string& title, const std::string& text) {
-  record({{"kind", "message"}, {"title", title}, {"text", text}});
-  const json answer = next_answer();
+  const json answer = take_answer(message(title, text));
   if (answer == "Save") return SaveChoice::Save;
   if (answer == "DontSave") return SaveChoice::DontSave;
   return SaveChoice::Cancel;
 }
 
 bool ScriptedDialogs::ask_to_reload(const std::string& title, const std::string& text) {
-  record({{"kind", "message"}, {"title", title}, {"text", text}});
-  return next_answer() == "Reload";
+  return take_answer(message(title, text)) == "Reload";
 }
 
 StoppedPageChoice ScriptedDialogs::ask_to_close_stopped_page(const std::string& title, const std::string& text) {
-  record({{"kind", "message"}, {"title", title}, {"text", text}});
-  const json answer = next_answer();
+  const json answer = take_answer(message(title, text));
   if (answer == "Reload") return StoppedPageChoice::Reload;
   if (answer == "DontSave") return StoppedPageChoice::CloseWithoutSaving;
   return StoppedPageChoice::Cancel;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
 #include "native_dialogs.h"
 
@@ -13,8 +14,11 @@ namespace vorla {
 // else for the reload box; "Reload", "DontSave" or "Cancel" for closing a stopped page), read
 // when asked, so a test may append answers while the program runs; a line {"dropQueuedAnswers": true}
 // drops the answers before it that no request took. Every request is appended to the record as
-// one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}. A missing answer counts
-// as cancelled.
+// one JSON line: {"kind": "open" | "save" | "message" | "open_url", …}, with "answerLine", the
+// number of the script line it took (blank lines not counted), when it took one. A missing answer
+// counts as cancelled. An answer is taken and recorded under flock(2) on the script, which the
+// test harness takes to drop answers: then every line before its drop line that a request took
+// is in the record.
 class ScriptedDialogs : public NativeDialogs {
  public:
   ScriptedDialogs(std::filesystem::path script, std::filesystem::path record);
@@ -27,7 +31,14 @@ class ScriptedDialogs : public NativeDialogs {
   std::optional<std::string> open_url(const std::string& url) override;
 
  private:
-  nlohmann::json next_answer();
+  struct Taken {
+    nlohmann::json answer;
+    std::optional<std::size_t> line;
+  };
+
+  // Takes the next answer for `request` and records the request, under the script's lock.
+  nlohmann::json take_answer(nlohmann::json request);
+  Taken next_answer();
   void record(const nlohmann::json& entry) const;
 
   std::filesystem::path script_;

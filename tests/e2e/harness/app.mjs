@@ -5,7 +5,7 @@
 //   app.answerDialogs('/some/path.json');         // next dialog/message-box answers
 //   app.record();                                 // what the stand-in dialogs were asked
 //   await app.close();
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import {
   appendFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, readlinkSync, realpathSync, rmSync, writeFileSync,
 } from 'node:fs';
@@ -187,41 +187,48 @@ async function inspectorListening(app, pidFile, watching) {
  * Starts the program under the driver and answers its session, or null when the inspector port
  * the driver chose for it was taken first. When the program ends before its window opened (it
  * could not open the display, say), the driver would wait for it for minutes: fail at once
- * instead, with what the program printed.
+ * instead, with what the program printed (see programEnded).
  */
 async function startProgram(app) {
   const pidFile = join(app.root, 'program.pid');
   rmSync(pidFile, { force: true });
   let watching = true;
-  const ended = (async () => {
-    const deadline = Date.now() + WAIT_LIMIT_MS;
-    while (watching) {
-      const pid = startedProgram(pidFile);
-      const failure =
-        (exited(app.driver) && 'WebKitWebDriver ended') ||
-        (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
-        (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
-      if (failure) {
-        const display = (await displayProblem()) ?? `the virtual display ${app.display} runs`;
-        throw new Error(`${failure} (${display}); what it printed:\n${app.output()}`);
-      }
-      await sleep(50);
-    }
-  })();
   try {
     const args = [pidFile, app.program, ...app.programArgs];
     // The driver picks the inspector port as it starts the program: no other start chooses a
-    // port until the program listens there.
-    const { session, inspector } = await choosingPorts(async () => {
+    // port until the program listens there. The start's time limit begins with the start, not
+    // with the wait for another start to have chosen its ports.
+    const { session, inspector, ended } = await choosingPorts(async () => {
+      const ended = programEnded(app, pidFile, () => watching);
+      ended.catch(() => {});
       const session = WebDriverSession.start(app.driverUrl, LAUNCHER, args);
       session.catch(() => {});
       const listening = inspectorListening(app, pidFile, () => watching);
-      return { session, inspector: await Promise.race([listening, ended, session.then(() => 'listening')]) };
+      return { session, ended, inspector: await Promise.race([listening, ended, session.then(() => 'listening')]) };
     });
     return inspector === TAKEN ? null : await Promise.race([session, ended]);
   } finally {
     watching = false;
-    ended.catch(() => {});
+  }
+}
+
+/**
+ * Rejects, while `watching()`, once the driver or the program started through `pidFile` ended, or
+ * the program's window did not open within the shared limit, with what they printed.
+ */
+async function programEnded(app, pidFile, watching) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  while (watching()) {
+    const pid = startedProgram(pidFile);
+    const failure =
+      (exited(app.driver) && 'WebKitWebDriver ended') ||
+      (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
+      (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
+    if (failure) {
+      const display = (await displayProblem()) ?? `the virtual display ${app.display} runs`;
+      throw new Error(`${failure} (${display}); what it printed:\n${app.output()}`);
+    }
+    await sleep(50);
   }
 }
 
@@ -262,12 +269,24 @@ const INVOKE_SCRIPT = `
 // The programs running, whose queued dialog answers are dropped at the end of each test.
 const running = new Set();
 
-// A line of the dialog script that drops the answers before it which no dialog took.
-const DROP_QUEUED_ANSWERS = { dropQueuedAnswers: true };
+// The answers that no dialog took before their program ended or started again, for the test's end.
+const untakenByEnded = [];
 
-// Under node's test runner, answers a test left queued (it failed before its dialog came) never
-// answer the next test's dialogs.
-if (process.env.NODE_TEST_CONTEXT) afterEach(() => running.forEach((app) => app.dropDialogAnswers()));
+// A line of the dialog script that drops the answers before it which no dialog took.
+const DROP_QUEUED_ANSWERS = JSON.stringify({ dropQueuedAnswers: true });
+
+// Under node's test runner, each test ends with no answer queued: the answers it left are dropped,
+// so that they never answer the next test's dialogs, and a test that passed fails, naming them. An
+// answer no dialog took was queued for a dialog the program never asked for: the program or the
+// test is wrong. A test that failed fails for its own reason.
+if (process.env.NODE_TEST_CONTEXT) {
+  afterEach((context) => {
+    const untaken = [...untakenByEnded.splice(0), ...[...running].flatMap((app) => app.dropDialogAnswers())];
+    if (context.passed && untaken.length > 0) {
+      throw new Error(`the test queued dialog answers that no dialog took: ${untaken.join(', ')}`);
+    }
+  });
+}
 
 export class App {
   #printed = '';
@@ -375,13 +394,27 @@ export class App {
     for (const answer of answers) appendFileSync(this.dialogScript, `${JSON.stringify(answer)}\n`);
   }
 
-  /** Drops the answers no dialog has taken yet (the test build reads this line as that). */
+  /**
+   * Drops the answers that no dialog has taken yet, and answers them (each its script line). The
+   * drop line is written under the lock that the stand-in holds while it takes an answer and
+   * records its request, so the record then names every line taken before the drop line.
+   */
   dropDialogAnswers() {
-    appendFileSync(this.dialogScript, `${JSON.stringify(DROP_QUEUED_ANSWERS)}\n`);
+    if (!existsSync(this.dialogScript)) return [];
+    execFileSync('flock', [this.dialogScript, 'sh', '-c', 'printf "%s\\n" "$1" >>"$0"', this.dialogScript, DROP_QUEUED_ANSWERS]);
+    const lines = readFileSync(this.dialogScript, 'utf8').split('\n').filter((line) => line.trim() !== '');
+    const since = lines.slice(0, -1).lastIndexOf(DROP_QUEUED_ANSWERS) + 1;
+    const taken = new Set(this.#requests().map((request) => request.answerLine));
+    return lines.slice(since, -1).filter((_, index) => !taken.has(since + index + 1));
   }
 
   /** The requests the stand-in dialogs received so far, oldest first. */
   record() {
+    return this.#requests().map(({ answerLine, ...request }) => request);
+  }
+
+  // The record as the stand-in wrote it: each request with the number of the script line it took.
+  #requests() {
     if (!existsSync(this.recordFile)) return [];
     return readFileSync(this.recordFile, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
   }
@@ -409,17 +442,18 @@ export class App {
 
   /**
    * Ends the program and starts it again in the same home, as a user restarting it. The new
-   * process reads the dialog script from its start, so the script is emptied first.
+   * process reads the dialog script from its start: the answers left are dropped first.
    */
   async restart() {
     await this.session.stop();
-    writeFileSync(this.dialogScript, '');
+    untakenByEnded.push(...this.dropDialogAnswers());
     this.session = await startSession(this);
   }
 
   /** Ends the session and the program, then removes the temporary home. */
   async close() {
     running.delete(this);
+    untakenByEnded.push(...this.dropDialogAnswers());
     await this.#endDriver(async () => this.session?.stop(), 5000);
     rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }

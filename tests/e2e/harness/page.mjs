@@ -65,16 +65,17 @@ export function waitForShownMessage(app, text) {
 /** The key of an element reference in WebDriver's answers. */
 export const ELEMENT_KEY = 'element-6066-11e4-a52e-4f735466cecf';
 
-// The driver's answers when it pressed nothing: the element was replaced, or something (a
-// closing popper, a fading mask) lay over it for a moment. It is pressed again as it is then.
-const NOT_PRESSED = /stale element reference|element click intercepted|element not interactable|no such element|move target out of bounds/;
+// The driver's answers when it pressed nothing: the element was replaced or left the page, or the
+// driver found something over its press point a moment after the page's own look. Such a press
+// is made again; a press the driver made is never made again.
+const REFUSED = /stale element reference|element click intercepted|element not interactable|no such element|move target out of bounds/;
 
 // Page-side: notes every press from now on (once per page), so that the harness can tell whether
 // a press reached the element it was aimed at, and a failing wait where the last press landed.
 // A press only keeps references: describing elements costs nothing until a failure asks.
 const WATCH_PRESSES = `
   if (!window.__presses) {
-    window.__presses = { aimedAt: null, reached: false, last: null };
+    window.__presses = { aimedAt: null, point: null, reached: false, last: null };
     for (const type of ['pointerdown', 'mousedown', 'click']) {
       window.addEventListener(type, (event) => {
         const presses = window.__presses;
@@ -86,12 +87,15 @@ const WATCH_PRESSES = `
     }
   }`;
 
-const DESCRIBE_LAST_PRESS = `${WATCH_PRESSES}
-  const last = window.__presses.last;
-  if (!last) return 'none reached the page';
+// Page-side: describes an element for a failure's message.
+const DESCRIBE = `
   const describe = (element) => element instanceof Element
     ? \`\${element.tagName.toLowerCase()}\${[...element.classList].map((name) => '.' + name).join('')} "\${element.textContent.trim().slice(0, 30)}"\`
-    : String(element);
+    : String(element);`;
+
+const DESCRIBE_LAST_PRESS = `${WATCH_PRESSES}${DESCRIBE}
+  const { last, aimedAt, point } = window.__presses;
+  if (!last) return aimedAt ? \`no event of the press aimed at \${point} on \${describe(aimedAt)} reached the page\` : 'none reached the page';
   const beside = last.aimedAt && !last.reached ? \`, not on \${describe(last.aimedAt)}\` : '';
   return \`\${last.type} on \${describe(last.target)} at \${last.x},\${last.y}\${beside}\`;`;
 
@@ -111,32 +115,44 @@ export async function lastPress(app) {
 const TELL_WITHIN_MS = 5000;
 
 /**
- * Page-side: runs `script` (a function body) on `args` and answers what it answers, except an
- * element that is moving (it or a box around it in a running transition, as a drawer sliding in
- * or options unfolding, or elsewhere than at the last look, as options scrolled to the chosen
- * one): a press lands where it was, beside it; false until it stands still. The element answered
- * is the one the next press aims at.
+ * Page-side: runs `script` (a function body) on the arguments but the last and answers what it
+ * answers, except an element that a press would miss: one moving (it or a box around it in a
+ * running transition, as a drawer sliding in or options unfolding, or elsewhere than at the last
+ * look, as options scrolled to the chosen one), or one with something else over its press point
+ * (a closing mask, a popper fading out): false until it stands still and nothing covers it. The
+ * press point is the middle of the element's part in view (as the driver presses it), moved by
+ * the last argument, {x, y}. The element answered is the one the next press aims at.
  */
-const standingStill = (script) => `
-  ${WATCH_PRESSES}
-  window.__notStill = 'not found';
-  const found = (function () { ${script} }).apply(null, arguments);
+const pressable = (script) => `
+  ${WATCH_PRESSES}${DESCRIBE}
+  const offset = arguments[arguments.length - 1];
+  window.__notPressable = 'not found';
+  const found = (function () { ${script} }).apply(null, [...arguments].slice(0, -1));
   if (!(found instanceof Element)) return found;
   const moving = (animation) => animation.playState === 'running' && animation.effect?.getTiming().iterations !== Infinity;
   for (let box = found; box; box = box.parentElement) {
     const animation = box.getAnimations().find(moving);
-    window.__notStill = animation && \`\${box.className}: \${animation.animationName ?? animation.transitionProperty}\`;
+    window.__notPressable = animation && \`\${box.className}: \${animation.animationName ?? animation.transitionProperty}\`;
     if (animation) return false;
   }
-  const { x, y, width, height } = found.getBoundingClientRect();
-  const place = [x, y, width, height].join();
+  // Brought into view as the driver brings it before pressing.
+  found.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+  const { left, top, right, bottom } = found.getBoundingClientRect();
+  const place = [left, top, right, bottom].join();
   const lastPlaces = (window.__lastPlaces ??= new WeakMap());
-  window.__notStill = \`moved to \${place}\`;
+  window.__notPressable = \`moved to \${place}\`;
   if (lastPlaces.get(found) !== place) {
     lastPlaces.set(found, place);
     return false;
   }
-  Object.assign(window.__presses, { aimedAt: found, reached: false });
+  const x = Math.floor((Math.max(left, 0) + Math.min(right, innerWidth)) / 2) + offset.x;
+  const y = Math.floor((Math.max(top, 0) + Math.min(bottom, innerHeight)) / 2) + offset.y;
+  const over = document.elementFromPoint(x, y);
+  if (!over || !(found.contains(over) || over.contains(found))) {
+    window.__notPressable = \`\${describe(over)} lies over its press point \${x},\${y}\`;
+    return false;
+  }
+  Object.assign(window.__presses, { aimedAt: found, point: \`\${x},\${y}\`, reached: false, last: null });
   return found;`;
 
 // Whether the press just made reached the element it was aimed at, or that element is gone (a
@@ -161,33 +177,39 @@ const PRESS_SEEN_WITHIN_MS = 1000;
 const elementClick = (app, id) => app.session.command('POST', `/element/${id}/click`, {});
 
 /**
- * Polls `script` (a function body) until it answers an element standing still, which it then
- * presses with `press` (by default WebDriver's Element Click, as a person clicks: the pointer
- * moves onto the element's middle, presses and releases). Any other truthy answer is returned
- * unpressed. A press the driver refused, or that reached nothing of the element while it stayed
- * on the page (it was lost, or landed on something that lay over it for a moment), changed
- * nothing there: the element is found again and pressed again, all within the shared wait.
+ * Polls `script` (a function body) until it answers an element that stands still with nothing
+ * over its press point, which it then presses once with `press` (by default WebDriver's Element
+ * Click, as a person clicks: the pointer moves onto the element's middle, presses and releases);
+ * `offset` moves the press point. Any other truthy answer is returned unpressed. A press the driver
+ * refused pressed nothing: the element is found again and pressed, all within the shared wait. A
+ * press that reached nothing of the element while it stayed on the page (it was lost, or landed
+ * on something else) fails, saying where it landed: a press is never made again, as a lost press
+ * is one of the faults the tests are there to catch.
  */
-export async function clickFound(app, script, args = [], { what = script, press = elementClick } = {}) {
+export async function clickFound(app, script, args = [], { what = script, press = elementClick, offset = { x: 0, y: 0 } } = {}) {
   const deadline = Date.now() + WAIT_LIMIT_MS;
   let refused = '';
   for (;;) {
-    const found = await app.session.executeSync(standingStill(script), args).catch(() => undefined);
+    const found = await app.session.executeSync(pressable(script), [...args, offset]).catch(() => undefined);
     const id = found?.[ELEMENT_KEY];
     if (id === undefined && found) return found;
     if (id !== undefined) {
-      try {
-        await press(app, id);
+      const refusal = await press(app, id).then(
+        () => null,
+        (error) => {
+          if (!REFUSED.test(error.message)) throw error;
+          return error.message;
+        },
+      );
+      if (refusal === null) {
         if (await pressReached(app)) return found;
-        refused = ' (a press reached nothing of it)';
-      } catch (error) {
-        if (!NOT_PRESSED.test(error.message)) throw error;
-        refused = ` (last refused: ${error.message})`;
+        throw new Error(`the press for ${what} reached nothing of it: ${await lastPress(app)}`);
       }
+      refused = ` (the driver's last refusal: ${refusal})`;
     }
     if (Date.now() > deadline) {
-      const notStill = await app.session.executeSync('return window.__notStill').catch(() => undefined);
-      throw new Error(`timed out waiting for: ${what}${refused}${notStill ? ` (${notStill})` : ''}; the last press: ${await lastPress(app)}`);
+      const notPressable = await app.session.executeSync('return window.__notPressable').catch(() => undefined);
+      throw new Error(`timed out waiting for: ${what}${refused}${notPressable ? ` (${notPressable})` : ''}; the last press: ${await lastPress(app)}`);
     }
     await sleep(50);
   }
@@ -214,16 +236,6 @@ export async function click(app, selector, text) {
  * found again (see clickFound).
  */
 export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false } = {}) {
-  // Pointer actions neither scroll nor look what lies over the element, as Element Click does:
-  // the element is brought into view first, and pressed only once nothing covers its press point.
-  const find = `${FIND_SHOWN}
-    const found = findShown(arguments[0], arguments[1]);
-    if (!found) return null;
-    found.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    const { x, y, width, height } = found.getBoundingClientRect();
-    const top = document.elementFromPoint(x + width / 2 + arguments[2], y + height / 2 + arguments[3]);
-    if (top && !found.contains(top) && !top.contains(found)) return window.__notStill = \`covered by \${top.className || top.tagName}\`, false;
-    return found;`;
   const x = Math.round(offset.x);
   const y = Math.round(offset.y);
   const press = [{ type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }];
@@ -232,8 +244,9 @@ export async function pointerPress(app, selector, text, { travelMs = 0, holdMs =
     ...press,
     ...(double ? press : []),
   ];
-  await clickFound(app, find, [selector, text ?? null, x, y], {
+  await clickFound(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
+    offset: { x, y },
     press: (_, id) =>
       app.session.command('POST', '/actions', {
         actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: actions(id) }],

@@ -6,22 +6,37 @@
 // clones included), from the choice until the process listens; a port something else took
 // meanwhile is found out, and the caller starts again on another.
 import { spawn } from 'node:child_process';
-import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { lstatSync, mkdirSync, readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { createServer } from 'node:net';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { killOnExit } from './display.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
 
-const LOCK_FILE = join(tmpdir(), 'vorla-e2e-port-choice.lock');
+/**
+ * The lock file of the user's test processes: in the user's runtime folder, else in a folder of
+ * the user's own under /tmp (whatever TMPDIR says, so that every run of the user shares it).
+ */
+function lockFile() {
+  const runtime = process.env.XDG_RUNTIME_DIR;
+  if (runtime) return join(runtime, 'vorla-e2e-port-choice.lock');
+  const folder = `/tmp/vorla-e2e-${process.getuid()}`;
+  mkdirSync(folder, { recursive: true, mode: 0o700 });
+  const found = lstatSync(folder);
+  if (!found.isDirectory() || found.uid !== process.getuid() || (found.mode & 0o077) !== 0) {
+    throw new Error(`${folder} must be a folder of this user's alone (mode 0700) to hold the lock of the end-to-end tests' port choice`);
+  }
+  return join(folder, 'port-choice.lock');
+}
 
 /**
- * Runs `task` while no other test process chooses a port. The lock is flock(1)'s, held by a
- * child process for as long as its input is open: it is let go also when this process dies.
+ * Runs `task` while no other test process of the user chooses a port. The lock is flock(1)'s,
+ * held by a child process for as long as its input is open: it is let go also when this process
+ * dies.
  */
 export async function choosingPorts(task) {
   const waitSeconds = String(WAIT_LIMIT_MS / 1000);
-  const holder = spawn('flock', ['--wait', waitSeconds, LOCK_FILE, 'sh', '-c', 'echo held && exec cat'], {
+  const lock = lockFile();
+  const holder = spawn('flock', ['--wait', waitSeconds, lock, 'sh', '-c', 'echo held && exec cat'], {
     stdio: ['pipe', 'pipe', 'inherit'],
   });
   killOnExit(holder);
@@ -29,7 +44,9 @@ export async function choosingPorts(task) {
   await new Promise((resolve, reject) => {
     holder.stdout.once('data', resolve);
     holder.once('error', reject);
-    released.then(() => reject(new Error(`another test chose ports for more than ${waitSeconds} s (${LOCK_FILE})`)));
+    released.then(() =>
+      reject(new Error(`waited ${waitSeconds} s in vain for the lock ${lock}, which another end-to-end test start of this user holds while its WebKitWebDriver and program begin to listen on the ports chosen for them`)),
+    );
   });
   try {
     return await task();

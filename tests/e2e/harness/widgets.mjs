@@ -9,7 +9,6 @@
 //   await typeText(app, '.level-name', '夜晚');
 //   await confirmBox(app);   // or cancelBox(app), answerConfirm(app, '删除')
 import { elementPlus } from './layout.mjs';
-import { WAIT_LIMIT_MS } from './limits.mjs';
 import { clickFound, ELEMENT_KEY, waitFor } from './page.mjs';
 
 // Page-side helper: the first shown element matching `selector` that is, or holds, a `widget`.
@@ -57,33 +56,14 @@ export async function pickOption(app, selector, label, { shows = label } = {}) {
     await closeOptions(app, selector);
     throw new Error(`the option "${label}" of ${selector} is disabled`);
   }
-  // On a machine loaded far past its cores, WebDriver's press can land beside an option whose
-  // list is still settling, and the list stays open with nothing chosen: a person presses again.
-  // Only a single select whose choice stays shown is pressed again, where a second press of the
-  // same option can change nothing.
-  const pressAgain = shows === label && outcome !== 'kept';
-  for (let press = 1; ; press++) {
-    const last = !pressAgain || press >= PRESSES;
-    try {
-      await waitFor(app, OPTION_CHOSEN, [selector, shows], {
-        what: `the option "${shows}" of ${selector} to be chosen`,
-        timeoutMs: last ? WAIT_LIMIT_MS : PRESS_AGAIN_AFTER_MS,
-      });
-      break;
-    } catch (error) {
-      if (last) {
-        const state = await selectState(app, selector);
-        throw new Error(`${error.message} (the select: ${JSON.stringify(state)})`);
-      }
-      await clickOption(app, selector, label, { unchosenOnly: true });
-    }
-  }
+  await waitFor(app, OPTION_CHOSEN, [selector, shows], { what: `the option "${shows}" of ${selector} to be chosen` }).catch(
+    async (error) => {
+      throw new Error(`${error.message} (the select: ${JSON.stringify(await selectState(app, selector))})`);
+    },
+  );
   // A single select closes by itself; a multiple one stays open over what lies below it.
   await closeOptions(app, selector);
 }
-
-const PRESSES = 3;
-const PRESS_AGAIN_AFTER_MS = WAIT_LIMIT_MS / 6;
 
 const OPTION_CHOSEN = `${FIND_OPTION}
   const { option } = findOption(arguments[0], arguments[1]);
@@ -91,22 +71,18 @@ const OPTION_CHOSEN = `${FIND_OPTION}
 
 /**
  * Presses the option once it shows in the open list: answers 'disabled' for a disabled one,
- * 'kept' for one a multiple select holds already, else the option pressed. With `unchosenOnly`,
- * an option chosen meanwhile, a list closed meanwhile and a multiple select's option are left alone.
+ * 'kept' for one a multiple select holds already, else the option pressed.
  */
-function clickOption(app, selector, label, { unchosenOnly = false } = {}) {
+function clickOption(app, selector, label) {
   return clickFound(
     app,
     `${FIND_OPTION}
-     const [selector, label, unchosenOnly] = arguments;
-     const { select, option } = findOption(selector, label);
-     const open = option && select.querySelector('input').getAttribute('aria-expanded') === 'true';
-     const multiple = open && option.closest('.el-select-dropdown').classList.contains('is-multiple');
-     if (unchosenOnly && (!open || multiple || option.getAttribute('aria-selected') === 'true')) return 'left';
-     if (!open) return false;
+     const { select, option } = findOption(arguments[0], arguments[1]);
+     if (!option || select.querySelector('input').getAttribute('aria-expanded') !== 'true') return false;
      if (option.classList.contains('is-disabled')) return 'disabled';
+     const multiple = option.closest('.el-select-dropdown').classList.contains('is-multiple');
      return multiple && option.getAttribute('aria-selected') === 'true' ? 'kept' : option;`,
-    [selector, label, unchosenOnly],
+    [selector, label],
     { what: `the option "${label}" of ${selector}` },
   );
 }

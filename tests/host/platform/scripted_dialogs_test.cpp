@@ -45,11 +45,15 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryRequest) {
 
   const std::vector<json> lines = lines_of(record);
   ASSERT_EQ(lines.size(), 9u);
-  EXPECT_EQ(lines[0], json({{"kind", "open"}, {"options", {{"title", "打开"}}}}));
-  EXPECT_EQ(lines[2], json({{"kind", "save"}, {"options", json::object()}}));
-  EXPECT_EQ(lines[3],
-            json({{"kind", "message"}, {"title", "打开文件前保存确认"}, {"text", "当前文件还没有保存，是否要保存？"}}));
-  EXPECT_EQ(lines[5], json({{"kind", "message"}, {"title", "r"}, {"text", "y"}}));
+  // Each request names the script line it took (blank lines not counted); none left, none named.
+  EXPECT_EQ(lines[0], json({{"kind", "open"}, {"options", {{"title", "打开"}}}, {"answerLine", 1}}));
+  EXPECT_EQ(lines[2], json({{"kind", "save"}, {"options", json::object()}, {"answerLine", 3}}));
+  EXPECT_EQ(lines[3], json({{"kind", "message"},
+                            {"title", "打开文件前保存确认"},
+                            {"text", "当前文件还没有保存，是否要保存？"},
+                            {"answerLine", 4}}));
+  EXPECT_EQ(lines[5], json({{"kind", "message"}, {"title", "r"}, {"text", "y"}, {"answerLine", 6}}));
+  EXPECT_EQ(lines[6], json({{"kind", "message"}, {"title", "t"}, {"text", "x"}}));
   EXPECT_EQ(lines[8], json({{"kind", "open_url"}, {"url", "https://example.org"}}));
 }
 
@@ -65,14 +69,15 @@ TEST(ScriptedDialogs, ClosingAStoppedPageIsAnsweredReloadDontSaveOrCancel) {
   EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Cancel);  // none left
   const std::vector<json> lines = lines_of(record);
   ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0], json({{"kind", "message"}, {"title", "t"}, {"text", "x"}}));
+  EXPECT_EQ(lines[0], json({{"kind", "message"}, {"title", "t"}, {"text", "x"}, {"answerLine", 1}}));
 }
 
 TEST(ScriptedDialogs, ADropLineDropsTheAnswersNoRequestTookBeforeIt) {
   testing::TempDir dir;
   const fs::path script = dir.path() / "script.jsonl";
   testing::write_bytes(script, "\"/a.json\"\n\"/b.json\"\n");
-  ScriptedDialogs dialogs(script, dir.path() / "record.jsonl");
+  const fs::path record = dir.path() / "record.jsonl";
+  ScriptedDialogs dialogs(script, record);
   const OpenDialogRequest open;
   EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/a.json"});
   std::ofstream(script, std::ios::app) << "{\"dropQueuedAnswers\": true}\n";
@@ -82,6 +87,10 @@ TEST(ScriptedDialogs, ADropLineDropsTheAnswersNoRequestTookBeforeIt) {
   std::ofstream(script, std::ios::app) << "{\"dropQueuedAnswers\": true}\n\"/e.json\"\n";
   EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/e.json"});  // nothing was left to drop
   EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{});
+  // The record names the lines taken, drop lines counted: what no request took can be told.
+  std::vector<json> taken;
+  for (const json& line : lines_of(record)) taken.push_back(line.value("answerLine", json()));
+  EXPECT_EQ(taken, (std::vector<json>{1, nullptr, 6, 8, nullptr}));
 }
 
 }  // namespace
