@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { contextManager } from './ContextManager';
 import { FileManager, loadUserConfig, REPLACED_BEFORE_SAVE, saveUserConfig } from './FileManager';
+import { documentRevision } from './documentRevision';
 import { lastPathComponent } from './paths';
 import { useTestResources } from '../testing/fixtureResources';
 import { alertWarning, confirmWarning } from '../common/confirm';
@@ -206,6 +207,71 @@ describe('the save prompt before opening', () => {
   });
 });
 
+describe('asking again before the document is replaced', () => {
+  const prompts = () => callsOf('show_save_confirm_dialog').length;
+  const typeWhileRead = () => {
+    const read = handlers['plugin:fs|read_text_file'];
+    handlers['plugin:fs|read_text_file'] = (args) => {
+      context.data.LevelName = 'typed while read';
+      return read(args);
+    };
+  };
+
+  it.each([
+    ['the open dialog', () => manager.openJsonFile()],
+    ['a recent file', () => manager.openJsonFileFromPath('C:\\levels\\a.json')],
+  ])('asks when letters were typed while the file chosen through %s was read, and keeps them on Cancel', async (_way, open) => {
+    typeWhileRead();
+    answer('show_save_confirm_dialog', 'Cancel');
+    expect(await open()).toBeNull();
+    expect(prompts()).toBe(1);
+    expect(context).toMatchObject({ data: { LevelName: 'typed while read' }, hasChanges: true });
+  });
+
+  it.each([
+    ['DontSave', 'DontSave', null],
+    ['Save', 'Save', '{"LevelName":"typed while read"}'],
+  ])('asks again after %s when letters were typed while the file was read; %s then opens the file', async (first, second, saved) => {
+    context.data = { LevelName: 'unsaved' };
+    context.hasChanges = true;
+    contextManager.updateFileInfo('b.json', '/docs/b.json');
+    typeWhileRead();
+    answer('show_save_confirm_dialog', vi.fn().mockReturnValueOnce(first).mockReturnValue(second));
+    await manager.openJsonFile();
+    expect(prompts()).toBe(2);
+    expect(files.get('/docs/b.json') ?? null).toBe(saved);
+    expect(context).toMatchObject({ data: { LevelName: '甲' }, hasChanges: false });
+  });
+
+  it('asks once when nothing changed while the file was read', async () => {
+    context.data = { LevelName: 'unsaved' };
+    context.hasChanges = true;
+    answer('show_save_confirm_dialog', 'DontSave');
+    await manager.openJsonFile();
+    expect(prompts()).toBe(1);
+    expect(context.data.LevelName).toBe('甲');
+  });
+
+  it('asks again about a document that replaced the one saved through the prompt while it was written', async () => {
+    context.data = { LevelName: 'A' };
+    context.hasChanges = true;
+    contextManager.updateFileInfo('a.json', '/docs/a.json');
+    const write = handlers['plugin:fs|write_text_file'];
+    let replacing: Promise<unknown> = Promise.resolve();
+    handlers['plugin:fs|write_text_file'] = (args) => {
+      replacing = manager.replaceDocument({ LevelName: 'B' }, 'b.json', '/docs/b.json', { skipHook: true });
+      handlers['plugin:fs|write_text_file'] = write;
+      return write(args);
+    };
+    answer('show_save_confirm_dialog', vi.fn().mockReturnValueOnce('Save').mockReturnValue('Cancel'));
+    expect(await manager.openJsonFile()).toBeNull();
+    await replacing;
+    expect(prompts()).toBe(2);
+    expect(JSON.parse(files.get('/docs/a.json')!).LevelName).toBe('A');
+    expect(context).toMatchObject({ data: { LevelName: 'B' }, fileName: 'b.json', hasChanges: true });
+  });
+});
+
 describe('partial import', () => {
   it('lays the listed keys over the document, keeps the file and leaves it changed', async () => {
     files.set('C:\\levels\\a.json', '{"LevelName":"imported","Map":"Roof","Talk":""}');
@@ -259,9 +325,18 @@ describe('saving', () => {
     ['C:\\levels\\a.json', 'C:\\levels\\a.json'],
   ])('saves a document whose path is %j to %s', async (path, written) => {
     contextManager.updateFileInfo('x', path);
-    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(await manager.saveCurrentFile()).toBe(written);
     expect(files.get(written)).toBe('{"LevelName":"关卡 \\"一\\"","Tutorial":"","Talk":""}');
     expect(context).toMatchObject({ fileName: lastPathComponent(written), filePath: written, hasChanges: false, loading: false });
+  });
+
+  it('tells the host which revision of the document it writes', async () => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    const revision = documentRevision();
+    answer('plugin:fs|write_text_file', () => void (context.data.LevelName = 'typed while written'));
+    await manager.saveCurrentFile();
+    expect(callsOf('plugin:fs|write_text_file')).toEqual([expect.objectContaining({ path: 'C:\\levels\\a.json', documentRevision: revision })]);
+    expect(documentRevision()).toBeGreaterThan(revision);
   });
 
   it('always asks for a place on Android', async () => {
@@ -283,9 +358,9 @@ describe('saving', () => {
     expect(callsOf('plugin:dialog|save')).toEqual([proposed ? { filters: FILTERS, defaultPath: proposed } : { filters: FILTERS }]);
   });
 
-  it('returns false when the save dialog is cancelled', async () => {
+  it('returns null when the save dialog is cancelled', async () => {
     answer('plugin:dialog|save', null);
-    expect(await manager.saveAsNewFile()).toBe(false);
+    expect(await manager.saveAsNewFile()).toBeNull();
     expect(context.hasChanges).toBe(true);
   });
 
@@ -296,12 +371,12 @@ describe('saving', () => {
       context.data.LevelName = '关卡BCD';
       return write(args);
     };
-    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(await manager.saveCurrentFile()).toBe('C:\\levels\\a.json');
     expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡 "一"');
     expect(context).toMatchObject({ filePath: 'C:\\levels\\a.json', hasChanges: true, loading: false });
 
     handlers['plugin:fs|write_text_file'] = write;
-    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(await manager.saveCurrentFile()).toBe('C:\\levels\\a.json');
     expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡BCD');
     expect(context.hasChanges).toBe(false);
   });
@@ -309,7 +384,7 @@ describe('saving', () => {
   it('marks an edit made while a saved document is written as unsaved', async () => {
     contextManager.resetChanges();
     answer('plugin:fs|write_text_file', () => void (context.data.LevelName = '新'));
-    expect(await manager.saveToFile('/docs/x.json')).toBe(true);
+    expect(await manager.saveToFile('/docs/x.json')).toBe('/docs/x.json');
     expect(context.hasChanges).toBe(true);
   });
 
@@ -324,7 +399,7 @@ describe('saving', () => {
       replacing = manager.replaceDocument({ LevelName: 'B' }, fileName, filePath, { skipHook: true });
       return write(args);
     };
-    expect(await manager.saveCurrentFile()).toBe(true);
+    expect(await manager.saveCurrentFile()).toBe('C:\\levels\\a.json');
     await replacing;
     expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡 "一"');
     expect(context).toMatchObject({ data: { LevelName: 'B' }, fileName, filePath, hasChanges: true });
@@ -398,7 +473,7 @@ describe('numbers a double cannot hold', () => {
   it('warns of nothing in a level whose numbers all survive, and saving over it asks nothing', async () => {
     files.set(PATH, '{"Map":"Egypt","Ok":[0.1,1e21,1.0,1E2,-0,1.5e-7,9007199254740992]}');
     await manager.openJsonFile();
-    expect(await manager.saveToFile(PATH)).toBe(true);
+    expect(await manager.saveToFile(PATH)).toBe(PATH);
     expect(warnings()).toEqual([]);
     expect(confirmWarning).not.toHaveBeenCalled();
   });
@@ -407,7 +482,7 @@ describe('numbers a double cannot hold', () => {
     await manager.openJsonFile();
     context.data.LevelName = '乙';
     vi.mocked(confirmWarning).mockResolvedValue(false);
-    expect(await manager.saveCurrentFile()).toBe(false);
+    expect(await manager.saveCurrentFile()).toBeNull();
     expect(vi.mocked(confirmWarning).mock.calls).toEqual([
       [
         '文件 a.json 中有 2 个数字超出可保存的精度或范围:\nWaveManager.Wave[0].Interval = 1e400\n' +
@@ -423,7 +498,7 @@ describe('numbers a double cannot hold', () => {
   it('writes once agreed, and asks no more for that file', async () => {
     await manager.openJsonFile();
     vi.mocked(confirmWarning).mockResolvedValue(true);
-    expect(await manager.saveToFile(PATH)).toBe(true);
+    expect(await manager.saveToFile(PATH)).toBe(PATH);
     expect(JSON.parse(files.get(PATH)!).WaveManager.Wave[0].Interval).toBeNull();
     expect(context.inexactNumbers).toEqual([]);
     await manager.saveToFile(PATH);
@@ -432,11 +507,11 @@ describe('numbers a double cannot hold', () => {
 
   it('saves as another file without asking, and still asks when saving back over the first', async () => {
     await manager.openJsonFile();
-    expect(await manager.saveAsNewFile()).toBe(true);
+    expect(await manager.saveAsNewFile()).toBe('/docs/new.json');
     expect(confirmWarning).not.toHaveBeenCalled();
     expect(files.get('/docs/new.json')).toContain('"Interval":null');
     vi.mocked(confirmWarning).mockResolvedValue(false);
-    expect(await manager.saveToFile(PATH)).toBe(false);
+    expect(await manager.saveToFile(PATH)).toBeNull();
     expect(files.get(PATH)).toBe(LEVEL);
   });
 

@@ -23,6 +23,8 @@ export interface LoadedFile {
   currentFilePath: string | null;
   /** Numbers of the file (below the kept keys) that saving would change. */
   inexactNumbers: InexactNumbers[];
+  /** The revision of the open document the user agreed to let go before the file was read. */
+  agreedRevision: number;
 }
 
 /** true: saved; "dontSave": go on without saving; false: stop. */
@@ -114,9 +116,36 @@ export class FileManager {
    * naming `action`; true when the caller may go on (saved, or the user chose not to save).
    */
   async mayDiscardChanges(action = '打开文件'): Promise<boolean> {
-    if (!contextManager.context.hasChanges) return true;
-    const answer = await this.showSaveConfirmDialog(action);
-    return answer === true || answer === 'dontSave';
+    return (await this.agreeToDiscard(action)) !== null;
+  }
+
+  /**
+   * Asks as `mayDiscardChanges` does, and answers the revision of the document the user agreed to
+   * let go, or null to stop. It asks again when the answer no longer covers the document shown: a
+   * save that ended on another document (one restored while it was written), letters typed while
+   * it was written, or edits made while the question was open.
+   */
+  async agreeToDiscard(action = '打开文件'): Promise<number | null> {
+    while (contextManager.context.hasChanges) {
+      const asked = documentRevision();
+      const answer = await this.showSaveConfirmDialog(action);
+      if (answer === false) return null;
+      if (answer === 'dontSave' && documentRevision() === asked) return asked;
+    }
+    return documentRevision();
+  }
+
+  /**
+   * Before a document read after the user agreed takes the open one's place: asks again when the
+   * open document changed since (letters typed while the file was read); false to stop.
+   */
+  async mayStillDiscard(agreedRevision: number, action = '打开文件'): Promise<boolean> {
+    let agreed: number | null = agreedRevision;
+    while (contextManager.context.hasChanges && documentRevision() !== agreed) {
+      agreed = await this.agreeToDiscard(action);
+      if (agreed === null) return false;
+    }
+    return true;
   }
 
   async _loadAndProcessFile({
@@ -125,7 +154,8 @@ export class FileManager {
     checkUnsavedChanges = true,
   }: LoadOptions = {}): Promise<LoadedFile | null> {
     try {
-      if (checkUnsavedChanges && !(await this.mayDiscardChanges())) return null;
+      const agreedRevision = checkUnsavedChanges ? await this.agreeToDiscard() : documentRevision();
+      if (agreedRevision === null) return null;
       const android = isAndroidUserAgent();
       const chosen = await open(android ? { multiple: false } : { multiple: false, filters: JSON_FILTERS, ...startAtOpenFile() });
       if (typeof chosen !== 'string' || chosen === '') {
@@ -142,6 +172,7 @@ export class FileManager {
         fileName: android ? UNTITLED_FILE_NAME : lastPathComponent(chosen),
         currentFilePath: android ? null : chosen,
         inexactNumbers: inexactNumbersOf(text, chosen, Array.isArray(fields) ? Object.keys(data) : undefined),
+        agreedRevision,
       };
     } catch (error) {
       console.error(`加载${dataType}失败:`, error);
@@ -188,16 +219,18 @@ export class FileManager {
 
   async openJsonFile(): Promise<LevelDocument | null> {
     const loaded = await this._loadAndProcessFile({ dataType: '文件' });
-    if (!loaded) return null;
+    if (!loaded || !(await this.mayStillDiscard(loaded.agreedRevision))) return null;
     return this.takeOpenedDocument(loaded.data, loaded.fileName, loaded.currentFilePath, loaded.inexactNumbers);
   }
 
   /** Opens a known file (a recent one). */
   async openJsonFileFromPath(path: unknown): Promise<LevelDocument | null> {
     if (typeof path !== 'string' || path === '') throw new Error('无效的文件路径');
-    if (!(await this.mayDiscardChanges())) return null;
+    const agreedRevision = await this.agreeToDiscard();
+    if (agreedRevision === null) return null;
     const text = await readTextFile(path);
     const root = parseLevel(text);
+    if (!(await this.mayStillDiscard(agreedRevision))) return null;
     return this.takeOpenedDocument(root, lastPathComponent(path), path, inexactNumbersOf(text, path));
   }
 
@@ -212,7 +245,8 @@ export class FileManager {
     return document;
   }
 
-  async saveCurrentFile(): Promise<boolean> {
+  /** The path written, or null when the user declined. */
+  async saveCurrentFile(): Promise<string | null> {
     const saved = documentIdentity();
     const path = contextManager.context.filePath;
     if (isAndroidUserAgent() || !path || path === UNTITLED_FILE_NAME) return this.saveAsNewFile(saved);
@@ -220,11 +254,11 @@ export class FileManager {
   }
 
   /** `saved`: the document to save, as `documentIdentity` named it when the user asked. */
-  async saveAsNewFile(saved = documentIdentity()): Promise<boolean> {
+  async saveAsNewFile(saved = documentIdentity()): Promise<string | null> {
     const proposed = proposedFileName(contextManager.context.fileName);
     const start = contextManager.context.filePath || !proposed ? startAtOpenFile() : { defaultPath: proposed };
     const path = await save({ filters: JSON_FILTERS, ...start });
-    if (!path) return false;
+    if (!path) return null;
     return this.saveToFile(path, saved);
   }
 
@@ -233,21 +267,22 @@ export class FileManager {
    * another document took its place before its copy was taken. The document stays changed when
    * anything fails, and when it moved after the copy that was written was taken (the user went on
    * typing while it was written); a document that replaced it meanwhile keeps its own name, path
-   * and mark. Over a file that holds numbers the document could not keep, asks first: false when
-   * the user declines.
+   * and mark. Over a file that holds numbers the document could not keep, asks first: null when
+   * the user declines. Answers the path written. The host is told which revision it writes, so
+   * that it lets go of older recovery copies even when the page does not live to hear the answer.
    */
-  async saveToFile(path: string, saved = documentIdentity()): Promise<boolean> {
-    if (!(await mayOverwriteNumbersAt(path))) return false;
+  async saveToFile(path: string, saved = documentIdentity()): Promise<string | null> {
+    if (!(await mayOverwriteNumbersAt(path))) return null;
     try {
       if (documentIdentity() !== saved) throw new Error(REPLACED_BEFORE_SAVE);
       const writtenRevision = documentRevision();
       const text = JSON.stringify(await contextManager.fetchData());
-      await writeTextFile(path, text);
+      await writeTextFile(path, text, { documentRevision: writtenRevision });
       forgetNumbersAt(path);
-      if (documentIdentity() !== saved) return true;
+      if (documentIdentity() !== saved) return path;
       contextManager.updateFileInfo(lastPathComponent(path), path);
       if (documentRevision() === writtenRevision) contextManager.resetChanges();
-      return true;
+      return path;
     } catch (error) {
       console.error('保存文件失败', error);
       throw error;
@@ -266,7 +301,7 @@ export class FileManager {
     if (answer === 'DontSave') return 'dontSave';
     if (answer !== 'Save') return false;
     try {
-      return await this.saveCurrentFile();
+      return (await this.saveCurrentFile()) !== null;
     } catch {
       return false;
     }

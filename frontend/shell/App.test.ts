@@ -60,7 +60,7 @@ function mountApp(answers: Record<string, CommandAnswer>) {
 
 describe('App', () => {
   it('handles Ctrl+S as soon as it is mounted, while the version check still waits', async () => {
-    const save = vi.spyOn(fileManager, 'saveCurrentFile').mockResolvedValue(false);
+    const save = vi.spyOn(fileManager, 'saveCurrentFile').mockResolvedValue(null);
     contextManager.context.hasChanges = true;
     const wrapper = mountApp({});
     expect(ctrlS()).toBe(true);

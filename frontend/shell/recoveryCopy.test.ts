@@ -26,6 +26,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => state.changed,
       version: () => `${state.revision}:${JSON.stringify(state.store.data)}`,
+      revision: () => state.revision,
       store: read,
       keep,
     });
@@ -57,6 +58,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(version),
+      revision: () => version,
       store: () => store({ LevelName: String(version) }),
       keep,
     });
@@ -85,6 +87,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(revision),
+      revision: () => revision,
       store: () => {
         const copy = current;
         taken.push(JSON.stringify(copy));
@@ -116,7 +119,13 @@ describe('createRecoveryWriter', () => {
     const keep = vi.fn((copy: readonly string[] | null) =>
       copy === null || handOver ? Promise.resolve(null) : new Promise((resolve) => (handOver = () => resolve(null))),
     );
-    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => String(revision), store: () => store(level), keep });
+    const writer = createRecoveryWriter({
+      hasChanges: () => true,
+      version: () => String(revision),
+      revision: () => revision,
+      store: () => store(level),
+      keep,
+    });
 
     // Let go while the host takes a copy in: it drops it after taking it.
     const first = writer.tick();
@@ -143,7 +152,7 @@ describe('createRecoveryWriter', () => {
   it('tells the host to let go only when it may hold a copy', async () => {
     let changed = true;
     const keep = vi.fn().mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', store: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', revision: () => 1, store: () => store({}), keep });
     // A reloaded page's host may still hold the copy the page was brought back from.
     writer.letGo();
     writer.letGo();
@@ -158,12 +167,29 @@ describe('createRecoveryWriter', () => {
   it('tries again after the host failed to keep it', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', store: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', revision: () => 1, store: () => store({}), keep });
     await writer.tick();
     await writer.tick();
     await writer.tick();
     expect(console.warn).toHaveBeenCalledWith('保存恢复副本失败（已忽略）:', 'host bridge unavailable');
     expect(keep).toHaveBeenCalledTimes(2);
+  });
+  it('sends a let-go the host did not take again with the next tick, until it takes one', async () => {
+    vi.spyOn(console, 'warn').mockImplementation(() => undefined);
+    let changed = true;
+    const keep = vi.fn().mockResolvedValue(null);
+    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', revision: () => 7, store: () => store({}), keep });
+    await writer.tick();
+    expect(keep).toHaveBeenLastCalledWith(['{"data":{},"fileName":"a.json","filePath":"/d/a.json","hasChanges":true,"loading":false}'], 7);
+    changed = false;
+    keep.mockRejectedValueOnce('the host did not answer').mockRejectedValueOnce('nor this time');
+    writer.letGo();
+    await vi.waitFor(() => expect(console.warn).toHaveBeenCalledTimes(1));
+    await writer.tick();
+    await writer.tick();
+    await writer.tick();
+    writer.letGo();
+    expect(keep.mock.calls.map(([copy]) => copy && 'copy')).toEqual(['copy', null, null, null]);
   });
 });
 

@@ -21,10 +21,12 @@ export interface RecoverySource {
   hasChanges(): boolean;
   /** Moves whenever the store may have: the document's revision and the file it belongs to. */
   version(): string;
+  /** The document's revision, which the host compares with the revisions it saved. */
+  revision(): number;
   /** A copy of the store as it stands that later edits cannot change: its JSON text is the copy. */
   store(): object;
-  /** Hands over the copy, its JSON text in pieces to be joined, or null for none. */
-  keep(copy: readonly string[] | null): Promise<unknown>;
+  /** Hands over the copy of `revision`, its JSON text in pieces to be joined, or null for none. */
+  keep(copy: readonly string[] | null, revision?: number): Promise<unknown>;
 }
 
 function warnOfFailure(error: unknown): void {
@@ -33,11 +35,25 @@ function warnOfFailure(error: unknown): void {
 
 export function createRecoveryWriter(source: RecoverySource) {
   let lastVersion: string | null = null;
-  // The host may still hold the copy a reloaded page was brought back from.
+  // What the page believes the host holds changes only with the host's answers, which come back
+  // in the order the calls were made: only the answer to the last call sent tells it. The host
+  // may still hold the copy a reloaded page was brought back from.
   let hostMayHold = true;
+  // A let-go the host did not take: the next tick sends it again.
+  let letGoFailed = false;
   let handingOver = false;
   // Counts the copies let go: a copy taken before the last one is stale.
   let letGoes = 0;
+  // Numbers the calls to the host; the number of the let-go on its way, or 0.
+  let sent = 0;
+  let letGoOnItsWay = 0;
+
+  /** Hands the host a copy (or none); true when no later call was sent meanwhile. */
+  async function send(copy: readonly string[] | null, revision?: number): Promise<boolean> {
+    const call = ++sent;
+    await (copy === null ? source.keep(null) : source.keep(copy, revision));
+    return call === sent;
+  }
 
   async function tick(): Promise<void> {
     if (handingOver) return;
@@ -45,13 +61,17 @@ export function createRecoveryWriter(source: RecoverySource) {
     const takenAfter = letGoes;
     try {
       const version = source.hasChanges() ? source.version() : null;
-      if (version === lastVersion) return;
+      if (version === lastVersion && !(version === null && letGoFailed)) return;
+      const revision = source.revision();
       const copy = version === null ? null : await stringifyInSlices(source.store());
       if (letGoes !== takenAfter) return;
-      await source.keep(copy);
+      const last = await send(copy, revision);
       if (letGoes !== takenAfter) return;
       lastVersion = version;
-      hostMayHold = copy !== null;
+      if (last) {
+        hostMayHold = copy !== null;
+        letGoFailed = false;
+      }
     } catch (error) {
       warnOfFailure(error);
     } finally {
@@ -62,14 +82,31 @@ export function createRecoveryWriter(source: RecoverySource) {
   /**
    * The document the copies were taken from was saved, or another took its place: the host drops
    * its copy now (after any copy already handed over, as its calls run in order), and a copy still
-   * being written is dropped here.
+   * being written is dropped here. A let-go the host does not take is sent again.
    */
   function letGo(): void {
     letGoes += 1;
     lastVersion = null;
-    if (!hostMayHold && !handingOver) return;
-    hostMayHold = false;
-    source.keep(null).catch(warnOfFailure);
+    if (letGoOnItsWay !== 0 && letGoOnItsWay === sent) return;
+    if (!hostMayHold && !handingOver && !letGoFailed) return;
+    const sending = send(null);
+    const call = sent;
+    letGoOnItsWay = call;
+    sending
+      .then(
+        (last) => {
+          if (!last) return;
+          hostMayHold = false;
+          letGoFailed = false;
+        },
+        (error: unknown) => {
+          if (call === sent) letGoFailed = true;
+          warnOfFailure(error);
+        },
+      )
+      .finally(() => {
+        if (letGoOnItsWay === call) letGoOnItsWay = 0;
+      });
   }
 
   return { tick, letGo, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };

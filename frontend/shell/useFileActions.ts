@@ -11,18 +11,23 @@ interface RecentFilesAccess {
 
 /** The desktop toolbar's open, open-recent, save and save-as actions with their messages. */
 export function useFileActions(recent: RecentFilesAccess) {
-  /** Runs a file-manager step; a falsy result means the user cancelled and shows nothing. */
-  async function run(step: () => Promise<unknown>, success: string, failure: string) {
+  /**
+   * Runs a file-manager step that answers the path it opened or wrote, which goes into the recent
+   * files whatever the window shows by then; null means the user cancelled and shows nothing.
+   */
+  async function run(step: () => Promise<string | null>, success: string, failure: string) {
     try {
-      if (!(await step())) return;
-      await recent.addRecentFile(contextManager.context.filePath);
+      const path = await step();
+      if (path === null) return;
+      await recent.addRecentFile(path);
       showMessage('success', success);
     } catch (error) {
       showError(failure, error);
     }
   }
 
-  const openFile = () => run(() => fileManager.openJsonFile(), 'JSON文件加载成功', '打开文件失败');
+  const openFile = () =>
+    run(async () => ((await fileManager.openJsonFile()) ? contextManager.context.filePath : null), 'JSON文件加载成功', '打开文件失败');
 
   async function openRecentFile(path: string): Promise<void> {
     try {
@@ -43,7 +48,7 @@ export function useFileActions(recent: RecentFilesAccess) {
       async () => {
         const saved = await fileManager.saveCurrentFile();
         const { fileName, hasChanges } = contextManager.context;
-        if (saved) console.log('保存后状态更新:', { fileName, hasChanges });
+        if (saved !== null) console.log('保存后状态更新:', { fileName, hasChanges });
         return saved;
       },
       '文件保存成功',

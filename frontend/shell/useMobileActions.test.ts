@@ -32,17 +32,17 @@ describe('parseLevel', () => {
 
 describe('useMobileActions', () => {
   it('starts one export for two quick clicks and reports "未知错误" for a failure without text', async () => {
-    let finish: (value: boolean) => void = () => undefined;
+    let finish: (value: string | null) => void = () => undefined;
     const saveAs = vi
       .spyOn(fileManager, 'saveAsNewFile')
-      .mockImplementation(() => new Promise<boolean>((resolve) => (finish = resolve)));
+      .mockImplementation(() => new Promise<string | null>((resolve) => (finish = resolve)));
     const closeDrawer = vi.fn();
     const { exportLevel, exporting } = useMobileActions(false, ref(null), closeDrawer);
     const first = exportLevel();
     await exportLevel();
     expect(saveAs).toHaveBeenCalledTimes(1);
     expect(exporting.value).toBe(true);
-    finish(false);
+    finish(null);
     await first;
     expect(exporting.value).toBe(false);
     expect(closeDrawer).not.toHaveBeenCalled();

@@ -13,6 +13,7 @@ export function useRecoveryCopy() {
   const writer = createRecoveryWriter({
     hasChanges: () => contextManager.context.hasChanges,
     version: () => `${documentRevision()}|${contextManager.context.fileName}|${contextManager.context.filePath}`,
+    revision: documentRevision,
     store: () => contextManager.keptState(),
     keep: keepRecoveryCopy,
   });

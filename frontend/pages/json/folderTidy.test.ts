@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import type { DirEntry } from '../../host/fs';
+import { CHANGED_SINCE_READ, sha256OfText, type DirEntry } from '../../host/fs';
 import { callsOf, installFakeHost } from '../../testing/fakeHost';
 import { useTestResources } from '../../testing/fixtureResources';
 import { tidyFolder, tidySummary, type TidyCounts, type TidyFailure } from './folderTidy';
@@ -12,6 +12,8 @@ interface FakeFolder {
   texts: Map<string, string>;
   unreadable?: Record<string, string>;
   unwritable?: Record<string, string>;
+  /** Runs once a file was read, before the tidy writes it: another writer's turn. */
+  afterRead?: (name: string) => void;
 }
 
 const file = (name: string): DirEntry => ({ name, isFile: true, isDirectory: false, isSymlink: false });
@@ -28,11 +30,15 @@ function installFolder(disk: FakeFolder) {
       if (disk.unreadable?.[name]) throw disk.unreadable[name];
       const text = disk.texts.get(name);
       if (text === undefined) throw `failed to open file at path: ${args!.path} with error: No such file or directory`;
+      disk.afterRead?.(name);
       return text;
     },
-    'plugin:fs|write_text_file': (args) => {
+    // As the host: a write that names the bytes it read refuses a file that holds others now.
+    'plugin:fs|write_text_file': async (args) => {
       const name = nameOf(args!.path);
       if (disk.unwritable?.[name]) throw disk.unwritable[name];
+      const held = disk.texts.get(name);
+      if (args!.readSha256 !== undefined && (held === undefined || (await sha256OfText(held)) !== args!.readSha256)) throw CHANGED_SINCE_READ;
       disk.texts.set(name, args!.contents as string);
       return null;
     },
@@ -80,7 +86,9 @@ describe('tidyFolder', () => {
     const host = installFolder(disk);
     expect(await tidyFolder(FOLDER)).toEqual(counts(3, 1, 1, 2));
     expect(disk.texts.get('A.JSON')).toBe(FILE_FORM_LEVEL);
-    expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([{ path: '/levels/A.JSON', contents: FILE_FORM_LEVEL }]);
+    expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([
+      { path: '/levels/A.JSON', contents: FILE_FORM_LEVEL, readSha256: await sha256OfText(EDITOR_FORM_LEVEL) },
+    ]);
     expect(callsOf(host, 'plugin:fs|read_text_file')).toHaveLength(3);
   });
 
@@ -130,7 +138,9 @@ describe('tidyFolder', () => {
         { name: 'forbidden.json', reason: disk.unreadable!['forbidden.json'] },
       ]),
     );
-    expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([{ path: '/levels/b.json', contents: '{"Map":"M","Talk":"","Tutorial":""}' }]);
+    expect(callsOf(host, 'plugin:fs|write_text_file')).toEqual([
+      { path: '/levels/b.json', contents: '{"Map":"M","Talk":"","Tutorial":""}', readSha256: await sha256OfText('{"Map":"M"}') },
+    ]);
     expect(warn).toHaveBeenCalledWith('整理关卡文件失败:', '/levels/latin1.json', disk.unreadable!['latin1.json']);
   });
 
@@ -143,6 +153,22 @@ describe('tidyFolder', () => {
     installFolder(disk);
     expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, [{ name: 'locked.json', reason: disk.unwritable!['locked.json'] }]));
     expect(disk.texts.get('locked.json')).toBe('{"Map":"M"}');
+  });
+
+  it.each([
+    ['saved with other content', '{"Map":"M","LevelName":"saved"}'],
+    ['removed', undefined],
+  ])('leaves a file %s after it was read as it is, counted as failed', async (_, changed) => {
+    const disk: FakeFolder = { entries: [file('a.json'), file('b.json')], texts: new Map([['a.json', '{"Map":"M"}'], ['b.json', '{"Map":"M"}']]) };
+    disk.afterRead = (name) => {
+      if (name !== 'a.json') return;
+      if (changed === undefined) disk.texts.delete(name);
+      else disk.texts.set(name, changed);
+    };
+    installFolder(disk);
+    expect(await tidyFolder(FOLDER)).toEqual(counts(2, 2, 1, 0, [{ name: 'a.json', reason: CHANGED_SINCE_READ }]));
+    expect(disk.texts.get('a.json')).toBe(changed);
+    expect(disk.texts.get('b.json')).toBe('{"Map":"M","Talk":"","Tutorial":""}');
   });
 
   it('never writes a level whose editor-only card pool could not be turned into file form', async () => {

@@ -5,10 +5,12 @@
 // Each file is handled on its own: one that cannot be read, converted or written, or whose
 // numbers would not survive the rewrite, is counted as failed, named with its reason and left as
 // it was (the host writes through a temporary file renamed over the old one), and the tidy goes
-// on with the next.
+// on with the next. A file is written back only while it still holds what the tidy read: one
+// saved meanwhile (the open level saved by the user while the tidy converts it) keeps that save
+// and counts as failed.
 
 import { scriptRunner } from '../../document/documentHooks';
-import { readDir, readTextFile, writeTextFile, type DirEntry } from '../../host/fs';
+import { readDir, readTextFile, sha256OfText, writeTextFile, type DirEntry } from '../../host/fs';
 import { join } from '../../host/path';
 import type { PlainObject } from '../../document/plainData';
 import { errorMessage } from '../../common/errorMessage';
@@ -78,13 +80,15 @@ async function entryPathJoiner(folder: string): Promise<(name: string) => string
 
 async function tidyFile(name: string, path: string, counts: TidyCounts): Promise<void> {
   try {
-    const level = levelOf(await readTextFile(path));
+    const text = await readTextFile(path);
+    const level = levelOf(text);
     if (!level) {
       counts.skipped++;
       return;
     }
     counts.levels++;
-    await writeTextFile(path, JSON.stringify(await tidied(level)));
+    const readSha256 = await sha256OfText(text);
+    await writeTextFile(path, JSON.stringify(await tidied(level)), { readSha256 });
     counts.written++;
   } catch (error) {
     if (error instanceof LossyNumberError) counts.levels++;
