@@ -53,4 +53,21 @@ describe('guardClose', () => {
     expect(callsOf(invoke, 'plugin:window|close')).toHaveLength(closesAgain ? 1 : 0);
     expect(contextManager.context.hasChanges).toBe(changesKept);
   });
+
+  it('asks again when the document saved through the prompt was replaced while it was written, and stays on Cancel', async () => {
+    const invoke = installFakeHost({ 'plugin:window|close': () => null });
+    const prompt = vi
+      .spyOn(fileManager, 'showSaveConfirmDialog')
+      .mockImplementationOnce(async () => {
+        // Another document, unsaved, took the saved one's place before the save ended.
+        await contextManager.mergeData({ LevelName: 'B' }, true, { skipHook: true });
+        return true;
+      })
+      .mockResolvedValueOnce(false);
+    contextManager.context.hasChanges = true;
+    await guardClose(closeRequest());
+    expect(prompt).toHaveBeenCalledTimes(2);
+    expect(callsOf(invoke, 'plugin:window|close')).toHaveLength(0);
+    expect(contextManager.context).toMatchObject({ data: { LevelName: 'B' }, hasChanges: true });
+  });
 });

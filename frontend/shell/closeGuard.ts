@@ -11,17 +11,15 @@ export async function guardClose(event: CloseRequestedEvent): Promise<void> {
     return;
   }
   event.preventDefault();
-  const answer = await fileManager.showSaveConfirmDialog('关闭窗口');
-  console.log('窗口关闭确认结果:', answer);
-  if (answer === true) {
-    console.log('保存成功，关闭窗口');
-  } else if (answer === 'dontSave') {
-    console.log('不保存，直接关闭窗口');
-    contextManager.resetChanges();
-  } else {
+  // Asks again when a save through the prompt ended on another document, or the user typed on.
+  const agreed = await fileManager.agreeToDiscard('关闭窗口');
+  console.log('窗口关闭确认结果:', agreed === null ? '取消' : '关闭');
+  if (agreed === null) {
     console.log('用户取消关闭窗口');
     return;
   }
+  // Saved, or the user chose to drop the changes: the close request that follows asks nothing.
+  contextManager.resetChanges();
   await getCurrentWindow().close();
 }
 
