@@ -133,8 +133,9 @@ int main(int argc, char** argv) {
   // The editor as the program builds it, with dialogs that are never asked; standard
   // output carries the figure only.
   const vorla::AppContext context = vorla::build_app_context();
-  vorla::ScriptedDialogs dialogs({}, {});
-  vorla::EditorRuntime editor(context, dialogs, std::cerr, [] { gtk_main_quit(); });
+  vorla::ScriptedDialogs dialogs({}, std::make_shared<vorla::TestRecord>(std::filesystem::path()));
+  vorla::FileCommandGate file_gate;
+  vorla::EditorRuntime editor(context, dialogs, file_gate, std::cerr, [] { gtk_main_quit(); });
   g_signal_connect(editor.open_window(false), "load-changed", G_CALLBACK(on_load_changed),
                    const_cast<char*>(kEditorReady));
   gtk_main();

@@ -92,6 +92,13 @@ std::optional<std::string> CommandArgs::optional_string(std::string_view key) co
   return value->get<std::string>();
 }
 
+std::optional<double> CommandArgs::optional_number(std::string_view key) const {
+  const nlohmann::json* value = find(key, false);
+  if (value == nullptr) return std::nullopt;
+  if (!value->is_number()) throw invalid_type_error(command_, key, *value, "a number");
+  return value->get<double>();
+}
+
 std::string CommandArgs::required_path(std::string_view key) const {
   std::string path = required_string(key);
   if (path.find('\0') != std::string::npos) throw nul_in_path_error(command_, key);

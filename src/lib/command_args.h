@@ -24,6 +24,8 @@ class CommandArgs {
 
   std::string required_string(std::string_view key) const;
   std::optional<std::string> optional_string(std::string_view key) const;
+  // Any JSON number, integer or not.
+  std::optional<double> optional_number(std::string_view key) const;
   // A string that names a file: the system would cut it at a NUL byte, so one is refused.
   std::string required_path(std::string_view key) const;
   std::optional<std::string> optional_path(std::string_view key) const;

@@ -48,9 +48,13 @@ NotUtf8Text::NotUtf8Text(std::size_t offset)
     : std::runtime_error("the file is not valid UTF-8 text (invalid byte at offset " + std::to_string(offset) + ")"),
       offset_(offset) {}
 
-std::string read_utf8_file(const std::filesystem::path& path, Links links) {
+std::string read_file_bytes(const std::filesystem::path& path, Links links) {
   const UniqueFd file = open_regular_file(path, links);
-  std::string text = read_capped(file.get());
+  return read_capped(file.get());
+}
+
+std::string read_utf8_file(const std::filesystem::path& path, Links links) {
+  std::string text = read_file_bytes(path, links);
   if (auto offset = first_invalid_utf8(text)) throw NotUtf8Text(*offset);
   return text;
 }

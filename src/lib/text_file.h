@@ -23,6 +23,10 @@ class NotUtf8Text : public std::runtime_error {
   std::size_t offset_;
 };
 
+// Reads a whole regular file's bytes, whatever they are; throws as read_utf8_file does, but
+// never NotUtf8Text.
+std::string read_file_bytes(const std::filesystem::path& path, Links links = Links::Follow);
+
 // Reads a whole regular file as UTF-8 text (see open_regular_file for the kinds of file
 // refused). Throws std::system_error with the operating system's text when the file
 // cannot be read (a folder cannot), or std::runtime_error when it is not a regular file,

@@ -17,6 +17,8 @@ constexpr char kHandlerName[] = "host";
 constexpr char kRefusal[] = "the host answers only its own page";
 constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
 constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
+constexpr std::string_view kKeepCommand = "keep_recovery_copy";
+constexpr std::string_view kWriteTextFile = "plugin:fs|write_text_file";
 
 // Where one call's answer goes. It owns a reference on the reply, released on the main
 // thread only.
@@ -72,6 +74,36 @@ void route(BridgeCall& call, CommandRouter& router, const WindowControl& window,
   }
 }
 
+// The copy may be megabytes: a text moves out of the arguments; anything else is read as any
+// argument is.
+std::optional<std::string> take_copy_argument(nlohmann::json& args) {
+  if (const auto copy = args.find("copy"); copy != args.end() && copy->is_string()) {
+    std::string text = std::move(copy->get_ref<std::string&>());
+    args.erase(copy);
+    return text;
+  }
+  return CommandArgs(std::string(kKeepCommand), args).optional_string("copy");
+}
+
+// The revision of the page's document that a write stores, taken out of its arguments: the
+// command never sees it.
+std::optional<DocumentRevision> take_document_revision(BridgeCall& call) {
+  if (call.name != kWriteTextFile) return std::nullopt;
+  const auto found = call.args.find("documentRevision");
+  if (found == call.args.end()) return std::nullopt;
+  const nlohmann::json stated = {{"documentRevision", std::move(*found)}};
+  call.args.erase(found);
+  return CommandArgs("write_text_file", stated).optional_number("documentRevision");
+}
+
+// Notes in `written` whether the command succeeded, as its answer goes by.
+Responder noting_success(std::shared_ptr<bool> written, Responder respond) {
+  return [written = std::move(written), respond = std::move(respond)](CommandResult result) {
+    *written = result.is_ok();
+    respond(std::move(result));
+  };
+}
+
 std::optional<std::string> string_member(JSCValue* object, const char* name) {
   GObjectPtr<JSCValue> member(jsc_value_object_get_property(object, name));
   if (!member || !jsc_value_is_string(member.get())) return std::nullopt;
@@ -80,9 +112,11 @@ std::optional<std::string> string_member(JSCValue* object, const char* name) {
 
 }  // namespace
 
-Bridge::Bridge(CommandRouter& router, SerialCalls& calls, std::string token, WindowControl window)
+Bridge::Bridge(CommandRouter& router, SerialCalls& calls, FileCommandGate& file_gate, std::string token,
+               WindowControl window)
     : router_(router),
       calls_(calls),
+      file_gate_(file_gate),
       token_(std::move(token)),
       window_(std::move(window)),
       content_manager_(webkit_user_content_manager_new()),
@@ -129,9 +163,8 @@ bool Bridge::shows_app_page() const {
   return uri != nullptr && is_app_origin_uri(uri);
 }
 
-Responder Bridge::responder_for(WebKitScriptMessageReply* reply) const {
-  const AnswerTarget target{webkit_script_message_reply_ref(reply), page_generation_->load(), page_generation_,
-                            answer_parts_};
+Responder Bridge::responder_for(WebKitScriptMessageReply* reply, std::uint64_t generation) const {
+  const AnswerTarget target{webkit_script_message_reply_ref(reply), generation, page_generation_, answer_parts_};
   // Called once, maybe from a worker thread, where the answer is written as text; the reply goes
   // back through the main loop.
   auto answered = std::make_shared<std::atomic<bool>>(false);
@@ -211,30 +244,32 @@ bool Bridge::give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply
   return true;
 }
 
-// The two calls of the recovery copy are answered at once, never waiting for a dialog.
-bool Bridge::answer_recovery_call(BridgeCall& call, const Responder& respond) {
-  if (call.name == kKeepRecoveryCopy) {
-    // The copy may be megabytes: a text moves in; anything else is read as any argument is.
-    if (auto copy = call.args.find("copy"); call.args.is_object() && copy != call.args.end() && copy->is_string()) {
-      recovery_copy_ = std::move(copy->get_ref<std::string&>());
-      respond(CommandResult::ok());
-      return true;
-    }
-    try {
-      recovery_copy_ = CommandArgs("keep_recovery_copy", call.args).optional_string("copy");
-      respond(CommandResult::ok());
-    } catch (const InvalidArgs& error) {
-      respond(CommandResult::error(error.what()));
-    }
-    return true;
+// Kept at once, never waiting for a dialog.
+void Bridge::keep_recovery_copy(BridgeCall& call, const Responder& respond, std::uint64_t generation) {
+  try {
+    std::optional<std::string> copy = take_copy_argument(call.args);
+    const std::optional<DocumentRevision> revision =
+        CommandArgs(std::string(kKeepCommand), std::move(call.args)).optional_number("revision");
+    recovery_copy_.keep(std::move(copy), generation, revision);
+    respond(CommandResult::ok());
+  } catch (const InvalidArgs& error) {
+    respond(CommandResult::error(error.what()));
   }
-  if (call.name != kTakeRecoveryCopy) return false;
-  // Writing a copy of megabytes into the answer's text takes long: a worker does it.
-  reading_.run([copy = recovery_copy_, respond]() -> std::function<void()> {
-    respond(copy ? CommandResult::ok(std::move(*copy)) : CommandResult::ok());
-    return nullptr;
+}
+
+// Answered once the calls before it have ended: a save still running may yet make the copy
+// stale, and a stale copy is never handed back.
+void Bridge::take_recovery_copy(const Responder& respond, std::uint64_t generation) {
+  calls_.run([alive = std::weak_ptr<Bridge*>(alive_), respond, generation] {
+    const std::shared_ptr<Bridge*> bridge = alive.lock();
+    if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
+    // Writing a copy of megabytes into the answer's text takes long: a worker does it.
+    (*bridge)->reading_.run(
+        [copy = (*bridge)->recovery_copy_.take(generation), respond]() mutable -> std::function<void()> {
+          respond(copy ? CommandResult::ok(std::move(*copy)) : CommandResult::ok());
+          return nullptr;
+        });
   });
-  return true;
 }
 
 gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
@@ -244,7 +279,9 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
   const bool own =
       self.shows_app_page() && jsc_value_is_object(message) && string_member(message, "token") == self.token_;
   if (own && self.give_answer_part(message, reply)) return TRUE;
-  const Responder respond = self.responder_for(reply);
+  // The page the message came from: its answer and its recovery copy are that page's.
+  const std::uint64_t generation = self.page_generation_->load();
+  const Responder respond = self.responder_for(reply, generation);
   if (!own) {
     respond(CommandResult::error(kRefusal));
     return TRUE;
@@ -255,38 +292,59 @@ gboolean Bridge::on_message(WebKitUserContentManager*, JSCValue* message, WebKit
   }
   // Only the texts are taken here; reading them as JSON holds up nothing on the main loop.
   self.reading_.run([sent = self.sent_message(message), token = self.token_,
-                     alive = std::weak_ptr<Bridge*>(self.alive_), respond]() -> std::function<void()> {
+                     alive = std::weak_ptr<Bridge*>(self.alive_), respond, generation]() -> std::function<void()> {
     auto call = std::make_shared<std::optional<BridgeCall>>(read_bridge_call(sent, token));
-    return [alive, call, respond] {
+    return [alive, call, respond, generation] {
       const std::shared_ptr<Bridge*> bridge = alive.lock();
       // A malformed message gets the refusal; without a bridge nobody listens.
       if (!*call || !bridge) return respond(CommandResult::error(kRefusal));
-      (*bridge)->answer(std::move(**call), respond);
+      (*bridge)->answer(std::move(**call), respond, generation);
     };
   });
   return TRUE;
 }
 
 // Main thread, in the order the page sent its calls.
-void Bridge::answer(BridgeCall call, const Responder& respond) {
+void Bridge::answer(BridgeCall call, const Responder& respond, std::uint64_t generation) {
   if (call.invalid_args) return respond(CommandResult::error(*call.invalid_args));
-  if (answer_recovery_call(call, respond)) return;
-  if (CommandRouter::needs_main_thread(call.name)) {
-    return calls_.run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond]() mutable {
-      const std::shared_ptr<Bridge*> bridge = alive.lock();
-      if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
-      route(call, (*bridge)->router_, (*bridge)->window_, respond);
-    });
+  if (call.name == kKeepRecoveryCopy) return keep_recovery_copy(call, respond, generation);
+  if (call.name == kTakeRecoveryCopy) return take_recovery_copy(respond, generation);
+  if (!CommandRouter::needs_main_thread(call.name)) return run_on_worker(std::move(call), respond, generation);
+  calls_.run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond]() mutable {
+    const std::shared_ptr<Bridge*> bridge = alive.lock();
+    if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
+    route(call, (*bridge)->router_, (*bridge)->window_, respond);
+  });
+}
+
+// A call that needs no main thread. A write of the page's document is noted as saved once it is
+// written, on the main loop before the next call starts, even while its answer is held back.
+void Bridge::run_on_worker(BridgeCall call, const Responder& respond, std::uint64_t generation) {
+  std::optional<DocumentRevision> revision;
+  try {
+    revision = take_document_revision(call);
+  } catch (const InvalidArgs& error) {
+    return respond(CommandResult::error(error.what()));
   }
-  // The router outlives the calls; the bridge may not, and is not touched off the main loop.
-  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, window = window_,
-                        call = std::move(call), respond]() mutable -> std::function<void()> {
+  // The router and the gate outlive the calls; the bridge may not, and is not touched off the main loop.
+  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, gate = &file_gate_, window = window_,
+                        call = std::move(call), respond, generation, revision]() mutable -> std::function<void()> {
     if (alive.expired()) {
       respond(CommandResult::error(kRefusal));
-    } else {
-      route(call, *router, window, respond);
+      return nullptr;
     }
-    return nullptr;
+    Responder answer = respond;
+    if (const auto file_call = file_call_of(call.name, call.args)) answer = gate->pass(*file_call, std::move(answer));
+    if (!revision) {
+      route(call, *router, window, answer);
+      return nullptr;
+    }
+    auto written = std::make_shared<bool>(false);
+    route(call, *router, window, noting_success(written, std::move(answer)));
+    return [alive, generation, revision, written] {
+      const std::shared_ptr<Bridge*> bridge = alive.lock();
+      if (bridge && *written) (*bridge)->recovery_copy_.note_saved(generation, *revision);
+    };
   });
 }
 

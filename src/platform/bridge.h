@@ -12,8 +12,10 @@
 
 #include "bridge_protocol.h"
 #include "command_router.h"
+#include "file_command_gate.h"
 #include "gobject_ptr.h"
 #include "main_loop.h"
+#include "recovery_copy_store.h"
 #include "serial_calls.h"
 #include "worker_queue.h"
 
@@ -38,13 +40,19 @@ struct AnswerParts {
 // has since been reloaded or closed. On the main loop it only takes the texts the page sent
 // (long ones come in parts); a worker reads them as JSON, and the calls then run in the order
 // they were sent, each on a worker unless it needs the main thread (a dialog, the window).
-// Answers are written as text where the command ran. It also keeps the page's recovery copy of its unsaved document
-// ("bridge|keep_recovery_copy" {copy: text or null}, "bridge|take_recovery_copy"), which
-// outlives the page's process, so a page reloaded after that process died gets it back.
+// Answers are written as text where the command ran. It also keeps the page's recovery copy of
+// its unsaved document ("bridge|keep_recovery_copy" {copy: text or null, revision?}, answered at
+// once; "bridge|take_recovery_copy", answered once the calls before it have ended), which outlives
+// the page's process, so a page reloaded after that process died gets it back. A write of the
+// page's document states its revision ("plugin:fs|write_text_file" {…, documentRevision?}); once
+// it is written, a copy no newer is let go (RecoveryCopyStore), whether or not the page lives to
+// hear the answer.
 class Bridge {
  public:
-  // `calls` runs the calls of every window in turn; it and `router` must outlive the bridge.
-  Bridge(CommandRouter& router, SerialCalls& calls, std::string token, WindowControl window);
+  // `calls` runs the calls of every window in turn; it, `router` and `file_gate` must outlive the
+  // bridge.
+  Bridge(CommandRouter& router, SerialCalls& calls, FileCommandGate& file_gate, std::string token,
+         WindowControl window);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -54,25 +62,29 @@ class Bridge {
   void attach(WebKitWebView* view);
   // The view is going: its page gets no more answers.
   void detach();
-  // Whether the page handed over a recovery copy: it had unsaved edits when it last did.
-  bool holds_recovery_copy() const { return recovery_copy_.has_value(); }
+  // Whether the page handed over a recovery copy: it had unsaved edits when it last did, and
+  // has not saved them since. Only sure once the calls in progress have ended.
+  bool holds_recovery_copy() const { return recovery_copy_.holds(); }
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
                              gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self);
   bool shows_app_page() const;
-  Responder responder_for(WebKitScriptMessageReply* reply) const;
+  Responder responder_for(WebKitScriptMessageReply* reply, std::uint64_t generation) const;
   SentArgument sent_argument(std::string key, JSCValue* value);
   std::vector<SentArgument> members_of(JSCValue* object);
   SentMessage sent_message(JSCValue* message);
   bool keep_part(JSCValue* message);
   bool give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply);
-  bool answer_recovery_call(BridgeCall& call, const Responder& respond);
-  void answer(BridgeCall call, const Responder& respond);
+  void keep_recovery_copy(BridgeCall& call, const Responder& respond, std::uint64_t generation);
+  void take_recovery_copy(const Responder& respond, std::uint64_t generation);
+  void run_on_worker(BridgeCall call, const Responder& respond, std::uint64_t generation);
+  void answer(BridgeCall call, const Responder& respond, std::uint64_t generation);
 
   CommandRouter& router_;
   SerialCalls& calls_;
+  FileCommandGate& file_gate_;
   std::string token_;
   WindowControl window_;
   GObjectPtr<WebKitUserContentManager> content_manager_;
@@ -81,7 +93,7 @@ class Bridge {
   std::shared_ptr<std::atomic<std::uint64_t>> page_generation_;
   // Calls that wait for a running one hold this only weakly: a closed window's are dropped.
   std::shared_ptr<Bridge*> alive_;
-  std::optional<std::string> recovery_copy_;
+  RecoveryCopyStore recovery_copy_;
   // Long argument texts the page sent ahead in parts, by part, until their call takes them.
   std::map<std::string, std::string> parts_;
   // Long answers whose parts the page has yet to pull; shared with answers in flight.

@@ -7,6 +7,7 @@
 
 #include "app_context.h"
 #include "command_router.h"
+#include "file_command_gate.h"
 #include "main_loop.h"
 #include "main_window.h"
 #include "native_dialogs.h"
@@ -15,10 +16,10 @@ namespace vorla {
 
 // What the editor's windows share for the whole run: the plugin commands (URL opener,
 // dialogs, file system, in that order) and the host commands behind them, and the web
-// context serving app://. `context` and `dialogs` must outlive it.
+// context serving app://. `context`, `dialogs` and `file_gate` must outlive it.
 class EditorRuntime {
  public:
-  EditorRuntime(const AppContext& context, NativeDialogs& dialogs, std::ostream& out,
+  EditorRuntime(const AppContext& context, NativeDialogs& dialogs, FileCommandGate& file_gate, std::ostream& out,
                 std::function<void()> on_window_destroyed);
   EditorRuntime(const EditorRuntime&) = delete;
   EditorRuntime& operator=(const EditorRuntime&) = delete;

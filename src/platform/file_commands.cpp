@@ -1,6 +1,7 @@
 #include "file_commands.h"
 
 #include <dirent.h>
+#include <glib.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -31,6 +32,26 @@ std::string failure(std::string_view what, const fs::path& path, std::string_vie
 std::string not_text_failure(const fs::path& path, const NotUtf8Text& error) {
   return "读取文件失败: 文件不是有效的 UTF-8 文本, 位置 " + std::to_string(error.offset()) +
          " 处的字节无效 (路径: " + quoted_path(path) + ")";
+}
+
+constexpr char kChangedSinceRead[] = "读取后文件已被更改，未写入";
+
+struct GFree {
+  void operator()(gchar* memory) const { g_free(memory); }
+};
+
+// Whether the file still holds the bytes whose SHA-256 (lowercase hex) the caller read; one
+// that is gone or cannot be read holds none.
+bool holds_bytes_read(const fs::path& target, std::string_view read_sha256) {
+  std::string bytes;
+  try {
+    bytes = read_file_bytes(target, Links::Refuse);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::unique_ptr<gchar, GFree> sha256(
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+  return read_sha256 == sha256.get();
 }
 
 struct CloseFolder {
@@ -69,8 +90,10 @@ CommandResult write_text_file_command(const FsScope& scope, const json& args) {
   const CommandArgs reader("write_text_file", args);
   const fs::path path = reader.required_path("path");
   const std::string contents = reader.required_string("contents");
+  const std::optional<std::string> read_sha256 = reader.optional_string("readSha256");
   const std::optional<fs::path> target = scope.resolve_allowed(path);
   if (!target) return CommandResult::error(FsScope::refusal(path));
+  if (read_sha256 && !holds_bytes_read(*target, *read_sha256)) return CommandResult::error(kChangedSinceRead);
   if (auto error = write_file_atomically(*target, contents, Links::Refuse)) {
     return CommandResult::error(failure("write file", path, *error));
   }

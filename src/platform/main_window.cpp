@@ -51,6 +51,13 @@ GdkPixbuf* load_icon() {
   return icon ? GDK_PIXBUF(g_object_ref(icon)) : nullptr;
 }
 
+class EditorWindow;
+
+// The editor window a GtkWindow holds; nullptr once it is gone.
+EditorWindow* window_of(GtkWidget* window) {
+  return static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(window), kEditorWindowKey));
+}
+
 // One editor window. It belongs to its GtkWindow and goes with it.
 class EditorWindow {
  public:
@@ -90,13 +97,13 @@ class EditorWindow {
   bool closing_ = false;
   // Set while the page's process is gone and the page was not reloaded: why it went.
   std::optional<WebKitWebProcessTerminationReason> page_stopped_;
-  bool asking_ = false;  // one of the boxes about the stopped page is up
+  bool asking_ = false;  // one of the boxes about the stopped page is up or waits for the calls
   DropTracker drops_;
 };
 
 EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automation)
     : services_(services),
-      bridge_(services.router, services.calls, services.bridge_token,
+      bridge_(services.router, services.calls, services.file_gate, services.bridge_token,
               WindowControl{[this] { request_close(); }, [this] { destroy_later(); }}) {
   build(controlled_by_automation);
   connect_signals();
@@ -158,7 +165,7 @@ void EditorWindow::on_close_asked(GObject* view, GAsyncResult* result, gpointer 
   GObjectPtr<JSCValue> answer(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(view), result, &error));
   const bool page_decides = answer && jsc_value_is_boolean(answer.get()) && jsc_value_to_boolean(answer.get());
   if (error != nullptr) g_error_free(error);
-  auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(window), kEditorWindowKey));
+  EditorWindow* self = window_of(GTK_WIDGET(window));
   if (!page_decides && self != nullptr) self->destroy_later();
   g_object_unref(window);
 }
@@ -224,25 +231,30 @@ gboolean EditorWindow::on_button_press(GtkWidget*, GdkEventButton*, gpointer sel
 }
 
 // A box waits for the user in a loop of its own: asked from the main loop, not from inside
-// a signal. The window may be gone by then; it stays until the box is answered.
+// a signal, and only once the calls in progress have ended, so that what it says of the recovery
+// copy holds (a save running as the page died may yet let the copy go). One box at a time: an ask
+// while one is up or waiting is dropped. The window may be gone by then; it stays until the box
+// is answered.
 void EditorWindow::ask_later(void (EditorWindow::*ask)()) {
   struct Asking {
-    GtkWidget* window;
+    std::shared_ptr<GtkWidget> window;
     void (EditorWindow::*ask)();
   };
   g_idle_add(
       [](gpointer data) {
         const std::unique_ptr<Asking> asking(static_cast<Asking*>(data));
-        auto* self = static_cast<EditorWindow*>(g_object_get_data(G_OBJECT(asking->window), kEditorWindowKey));
-        if (self != nullptr && !self->closing_ && !self->asking_) {
-          self->asking_ = true;
-          (self->*asking->ask)();
-          self->asking_ = false;
-        }
-        g_object_unref(asking->window);
+        EditorWindow* self = window_of(asking->window.get());
+        if (self == nullptr || self->closing_ || self->asking_) return G_SOURCE_REMOVE;
+        self->asking_ = true;
+        self->services_.calls.run([window = asking->window, ask = asking->ask] {
+          EditorWindow* editor = window_of(window.get());
+          if (editor == nullptr) return;
+          if (!editor->closing_) (editor->*ask)();
+          editor->asking_ = false;
+        });
         return G_SOURCE_REMOVE;
       },
-      new Asking{GTK_WIDGET(g_object_ref(window_)), ask});
+      new Asking{std::shared_ptr<GtkWidget>(GTK_WIDGET(g_object_ref(window_)), GObjectUnref()), ask});
 }
 
 void EditorWindow::offer_reload() {

@@ -16,7 +16,7 @@ using nlohmann::json;
 
 namespace vorla {
 
-ScriptedDialogs::ScriptedDialogs(fs::path script, fs::path record)
+ScriptedDialogs::ScriptedDialogs(fs::path script, std::shared_ptr<TestRecord> record)
     : script_(std::move(script)), record_(std::move(record)) {}
 
 namespace {
@@ -57,7 +57,7 @@ json ScriptedDialogs::take_answer(json request) {
   const ScriptLock lock(script_);
   Taken taken = next_answer();
   if (taken.line) request["answerLine"] = *taken.line;
-  record(request);
+  record_->append(request);
   return std::move(taken.answer);
 }
 
@@ -80,12 +80,6 @@ ScriptedDialogs::Taken ScriptedDialogs::next_answer() {
     answer = nullptr;
   }
   return {std::move(answer), answered_};
-}
-
-void ScriptedDialogs::record(const json& entry) const {
-  if (record_.empty()) return;
-  std::ofstream out(record_, std::ios::app);
-  out << entry.dump(-1, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
 std::vector<fs::path> ScriptedDialogs::pick_to_open(const OpenDialogRequest& request) {
@@ -125,7 +119,7 @@ StoppedPageChoice ScriptedDialogs::ask_to_close_stopped_page(const std::string& 
 }
 
 std::optional<std::string> ScriptedDialogs::open_url(const std::string& url) {
-  record({{"kind", "open_url"}, {"url", url}});
+  record_->append({{"kind", "open_url"}, {"url", url}});
   return std::nullopt;
 }
 

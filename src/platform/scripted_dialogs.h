@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 #include "native_dialogs.h"
+#include "test_record.h"
 
 namespace vorla {
 
@@ -21,7 +23,7 @@ namespace vorla {
 // is in the record.
 class ScriptedDialogs : public NativeDialogs {
  public:
-  ScriptedDialogs(std::filesystem::path script, std::filesystem::path record);
+  ScriptedDialogs(std::filesystem::path script, std::shared_ptr<TestRecord> record);
 
   std::vector<std::filesystem::path> pick_to_open(const OpenDialogRequest& request) override;
   std::optional<std::filesystem::path> pick_to_save(const SaveDialogRequest& request) override;
@@ -39,10 +41,9 @@ class ScriptedDialogs : public NativeDialogs {
   // Takes the next answer for `request` and records the request, under the script's lock.
   nlohmann::json take_answer(nlohmann::json request);
   Taken next_answer();
-  void record(const nlohmann::json& entry) const;
 
   std::filesystem::path script_;
-  std::filesystem::path record_;
+  std::shared_ptr<TestRecord> record_;
   std::size_t answered_ = 0;
 };
 

@@ -1,24 +1,31 @@
 // The test build: the editor with its dialogs, message box and URL opener answered from a
-// script and recorded (see ScriptedDialogs).
-//   vorla-level-builder-testkit [--dialog-script FILE] [--record FILE]
+// script and recorded (see ScriptedDialogs), and the page's file reads and writes held where
+// the holds file says (see HeldFileCommands), recorded in the same record.
+//   vorla-level-builder-testkit [--dialog-script FILE] [--record FILE] [--holds FILE]
 #include <iostream>
+#include <map>
 #include <memory>
 #include <string_view>
 
 #include "application.h"
+#include "held_file_commands.h"
 #include "scripted_dialogs.h"
+#include "test_record.h"
 
 int main(int argc, char** argv) {
-  std::filesystem::path script;
-  std::filesystem::path record;
+  std::map<std::string_view, std::filesystem::path> files = {
+      {"--dialog-script", {}}, {"--record", {}}, {"--holds", {}}};
   for (int i = 1; i < argc; ++i) {
-    const std::string_view option = argv[i];
-    if ((option == "--dialog-script" || option == "--record") && i + 1 < argc) {
-      (option == "--record" ? record : script) = argv[++i];
-    } else {
-      std::cerr << "usage: " << argv[0] << " [--dialog-script FILE] [--record FILE]\n";
+    const auto option = files.find(argv[i]);
+    if (option == files.end() || i + 1 == argc) {
+      std::cerr << "usage: " << argv[0] << " [--dialog-script FILE] [--record FILE] [--holds FILE]\n";
       return 101;
     }
+    option->second = argv[++i];
   }
-  vorla::run_application(std::make_unique<vorla::ScriptedDialogs>(script, record));
+  auto record = std::make_shared<vorla::TestRecord>(files["--record"]);
+  std::unique_ptr<vorla::FileCommandGate> file_gate = std::make_unique<vorla::FileCommandGate>();
+  if (!files["--holds"].empty()) file_gate = std::make_unique<vorla::HeldFileCommands>(files["--holds"], record);
+  vorla::run_application(std::make_unique<vorla::ScriptedDialogs>(files["--dialog-script"], record),
+                         std::move(file_gate));
 }

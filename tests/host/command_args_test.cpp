@@ -55,6 +55,17 @@ TEST(CommandArgs, OptionalArgumentsMayBeAbsentOrNull) {
   EXPECT_EQ(reader.required_string("url"), "x");
 }
 
+TEST(CommandArgs, ANumberMayBeAnyJsonNumber) {
+  CommandArgs reader("write_text_file", json{{"a", 7}, {"b", -2}, {"c", 1.5}, {"d", nullptr}, {"e", "7"}});
+  EXPECT_EQ(reader.optional_number("a"), 7.0);
+  EXPECT_EQ(reader.optional_number("b"), -2.0);
+  EXPECT_EQ(reader.optional_number("c"), 1.5);
+  EXPECT_EQ(reader.optional_number("d"), std::nullopt);
+  EXPECT_EQ(reader.optional_number("missing"), std::nullopt);
+  EXPECT_EQ(rejection([&] { reader.optional_number("e"); }),
+            "invalid args `e` for command `write_text_file`: invalid type: string \"7\", expected a number");
+}
+
 TEST(CommandArgs, HeaderValuesMustAllBeStrings) {
   CommandArgs good("http_request", json{{"headers", {{"b", "2"}, {"a", "1"}}}});
   EXPECT_EQ(good.optional_string_map("headers")->begin()->first, "a");

@@ -13,6 +13,7 @@
 #include "utf8.h"
 
 using vorla::first_invalid_utf8;
+using vorla::read_file_bytes;
 using vorla::read_utf8_file;
 using vorla::testing::TempDir;
 using vorla::testing::write_bytes;
@@ -44,6 +45,12 @@ TEST(TextFile, ReadsTheWholeFile) {
   const std::string big(200000, 'x');
   write_bytes(dir.path() / "a.json", "中" + big);
   EXPECT_EQ(read_utf8_file(dir.path() / "a.json"), "中" + big);
+}
+
+TEST(TextFile, ReadsBytesThatAreNoTextAsTheyAre) {
+  TempDir dir;
+  write_bytes(dir.path() / "gbk.json", "{\"a\":\"\xB9\xD8\"}");
+  EXPECT_EQ(read_file_bytes(dir.path() / "gbk.json"), "{\"a\":\"\xB9\xD8\"}");
 }
 
 TEST(TextFile, FailsWithTheSystemTextOrOnInvalidUtf8) {

@@ -4,6 +4,8 @@
 //   await app.invoke('get_platform');            // {ok: true, value: 'windows'}
 //   app.answerDialogs('/some/path.json');         // next dialog/message-box answers
 //   app.record();                                 // what the stand-in dialogs were asked
+//   const id = app.hold({ command: 'write', path }); // holds the next write of that file
+//   await app.heldAt(id); app.release(id);
 //   await app.close();
 import { execFileSync, spawn } from 'node:child_process';
 import {
@@ -155,6 +157,9 @@ async function listening(driver, port, deadline) {
 
 const TAKEN = 'taken';
 
+// The kind of the record's lines that say a hold took effect (see App.hold).
+const HELD = 'held';
+
 /** The inspector port the driver gave the process `pid`, once it runs. */
 function inspectorPortOf(pid) {
   try {
@@ -290,6 +295,7 @@ if (process.env.NODE_TEST_CONTEXT) {
 
 export class App {
   #printed = '';
+  #holdsMade = 0;
 
   constructor(fields) {
     Object.assign(this, fields);
@@ -408,15 +414,49 @@ export class App {
     return lines.slice(since, -1).filter((_, index) => !taken.has(since + index + 1));
   }
 
-  /** The requests the stand-in dialogs received so far, oldest first. */
+  /** The requests the stand-in dialogs received so far, oldest first (the holds are not among them). */
   record() {
     return this.#requests().map(({ answerLine, ...request }) => request);
   }
 
-  // The record as the stand-in wrote it: each request with the number of the script line it took.
+  // The requests as the stand-in recorded them: each with the number of the script line it took.
   #requests() {
+    return this.#recorded().filter((entry) => entry.kind !== HELD);
+  }
+
+  // Every line of the record, the holds that took effect included.
+  #recorded() {
     if (!existsSync(this.recordFile)) return [];
     return readFileSync(this.recordFile, 'utf8').trim().split('\n').filter(Boolean).map((line) => JSON.parse(line));
+  }
+
+  /**
+   * Holds the first file read or write of `path` (as the page sends it) that begins from now on:
+   * at 'start' the command waits before it runs, and the page's later calls wait behind it; at
+   * 'answer' it runs and its answer waits, while later calls go on. Answers the hold's id, for
+   * heldAt and release.
+   */
+  hold({ command, path, at = 'start' }) {
+    if (!['write', 'read'].includes(command) || !['start', 'answer'].includes(at)) throw new Error(`no such hold: ${command} at ${at}`);
+    const id = `hold-${++this.#holdsMade}`;
+    appendFileSync(this.holdsFile, `${JSON.stringify({ hold: command, path, at, id })}\n`);
+    return id;
+  }
+
+  /** Waits until the hold `id` took effect: its command waits to run, or has run and its answer waits. */
+  async heldAt(id) {
+    const deadline = Date.now() + WAIT_LIMIT_MS;
+    for (;;) {
+      const held = this.#recorded().find((entry) => entry.kind === HELD && entry.id === id);
+      if (held) return held;
+      if (Date.now() > deadline) throw new Error(`the hold ${id} did not take effect within ${WAIT_LIMIT_MS / 1000} s`);
+      await sleep(20);
+    }
+  }
+
+  /** Lets the hold `id` go: its command runs, or its answer goes back to the page. */
+  release(id) {
+    appendFileSync(this.holdsFile, `${JSON.stringify({ release: id })}\n`);
   }
 
   /** Writes a file below the temporary root ("home/Documents/a.json", "elsewhere/b.json"). */
@@ -484,12 +524,14 @@ export async function launchApp({ files = {}, dialogAnswers = [], realProgram = 
   const env = isolatedEnvironment(root, display);
   const dialogScript = join(root, 'dialog-script.jsonl');
   const recordFile = join(root, 'record.jsonl');
+  const holdsFile = join(root, 'holds.jsonl');
   writeFileSync(dialogScript, '');
+  writeFileSync(holdsFile, '');
   const app = new App({
-    root, dialogScript, recordFile, binary: realpathSync(binary),
+    root, dialogScript, recordFile, holdsFile, binary: realpathSync(binary),
     home: env.HOME, documents: env.XDG_DOCUMENTS_DIR, dataDir: join(env.XDG_DATA_HOME, 'com.lumet.vorla-level-builder'),
     program: binary,
-    programArgs: realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile],
+    programArgs: realProgram ? [] : ['--dialog-script', dialogScript, '--record', recordFile, '--holds', holdsFile],
     display,
     environment: env,
   });

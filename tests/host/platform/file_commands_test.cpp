@@ -129,6 +129,42 @@ TEST_F(FileCommandsTest, APathWithANulByteIsAnInvalidArgument) {
   EXPECT_FALSE(fs::exists(documents / "x"));
 }
 
+// The SHA-256 of what the caller read, as `readSha256` carries it.
+constexpr char kOldLevel[] = "{\"LevelName\":\"old\"}";
+constexpr char kOldLevelSha256[] = "946b699592100719794fecd6d8018b159a3879fa1c4d8c86f7dba4dc09f196dd";
+constexpr char kGbkLevel[] = "{\"LevelName\":\"\xB9\xD8\"}";
+constexpr char kGbkLevelSha256[] = "9afa95158353cd17f764a5a26894402e16b63a3b351649be96398396c9dd4bfd";
+
+TEST_F(FileCommandsTest, AWriteGivenTheBytesReadWritesOnlyOverThoseBytes) {
+  constexpr char kChanged[] = "读取后文件已被更改，未写入";
+  struct Case {
+    const char* what;
+    std::optional<std::string> on_disk;  // nullopt: the file is gone
+    std::optional<std::string> read_sha256;
+    std::string answer;
+    std::optional<std::string> after;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", kOldLevel, kOldLevelSha256, "<ok null>", "new"},
+      {"unchanged bytes that are no text", kGbkLevel, kGbkLevelSha256, "<ok null>", "new"},
+      {"changed", "{\"LevelName\":\"other\"}", kOldLevelSha256, kChanged, "{\"LevelName\":\"other\"}"},
+      {"emptied", "", kOldLevelSha256, kChanged, ""},
+      {"gone", std::nullopt, kOldLevelSha256, kChanged, std::nullopt},
+      {"without the bytes read, changed", "{\"LevelName\":\"other\"}", std::nullopt, "<ok null>", "new"},
+      {"without the bytes read, gone", std::nullopt, std::nullopt, "<ok null>", "new"},
+  };
+  for (const Case& test : cases) {
+    const fs::path level = documents / "level.json";
+    fs::remove(level);
+    if (test.on_disk) write_bytes(level, *test.on_disk);
+    json args = {{"path", level.string()}, {"contents", "new"}};
+    if (test.read_sha256) args["readSha256"] = *test.read_sha256;
+    EXPECT_EQ(text_of(write_text_file_command(scope, args)), test.answer) << test.what;
+    EXPECT_EQ(fs::exists(level) ? std::optional(read_bytes(level)) : std::nullopt, test.after) << test.what;
+    EXPECT_EQ(testing::names_in(documents).size(), test.after ? 1u : 0u) << test.what << ": no temporary file left";
+  }
+}
+
 TEST_F(FileCommandsTest, ReadDirShowsANameThatIsNotUtf8AsText) {
   write_bytes(documents / "caf\xE9.json", "{}");
   const json listing = read_dir_command(scope, {{"path", documents.string()}}).value();

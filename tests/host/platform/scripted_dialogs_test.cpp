@@ -25,7 +25,7 @@ TEST(ScriptedDialogs, AnswersInOrderAndRecordsEveryRequest) {
   const fs::path script = dir.path() / "script.jsonl";
   const fs::path record = dir.path() / "record.jsonl";
   testing::write_bytes(script, "\"/tmp/a.json\"\n[\"/x\", \"/y\"]\n\nnull\n\"DontSave\"\n");
-  ScriptedDialogs dialogs(script, record);
+  ScriptedDialogs dialogs(script, std::make_shared<TestRecord>(record));
 
   OpenDialogRequest open;
   open.options = {{"title", "打开"}};
@@ -62,7 +62,7 @@ TEST(ScriptedDialogs, ClosingAStoppedPageIsAnsweredReloadDontSaveOrCancel) {
   const fs::path script = dir.path() / "script.jsonl";
   const fs::path record = dir.path() / "record.jsonl";
   testing::write_bytes(script, "\"Reload\"\n\"DontSave\"\n\"Save\"\n");
-  ScriptedDialogs dialogs(script, record);
+  ScriptedDialogs dialogs(script, std::make_shared<TestRecord>(record));
   EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Reload);
   EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::CloseWithoutSaving);
   EXPECT_EQ(dialogs.ask_to_close_stopped_page("t", "x"), StoppedPageChoice::Cancel);
@@ -77,7 +77,7 @@ TEST(ScriptedDialogs, ADropLineDropsTheAnswersNoRequestTookBeforeIt) {
   const fs::path script = dir.path() / "script.jsonl";
   testing::write_bytes(script, "\"/a.json\"\n\"/b.json\"\n");
   const fs::path record = dir.path() / "record.jsonl";
-  ScriptedDialogs dialogs(script, record);
+  ScriptedDialogs dialogs(script, std::make_shared<TestRecord>(record));
   const OpenDialogRequest open;
   EXPECT_EQ(dialogs.pick_to_open(open), std::vector<fs::path>{"/a.json"});
   std::ofstream(script, std::ios::app) << "{\"dropQueuedAnswers\": true}\n";
