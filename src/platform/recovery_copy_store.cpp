@@ -24,7 +24,7 @@ void RecoveryCopyStore::note_saved(std::uint64_t generation, DocumentRevision re
 }
 
 std::optional<std::string> RecoveryCopyStore::take(std::uint64_t generation) {
-  if (copy_) {
+  if (copy_ && generation != generation_) {
     generation_ = generation;
     revision_ = 0;
   }

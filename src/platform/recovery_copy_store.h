@@ -21,8 +21,8 @@ class RecoveryCopyStore {
   void keep(std::optional<std::string> copy, std::uint64_t generation, std::optional<DocumentRevision> revision);
   // The page of `generation` saved its document at `revision`.
   void note_saved(std::uint64_t generation, DocumentRevision revision);
-  // The copy held, for the page of `generation`. It stays held, now as that page's revision 0,
-  // so any save the page makes lets it go.
+  // The copy held, for the page of `generation`. It stays held; taken by a reloaded page, it is
+  // now that page's revision 0, so any save that page makes lets it go.
   std::optional<std::string> take(std::uint64_t generation);
   bool holds() const { return copy_.has_value(); }
 

@@ -66,8 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{Step::Save, 2, 3}, {Step::Keep, 1, 7}, {Step::Take, 2, {}}},
              true},
         Case{"TakenWithoutRevisionThenSaved",
-             {{Step::Keep, 1, std::nullopt}, {Step::Take, 1, {}}, {Step::Save, 1, 0}},
-             false}),
+             {{Step::Keep, 1, std::nullopt}, {Step::Take, 2, {}}, {Step::Save, 2, 0}},
+             false},
+        Case{"TakenByItsOwnPageThenAnOlderRevisionSaved",
+             {{Step::Keep, 1, 7}, {Step::Take, 1, {}}, {Step::Save, 1, 5}},
+             true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.what); });
 
 TEST(RecoveryCopyStore, TakingHandsTheCopyBackAndKeepsIt) {
