@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readdirSync, readFileSync, readlinkSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
@@ -8,7 +8,7 @@ import { click, pointerClick, waitForLayout, waitForMessage } from './harness/pa
 import { desktop } from './harness/layout.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
-import { WAIT_LIMIT_MS } from './harness/limits.mjs';
+import { keptLevelName, killPage, messageBoxes, until } from './harness/webProcess.mjs';
 import { clickWindow, closeWindow } from './harness/windowTool.mjs';
 
 // The page's process dies with unsaved edits: the program says so, offers to reload, and the
@@ -20,38 +20,8 @@ beforeEach(async () => {
 });
 afterEach(() => app?.close());
 
+// Types at the pace of a person.
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function until(what, condition) {
-  const deadline = Date.now() + WAIT_LIMIT_MS;
-  for (;;) {
-    const value = await condition();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-function parentOf(pid) {
-  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-  return Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-}
-
-function startedBy(pid, ancestor) {
-  for (let at = pid; at > 1; at = parentOf(at)) if (at === ancestor) return true;
-  return false;
-}
-
-// The web processes of this test's program.
-function webProcesses() {
-  return readdirSync('/proc').filter((entry) => /^\d+$/.test(entry)).map(Number).filter((pid) => {
-    try {
-      return readlinkSync(`/proc/${pid}/exe`).endsWith('/WebKitWebProcess') && startedBy(pid, app.driver.pid);
-    } catch {
-      return false;
-    }
-  });
-}
 
 const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -61,7 +31,7 @@ const PAGE_STOPPED = {
   text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
 };
 
-const messages = () => app.record().filter((entry) => entry.kind === 'message');
+const messages = () => messageBoxes(app);
 
 // Opens a level (a fixture's name, or the level itself), edits its name, and waits until the
 // host holds the edit; answers the level's path.
@@ -77,12 +47,6 @@ async function editUntilKept(level = 'shell-level.json') {
   return path;
 }
 
-function killPage() {
-  const dying = webProcesses();
-  assert.ok(dying.length > 0);
-  for (const pid of dying) process.kill(pid, 'SIGKILL');
-}
-
 // Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
 async function saveWithKeys(path, name = '崩溃前的修改') {
   return until('Ctrl+S to save the recovered edit', async () => {
@@ -91,21 +55,10 @@ async function saveWithKeys(path, name = '崩溃前的修改') {
   });
 }
 
-// The level name in the host's recovery copy, read in the page without parsing the copy whole.
-function keptLevelName() {
-  return app.session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
-       const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
-       done(at < 0 ? null : kept.slice(at + 13, kept.indexOf('"', at + 13)));
-     }, () => done(null));`,
-  );
-}
-
 test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
   const path = await editUntilKept();
   app.answerDialogs('Reload');
-  killPage();
+  killPage(app);
   await until('the reload box', () => messages().length > 0);
   assert.deepEqual(messages(), [PAGE_STOPPED]);
   assert.ok(app.programRunning());
@@ -119,7 +72,7 @@ test('a level of 100,000 pre-placed cards comes back whole with its unsaved edit
   const packets = Array.from({ length: 100_000 }, (_, at) => ({ GridPos: [(at % 9) + 1, (at % 5) + 1], Name: at % 2 ? 'Sunbloom' : `卡${at}` }));
   const path = await editUntilKept({ LevelName: '长关卡', PreSpawn: { Packet: packets } });
   app.answerDialogs('Reload');
-  killPage();
+  killPage(app);
   assert.ok(await saveWithKeys(path));
   assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).PreSpawn.Packet, packets);
 });
@@ -147,15 +100,15 @@ test('a level of 20,000 waves typed into at the pace of a person keeps a recover
     }
   })();
   try {
-    await until('a recovery copy with ten typed letters while the typing goes on', async () => ((await keptLevelName())?.length ?? 0) >= 10);
+    await until('a recovery copy with ten typed letters while the typing goes on', async () => ((await keptLevelName(app))?.length ?? 0) >= 10);
   } finally {
     typing = false;
     await typist;
   }
-  await until('the recovery copy to hold every letter typed', async () => (await keptLevelName()) === typed);
+  await until('the recovery copy to hold every letter typed', async () => (await keptLevelName(app)) === typed);
 
   app.answerDialogs('Reload');
-  killPage();
+  killPage(app);
   await until('the reload box', () => messages().length > 0);
   assert.deepEqual(messages(), [PAGE_STOPPED]);
   assert.ok(await saveWithKeys(path, typed));
@@ -168,7 +121,7 @@ test('a page that died before it handed over any copy is offered for reloading w
   await openPage(app, 'basic');
   await pointerClick(app, '.level-name input');
   await pressWithControl(app, 'a');
-  killPage();
+  killPage(app);
   await until('the reload box, cancelled', () => messages().length === 1);
   assert.deepEqual(messages(), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
 });
@@ -197,7 +150,7 @@ for (const [what, leave] of [
     await editUntilKept();
     await leave();
     const asked = messages().length;
-    killPage();
+    killPage(app);
     await until('the reload box, cancelled', () => messages().length > asked);
     assert.deepEqual(messages().slice(asked), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
   });
@@ -205,7 +158,7 @@ for (const [what, leave] of [
 
 test('after the reload was cancelled, a click offers it again and closing asks before the edits are lost', async () => {
   const path = await editUntilKept();
-  killPage();
+  killPage(app);
   await until('the reload box, cancelled', () => messages().length === 1);
 
   await clickWindow(WINDOW_TITLE);
@@ -232,7 +185,7 @@ test('after the reload was cancelled, a click offers it again and closing asks b
 
 test('closing a stopped page with unsaved edits ends the program when the user answers "不保存"', async () => {
   await editUntilKept();
-  killPage();
+  killPage(app);
   await until('the reload box, cancelled', () => messages().length === 1);
   app.answerDialogs('DontSave');
   await closeWindow(WINDOW_TITLE);
