@@ -4,9 +4,8 @@ import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
-import { WAIT_LIMIT_MS } from './harness/limits.mjs';
 import { waitForLayout, waitForRecord } from './harness/page.mjs';
-import { killPage } from './harness/webProcess.mjs';
+import { killPage, waitForPageGone } from './harness/webProcess.mjs';
 
 let app;
 let path;
@@ -51,25 +50,13 @@ test('a copy that arrives after its revision was saved is not kept, a later one 
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
   await keep(6);
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: COPY });
-  // The copy taken is now the taking page's revision 0: its next save lets it go.
-  await app.invoke('plugin:fs|write_text_file', { path, contents: SAVED, documentRevision: 1 });
-  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
 });
-
-/** Waits until the driver finds the page gone: by then the program has heard of its death. */
-async function waitForPageGone() {
-  const deadline = Date.now() + WAIT_LIMIT_MS;
-  while (await app.session.executeSync('return true').catch(() => false)) {
-    if (Date.now() > deadline) throw new Error('the driver still reaches the killed page');
-    await new Promise((resolve) => setTimeout(resolve, 20));
-  }
-}
 
 test('a page that dies while its save runs is offered for reloading without a promise the save made stale', async () => {
   await keep(3);
   const { id } = await startHeldSave(3);
   killPage(app);
-  await waitForPageGone();
+  await waitForPageGone(app);
   app.release(id);
   const [box] = await waitForRecord(app, 1);
   assert.deepEqual(box, { kind: 'message', title: '编辑器页面已停止运行', text: '编辑器页面意外终止。是否现在重新加载？' });

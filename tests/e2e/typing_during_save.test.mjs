@@ -1,13 +1,15 @@
 // A save of a large level takes a moment, during which the window takes input: what the user
 // types meanwhile is not in the file, so the document stays marked as changed, and the next
-// save writes it.
+// save writes it. The program holds the save's answer until the letters are typed, so they
+// always land during the save.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
-import { pointerClick, textOf, waitFor, waitForLayout, waitForShownMessage, shownMessages } from './harness/page.mjs';
+import { levelWithSpawns } from './harness/levels.mjs';
+import { pointerClick, waitFor, waitForLayout, waitForText, shownMessages } from './harness/page.mjs';
 
 let app;
 before(async () => {
@@ -16,17 +18,11 @@ before(async () => {
 });
 after(() => app?.close());
 
-const ZOMBIES = ['ZombieNormal', 'ZombieCone', 'ZombiePail'];
-const spawns = Array.from({ length: 100_000 }, (_, at) => ({ Zombie: ZOMBIES[at % 3], Num: 1 + (at % 7), Line: 1 + (at % 5) }));
-const level = { LevelName: '长关卡', WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawns }] } };
-
+const level = levelWithSpawns('长关卡', 100_000);
 const nameField = '.level-name input';
 const nameInFile = (path) => JSON.parse(readFileSync(path, 'utf8')).LevelName;
 
-async function saveWithKeys(typedAfter = '') {
-  const before = (await shownMessages(app)).length;
-  await pressWithControl(app, 's');
-  if (typedAfter) await pressKeys(app, typedAfter);
+async function waitForSaved(before) {
   await waitFor(app, 'return (window.__shownMessages ?? []).slice(arguments[0]).some((m) => m.text === "文件保存成功")', [before], {
     what: 'the message "文件保存成功"',
   });
@@ -38,15 +34,22 @@ test('letters typed while a level of 100,000 spawns is saved leave it marked uns
   await pointerClick(app, nameField);
   await pressWithControl(app, 'a');
   await pressKeys(app, 'A');
-  await saveWithKeys('BCD');
+
+  const write = app.hold({ command: 'write', path, at: 'answer' });
+  let before = (await shownMessages(app)).length;
+  await pressWithControl(app, 's');
+  await app.heldAt(write);
+  await pressKeys(app, 'BCD');
   await waitFor(app, 'return document.querySelector(arguments[0]).value === "ABCD"', [nameField], { what: 'the name to read ABCD' });
+  app.release(write);
+  await waitForSaved(before);
+  assert.equal(nameInFile(path), 'A');
+  await waitForText(app, '.file-title', 'typed-during-save.json *');
 
-  // Whenever the letters landed, the title may only lose its mark when the file holds them.
-  const title = await textOf(app, '.file-title');
-  assert.ok(title.endsWith(' *') || nameInFile(path) === 'ABCD', `the title "${title}" over a file named "${nameInFile(path)}"`);
-
-  await saveWithKeys();
+  before = (await shownMessages(app)).length;
+  await pressWithControl(app, 's');
+  await waitForSaved(before);
   assert.equal(nameInFile(path), 'ABCD');
-  await waitFor(app, 'return document.querySelector(".file-title").textContent === " typed-during-save.json"', [], { what: 'the title without its mark' });
-  assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).WaveManager.Wave[0].Spawn, spawns);
+  await waitForText(app, '.file-title', 'typed-during-save.json');
+  assert.deepEqual(JSON.parse(readFileSync(path, 'utf8')).WaveManager.Wave[0].Spawn, level.WaveManager.Wave[0].Spawn);
 });

@@ -8,8 +8,7 @@ import { click, pointerClick, waitForLayout, waitForMessage } from './harness/pa
 import { desktop } from './harness/layout.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
-import { WAIT_LIMIT_MS } from './harness/limits.mjs';
-import { killPage } from './harness/webProcess.mjs';
+import { keptLevelName, killPage, messageBoxes, until } from './harness/webProcess.mjs';
 import { clickWindow, closeWindow } from './harness/windowTool.mjs';
 
 // The page's process dies with unsaved edits: the program says so, offers to reload, and the
@@ -21,17 +20,8 @@ beforeEach(async () => {
 });
 afterEach(() => app?.close());
 
+// Types at the pace of a person.
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function until(what, condition) {
-  const deadline = Date.now() + WAIT_LIMIT_MS;
-  for (;;) {
-    const value = await condition();
-    if (value) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
 
 const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -41,7 +31,7 @@ const PAGE_STOPPED = {
   text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
 };
 
-const messages = () => app.record().filter((entry) => entry.kind === 'message');
+const messages = () => messageBoxes(app);
 
 // Opens a level (a fixture's name, or the level itself), edits its name, and waits until the
 // host holds the edit; answers the level's path.
@@ -63,17 +53,6 @@ async function saveWithKeys(path, name = '崩溃前的修改') {
     await app.sendKeys(windowTitlePattern, 'ctrl+s');
     return JSON.parse(readFileSync(path, 'utf8')).LevelName === name;
   });
-}
-
-// The level name in the host's recovery copy, read in the page without parsing the copy whole.
-function keptLevelName() {
-  return app.session.executeAsync(
-    `const done = arguments[arguments.length - 1];
-     window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
-       const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
-       done(at < 0 ? null : kept.slice(at + 13, kept.indexOf('"', at + 13)));
-     }, () => done(null));`,
-  );
 }
 
 test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {
@@ -121,12 +100,12 @@ test('a level of 20,000 waves typed into at the pace of a person keeps a recover
     }
   })();
   try {
-    await until('a recovery copy with ten typed letters while the typing goes on', async () => ((await keptLevelName())?.length ?? 0) >= 10);
+    await until('a recovery copy with ten typed letters while the typing goes on', async () => ((await keptLevelName(app))?.length ?? 0) >= 10);
   } finally {
     typing = false;
     await typist;
   }
-  await until('the recovery copy to hold every letter typed', async () => (await keptLevelName()) === typed);
+  await until('the recovery copy to hold every letter typed', async () => (await keptLevelName(app)) === typed);
 
   app.answerDialogs('Reload');
   killPage(app);

@@ -67,11 +67,11 @@ export async function openPage(app, key) {
 /**
  * Opens a level as the user does: writes it to the documents folder, queues its path for the
  * open dialog and presses the layout's open action. `level` names a file of fixtures/ or is the
- * level itself (an object). The document must have no unsaved changes (no save prompt comes
- * first). Answers the opened file's path.
+ * level itself (an object), written indented unless `compact`. The document must have no unsaved
+ * changes (no save prompt comes first). Answers the opened file's path.
  */
-export async function openLevel(app, level, { name = typeof level === 'string' ? level : 'level.json' } = {}) {
-  const text = typeof level === 'string' ? fixture(level) : JSON.stringify(level, null, 2);
+export async function openLevel(app, level, { name = typeof level === 'string' ? level : 'level.json', compact = false } = {}) {
+  const text = typeof level === 'string' ? fixture(level) : JSON.stringify(level, null, compact ? undefined : 2);
   const path = app.write(`home/Documents/${name}`, text);
   const layout = await layoutOf(app);
   const action = FILE_ACTIONS[layout].open;

@@ -5,6 +5,7 @@ export const KEY = {
   enter: '\uE007',
   escape: '\uE00C',
   control: '\uE009',
+  shift: '\uE008',
   backspace: '\uE003',
   tab: '\uE004',
   space: '\uE00D',
@@ -24,13 +25,14 @@ export function pressKeys(app, ...presses) {
   return app.session.command('POST', '/actions', { actions: [keyboard(actions)] });
 }
 
-/** Presses `key` with Control held: Ctrl+S, Ctrl+A. */
-export function pressWithControl(app, key) {
+/** Presses `key` with Control held (and Shift, with `shift`): Ctrl+S, Ctrl+A, Ctrl+Shift+S. */
+export function pressWithControl(app, key, { shift = false } = {}) {
+  const held = shift ? [KEY.control, KEY.shift] : [KEY.control];
   const actions = [
-    { type: 'keyDown', value: KEY.control },
+    ...held.map((value) => ({ type: 'keyDown', value })),
     { type: 'keyDown', value: key },
     { type: 'keyUp', value: key },
-    { type: 'keyUp', value: KEY.control },
+    ...held.reverse().map((value) => ({ type: 'keyUp', value })),
   ];
   return app.session.command('POST', '/actions', { actions: [keyboard(actions)] });
 }

@@ -1,6 +1,23 @@
-// The page's web process, which a test kills to see what the program does when its page dies.
+// The page's web process, which a test kills to see what the program does when its page dies,
+// and what the program keeps for it meanwhile (the recovery copy). After the page died the
+// driver's session is gone with it: what follows is seen as a user sees it, through the record
+// of the message boxes and the files.
 import { readlinkSync } from 'node:fs';
 import { descendantsOf } from './app.mjs';
+import { WAIT_LIMIT_MS } from './limits.mjs';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/** Waits until `condition` (maybe async) answers something truthy, and answers it. */
+export async function until(what, condition) {
+  const deadline = Date.now() + WAIT_LIMIT_MS;
+  for (;;) {
+    const value = await condition();
+    if (value) return value;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
 
 /** The web processes of the program `app` runs. */
 export function webProcesses(app) {
@@ -18,4 +35,23 @@ export function killPage(app) {
   const dying = webProcesses(app);
   if (dying.length === 0) throw new Error('the program runs no web process');
   for (const pid of dying) process.kill(pid, 'SIGKILL');
+}
+
+/** Waits until the driver finds the killed page gone: by then the program has heard of its death. */
+export function waitForPageGone(app) {
+  return until('the driver to find the killed page gone', async () => !(await app.session.executeSync('return true').catch(() => false)));
+}
+
+/** The message boxes the program showed so far (the stand-in's record). */
+export const messageBoxes = (app) => app.record().filter((entry) => entry.kind === 'message');
+
+/** The level name in the host's recovery copy, read in the page without parsing the copy whole. */
+export function keptLevelName(app) {
+  return app.session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
+       const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
+       done(at < 0 ? null : kept.slice(at + 13, kept.indexOf('"', at + 13)));
+     }, () => done(null));`,
+  );
 }

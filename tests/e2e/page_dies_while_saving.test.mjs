@@ -1,0 +1,122 @@
+// The page's process dies while the program writes its save. The program finishes the write, and
+// no copy of the document older than what it wrote comes back: the box promises nothing, and the
+// reloaded page does not hold the older copy, which Ctrl+S would write over the saved file. A copy
+// newer than the save (letters typed while it was written) still comes back, under the path the
+// document had then. The program holds the write (before it, or before its answer) until the page
+// is dead, so the death always falls inside the save.
+import { afterEach, beforeEach, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
+import { openLevel, openPage } from './harness/editor.mjs';
+import { KEY, pressKeys, pressWithControl } from './harness/keyboard.mjs';
+import { desktop } from './harness/layout.mjs';
+import { HUGE_SPAWNS, LARGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
+import { pointerClick, waitForLayout, waitForText } from './harness/page.mjs';
+import { keptLevelName, killPage, messageBoxes, until, waitForPageGone } from './harness/webProcess.mjs';
+
+let app;
+beforeEach(async () => {
+  app = await launchApp();
+  await waitForLayout(app);
+});
+afterEach(() => app?.close());
+
+const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+const nameField = '.level-name input';
+const readLevel = (path) => JSON.parse(readFileSync(path, 'utf8'));
+const levelName = (path) => readLevel(path).LevelName;
+
+const reloadBox = (promise) => ({
+  kind: 'message',
+  title: '编辑器页面已停止运行',
+  text: `编辑器页面意外终止。${promise ? '重新加载后将恢复未保存的修改，' : ''}是否现在重新加载？`,
+});
+
+/** Opens a level of `spawns` named "甲", types "A" and waits until the program keeps its copy; answers its path. */
+async function typeUntilKept(spawns) {
+  const path = await openLevel(app, levelWithSpawns('甲', spawns), { name: 'a.json', compact: true });
+  await openPage(app, 'basic');
+  await pointerClick(app, nameField);
+  await pressKeys(app, KEY.end, 'A');
+  await waitForText(app, desktop.fileTitle, 'a.json *');
+  await until('the program to keep the copy with "A"', async () => (await keptLevelName(app)) === '甲A');
+  return path;
+}
+
+/** Kills the page while `hold` holds the save, lets the save go and answers the reload box with "重新加载". */
+async function killDuring(hold) {
+  await app.heldAt(hold);
+  app.answerDialogs('Reload');
+  killPage(app);
+  await waitForPageGone(app);
+  app.release(hold);
+  await until('the reload box', () => messageBoxes(app).length > 0);
+}
+
+/** What the reloaded page holds, saved through Ctrl+Shift+S as `name` (until the page is back, the keys do nothing). */
+async function reloadedDocument(name = 'reloaded.json') {
+  const path = app.path(`home/Documents/${name}`);
+  const saveDialogs = () => app.record().filter((entry) => entry.kind === 'save').length;
+  const before = saveDialogs();
+  app.answerDialogs(path);
+  await until('the reloaded page to save as', async () => {
+    if (saveDialogs() === before) await app.sendKeys(windowTitlePattern, 'ctrl+shift+s');
+    return existsSync(path);
+  });
+  return readLevel(path);
+}
+
+for (const [size, spawns, at] of [
+  ['28 MB', HUGE_SPAWNS, 'start'],
+  ['1 MB', LARGE_SPAWNS, 'answer'],
+]) {
+  test(`a ${size} level whose page dies while Ctrl+S writes it (held at its ${at}) stays saved, and no older copy comes back`, async () => {
+    const path = await typeUntilKept(spawns);
+    await pressKeys(app, 'B');
+    const write = app.hold({ command: 'write', path, at });
+    await pressWithControl(app, 's');
+    await killDuring(write);
+
+    assert.deepEqual(messageBoxes(app), [reloadBox(false)]);
+    const saved = readLevel(path);
+    assert.equal(saved.LevelName, '甲AB');
+    assert.equal(saved.WaveManager.Wave[0].Spawn.length, spawns);
+    assert.notEqual((await reloadedDocument()).LevelName, '甲A');
+    assert.equal(levelName(path), '甲AB');
+  });
+}
+
+test('a page that dies while Ctrl+Shift+S writes its level to another file: the new file holds it, and no older copy comes back', async () => {
+  const path = await typeUntilKept(LARGE_SPAWNS);
+  await pressKeys(app, 'B');
+  const fork = app.path('home/Documents/fork.json');
+  const write = app.hold({ command: 'write', path: fork, at: 'answer' });
+  app.answerDialogs(fork);
+  await pressWithControl(app, 's', { shift: true });
+  await killDuring(write);
+
+  assert.deepEqual(messageBoxes(app), [reloadBox(false)]);
+  assert.equal(levelName(fork), '甲AB');
+  assert.notEqual((await reloadedDocument()).LevelName, '甲A');
+  assert.equal(levelName(path), '甲');
+});
+
+test('letters typed while Ctrl+S writes the level come back after the page died, unsaved, under the file\'s path', async () => {
+  const path = await typeUntilKept(LARGE_SPAWNS);
+  await pressKeys(app, 'B');
+  const write = app.hold({ command: 'write', path, at: 'answer' });
+  await pressWithControl(app, 's');
+  await app.heldAt(write);
+  await pressKeys(app, 'C');
+  await until('the program to keep the copy with "C"', async () => (await keptLevelName(app)) === '甲ABC');
+  await killDuring(write);
+
+  assert.deepEqual(messageBoxes(app), [reloadBox(true)]);
+  assert.equal(levelName(path), '甲AB');
+  // Restored marked unsaved under a.json: Ctrl+S writes it there (until the page is back, it does nothing).
+  await until('Ctrl+S to save the recovered letters', async () => {
+    await app.sendKeys(windowTitlePattern, 'ctrl+s');
+    return levelName(path) === '甲ABC';
+  });
+});
