@@ -8,7 +8,7 @@ const ZOMBIES = ['ZombieNormal', 'ZombieCone', 'ZombiePail'];
  */
 export function levelWithSpawns(name, spawns) {
   const spawn = Array.from({ length: spawns }, (_, at) => ({ Zombie: ZOMBIES[at % 3], Num: 1 + (at % 7), Line: 1 + (at % 5) }));
-  return { LevelName: name, WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawn }] } };
+  return { LevelName: name, Map: 'Frontlawn', WaveManager: { FlagWaveInterval: 1, Wave: [{ Spawn: spawn }] } };
 }
 
 /** About 28 MB. */
