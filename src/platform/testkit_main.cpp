@@ -5,6 +5,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "application.h"
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const auto option = files.find(argv[i]);
     if (option == files.end() || i + 1 == argc) {
-      std::cerr << "usage: " << argv[0] << " [--dialog-script FILE] [--record FILE] [--holds FILE]\n";
+      // One write: whoever reads the output once the process is gone finds the whole line.
+      std::cerr << ("usage: " + std::string(argv[0]) + " [--dialog-script FILE] [--record FILE] [--holds FILE]\n");
       return 101;
     }
     option->second = argv[++i];

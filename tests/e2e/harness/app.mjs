@@ -230,6 +230,9 @@ async function programEnded(app, pidFile, watching) {
       (pid !== undefined && !isAlive(pid) && 'the program ended before its window opened') ||
       (Date.now() > deadline && `the program's window did not open within ${WAIT_LIMIT_MS / 1000} s`);
     if (failure) {
+      // What the program wrote before it ended may still wait in the pipe: one turn of the event
+      // loop's I/O reads it.
+      await new Promise((resolve) => setImmediate(resolve));
       const display = (await displayProblem()) ?? `the virtual display ${app.display} runs`;
       throw new Error(`${failure} (${display}); what it printed:\n${app.output()}`);
     }
