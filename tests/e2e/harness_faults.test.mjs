@@ -1,6 +1,6 @@
 // The harness fails what the end-to-end tests are there to catch, and says what happened: a press
-// that the page lost or that landed on something else (instead of pressing again), and a dialog
-// answer that a test queued but no dialog took.
+// that the page lost or that landed on something else, a box around its element included
+// (instead of pressing again), and a dialog answer that a test queued but no dialog took.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -25,6 +25,20 @@ const BUTTON = `
   window.__clicks = 0;
   button.addEventListener('click', () => window.__clicks++);
   document.body.append(button);`;
+
+// Page-side: an option in a list around it, counting its clicks as the button does.
+const OPTION_IN_LIST = `
+  const list = document.createElement('ul');
+  list.className = 'list';
+  list.style.cssText = 'position: fixed; left: 600px; top: 400px; width: 160px; height: 120px; margin: 0; padding: 0; list-style: none; background: white; z-index: 3000';
+  const option = document.createElement('li');
+  option.className = 'option';
+  option.textContent = '选项';
+  option.style.cssText = 'height: 30px';
+  window.__clicks = 0;
+  option.addEventListener('click', () => window.__clicks++);
+  list.append(option);
+  document.body.append(list);`;
 
 const LOST_PRESSES = [
   {
@@ -52,19 +66,57 @@ const LOST_PRESSES = [
       }, { once: true, capture: true });`,
     landed: /reached nothing of it: (pointerdown|mousedown|click) on div\.mask "" at \d+,\d+, not on button\.target "按钮"/,
   },
+  {
+    name: 'a press that lands on the list around its option, the option moved down as the pointer came',
+    press: () => pointerPress(app, '.option'),
+    setUp: `${OPTION_IN_LIST}
+      option.addEventListener('pointerover', () => (option.style.marginTop = '60px'), { once: true });`,
+    landed: /reached nothing of it: (pointerdown|mousedown|click) on ul\.list "选项" at \d+,\d+, not on li\.option "选项"/,
+  },
+  {
+    name: "a press that lands on the page's background, the button slid away as the pointer came",
+    press: () => pointerPress(app, '.target'),
+    setUp: `${BUTTON}
+      document.getElementById('app').style.display = 'none';
+      button.addEventListener('pointerover', () => (button.style.left = '700px'), { once: true });`,
+    landed: /reached nothing of it: (pointerdown|mousedown|click) on (html|body) "[^"]*" at \d+,\d+, not on button\.target "按钮"/,
+  },
 ];
+
+const fresh = async (setUp) => {
+  await app.session.command('POST', '/url', { url: 'app://localhost/index.html' });
+  await waitForLayout(app);
+  await app.session.executeSync(setUp);
+};
 
 for (const { name, press, setUp, landed } of LOST_PRESSES) {
   test(`${name} fails the click, saying where it landed, and is not pressed again`, async () => {
-    await app.session.command('POST', '/url', { url: 'app://localhost/index.html' });
-    await waitForLayout(app);
-    await app.session.executeSync(setUp);
+    await fresh(setUp);
     await assert.rejects(press(), landed);
     assert.equal(await app.session.executeSync('return window.__clicks'), 0);
   });
 }
 
-// The file's run starts the program twice and runs four short tests.
+const REACHED_PRESSES = [
+  { name: "WebDriver's Element Click onto a button", press: () => click(app, '.target'), setUp: BUTTON },
+  {
+    name: 'a pointer press onto what a button holds',
+    press: () => pointerPress(app, '.target'),
+    setUp: `${BUTTON}
+      button.innerHTML = '<span class="label" style="display: block; height: 100%">按钮</span>';`,
+  },
+  { name: 'a click onto an option in a list', press: () => click(app, '.option'), setUp: OPTION_IN_LIST },
+];
+
+for (const { name, press, setUp } of REACHED_PRESSES) {
+  test(`${name} passes, pressed once`, async () => {
+    await fresh(setUp);
+    await press();
+    assert.equal(await app.session.executeSync('return window.__clicks'), 1);
+  });
+}
+
+// The leaves_answers.mjs run starts the program twice and runs four short tests.
 const RUN_LIMIT_MS = 4 * WAIT_LIMIT_MS;
 
 test('a test that passed with dialog answers no dialog took fails, naming them', () => {

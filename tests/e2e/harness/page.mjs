@@ -72,16 +72,19 @@ const REFUSED = /stale element reference|element click intercepted|element not i
 
 // Page-side: notes every press from now on (once per page), so that the harness can tell whether
 // a press reached the element it was aimed at, and a failing wait where the last press landed.
-// A press only keeps references: describing elements costs nothing until a failure asks.
+// A press reaches its element only on it or inside it, or on what lay at the press point inside
+// it when the page looked: one on a box around it (a list around an option, the page's
+// background) landed beside it. A press only keeps references: describing elements costs
+// nothing until a failure asks.
 const WATCH_PRESSES = `
   if (!window.__presses) {
-    window.__presses = { aimedAt: null, point: null, reached: false, last: null };
+    window.__presses = { aimedAt: null, under: null, point: null, reached: false, last: null };
     for (const type of ['pointerdown', 'mousedown', 'click']) {
       window.addEventListener(type, (event) => {
         const presses = window.__presses;
-        const { aimedAt } = presses;
+        const { aimedAt, under } = presses;
         const target = event.target;
-        if (aimedAt && target instanceof Node && (aimedAt.contains(target) || target.contains(aimedAt))) presses.reached = true;
+        if (aimedAt && target instanceof Node && (aimedAt.contains(target) || target === under)) presses.reached = true;
         presses.last = { type, target, x: event.clientX, y: event.clientY, aimedAt, reached: presses.reached };
       }, true);
     }
@@ -118,8 +121,9 @@ const TELL_WITHIN_MS = 5000;
  * Page-side: runs `script` (a function body) on the arguments but the last and answers what it
  * answers, except an element that a press would miss: one moving (it or a box around it in a
  * running transition, as a drawer sliding in or options unfolding, or elsewhere than at the last
- * look, as options scrolled to the chosen one), or one with something else over its press point
- * (a closing mask, a popper fading out): false until it stands still and nothing covers it. The
+ * look, as options scrolled to the chosen one), or one whose press point lies on anything but
+ * itself or what it holds (a closing mask, a popper fading out, or a box around it showing
+ * through where it lets presses pass): false until it stands still and nothing covers it. The
  * press point is the middle of the element's part in view (as the driver presses it), moved by
  * the last argument, {x, y}. The element answered is the one the next press aims at.
  */
@@ -147,26 +151,35 @@ const pressable = (script) => `
   }
   const x = Math.floor((Math.max(left, 0) + Math.min(right, innerWidth)) / 2) + offset.x;
   const y = Math.floor((Math.max(top, 0) + Math.min(bottom, innerHeight)) / 2) + offset.y;
-  const over = document.elementFromPoint(x, y);
-  if (!over || !(found.contains(over) || over.contains(found))) {
-    window.__notPressable = \`\${describe(over)} lies over its press point \${x},\${y}\`;
+  const under = document.elementFromPoint(x, y);
+  if (!under || !found.contains(under)) {
+    window.__notPressable = \`\${describe(under)} lies at its press point \${x},\${y}\`;
     return false;
   }
-  Object.assign(window.__presses, { aimedAt: found, point: \`\${x},\${y}\`, reached: false, last: null });
+  Object.assign(window.__presses, { aimedAt: found, under, point: \`\${x},\${y}\`, reached: false, last: null });
   return found;`;
 
-// Whether the press just made reached the element it was aimed at, or that element is gone (a
-// stand-in that gave way to its control as the pointer came takes the press with it) or disabled
-// (the browser hands it no press). The driver answers once the page has handled the press; a
-// slow page gets a moment more.
-async function pressReached(app) {
+// Page-side: whether the press just made reached the element it was aimed at, or that element is
+// gone (a stand-in that gave way to its control as the pointer came takes the press with it) or
+// disabled (the browser hands it no press).
+const PRESS_REACHED = `const { aimedAt, reached } = window.__presses ?? {};
+  return reached || !aimedAt?.isConnected || aimedAt.closest(':disabled') !== null;`;
+
+/**
+ * Null when the press just made reached its element, else where it landed. The driver answers
+ * once the page has handled the press; a slow page gets a moment more. A look that fails tells
+ * nothing, so it never counts as reached: when no look says so in time, the press failed.
+ */
+async function pressMissed(app) {
   const deadline = Date.now() + PRESS_SEEN_WITHIN_MS;
   for (;;) {
-    const reached = await app.session
-      .executeSync(`const { aimedAt, reached } = window.__presses ?? {};
-        return reached || !aimedAt?.isConnected || aimedAt.closest(':disabled') !== null;`)
-      .catch(() => true);
-    if (reached || Date.now() > deadline) return reached;
+    let failed = '';
+    const reached = await app.session.executeSync(PRESS_REACHED).catch((error) => void (failed = error.message));
+    if (reached) return null;
+    if (Date.now() > deadline) {
+      const unanswered = failed && ` (the page did not answer whether it came: ${failed})`;
+      return `${await lastPress(app)}${unanswered}`;
+    }
     await sleep(50);
   }
 }
@@ -183,8 +196,8 @@ const elementClick = (app, id) => app.session.command('POST', `/element/${id}/cl
  * `offset` moves the press point. Any other truthy answer is returned unpressed. A press the driver
  * refused pressed nothing: the element is found again and pressed, all within the shared wait. A
  * press that reached nothing of the element while it stayed on the page (it was lost, or landed
- * on something else) fails, saying where it landed: a press is never made again, as a lost press
- * is one of the faults the tests are there to catch.
+ * on something else, a box around the element included) fails, saying where it landed: a press
+ * is never made again, as a lost press is one of the faults the tests are there to catch.
  */
 export async function clickFound(app, script, args = [], { what = script, press = elementClick, offset = { x: 0, y: 0 } } = {}) {
   const deadline = Date.now() + WAIT_LIMIT_MS;
@@ -202,8 +215,9 @@ export async function clickFound(app, script, args = [], { what = script, press 
         },
       );
       if (refusal === null) {
-        if (await pressReached(app)) return found;
-        throw new Error(`the press for ${what} reached nothing of it: ${await lastPress(app)}`);
+        const missed = await pressMissed(app);
+        if (missed === null) return found;
+        throw new Error(`the press for ${what} reached nothing of it: ${missed}`);
       }
       refused = ` (the driver's last refusal: ${refusal})`;
     }

@@ -13,12 +13,10 @@ import { killOnExit } from './display.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
 
 /**
- * The lock file of the user's test processes: in the user's runtime folder, else in a folder of
- * the user's own under /tmp (whatever TMPDIR says, so that every run of the user shares it).
+ * The lock file of the user's test processes: in a folder of the user's own under /tmp, whatever
+ * TMPDIR or XDG_RUNTIME_DIR say, so that every run of the user shares it, whichever shell started it.
  */
 function lockFile() {
-  const runtime = process.env.XDG_RUNTIME_DIR;
-  if (runtime) return join(runtime, 'vorla-e2e-port-choice.lock');
   const folder = `/tmp/vorla-e2e-${process.getuid()}`;
   mkdirSync(folder, { recursive: true, mode: 0o700 });
   const found = lstatSync(folder);
