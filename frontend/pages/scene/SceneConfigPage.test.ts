@@ -1,5 +1,5 @@
 import { enableAutoUnmount, flushPromises, type VueWrapper } from '@vue/test-utils';
-import { afterEach, beforeAll, describe, expect, it, vi } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { nextTick } from 'vue';
 import { ElMessage } from 'element-plus';
 import { contextManager } from '../../document/ContextManager';
@@ -7,11 +7,12 @@ import type { LevelDocument } from '../../document/types';
 import { testOptions, testTemplates, useTestResources } from '../../testing/fixtureResources';
 import { mountPage } from '../../testing/mountPage';
 import SceneConfigPage from './SceneConfigPage.vue';
+// The page loads the override editor when first opened; loaded with this file, it opens at once.
+// Imported rather than loaded in a hook: on a busy machine loading its modules can outlast a
+// hook's time limit, which failed the whole file; a file's imports have none.
+import '../../editors/AttributeTemplateEditorDialog.vue';
 
 const context = contextManager.context;
-
-// The page loads the override editor when first opened; loaded here, it opens at once.
-beforeAll(() => import('../../editors/AttributeTemplateEditorDialog.vue'));
 
 // Hooks run last-registered first: the page unmounts before the body is cleared.
 afterEach(() => {
