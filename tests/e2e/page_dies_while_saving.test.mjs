@@ -7,13 +7,13 @@
 import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
-import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
+import { launchApp } from './harness/app.mjs';
 import { openLevel, openPage } from './harness/editor.mjs';
 import { KEY, pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { desktop } from './harness/layout.mjs';
 import { HUGE_SPAWNS, LARGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
 import { pointerClick, waitForLayout, waitForText } from './harness/page.mjs';
-import { keptLevelName, killPage, messageBoxes, until, waitForPageGone } from './harness/webProcess.mjs';
+import { keptLevelName, killPage, messageBoxes, reloadBox, until, waitForPageGone, WINDOW_TITLE_PATTERN } from './harness/webProcess.mjs';
 
 let app;
 beforeEach(async () => {
@@ -22,16 +22,9 @@ beforeEach(async () => {
 });
 afterEach(() => app?.close());
 
-const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 const nameField = '.level-name input';
 const readLevel = (path) => JSON.parse(readFileSync(path, 'utf8'));
 const levelName = (path) => readLevel(path).LevelName;
-
-const reloadBox = (promise) => ({
-  kind: 'message',
-  title: '编辑器页面已停止运行',
-  text: `编辑器页面意外终止。${promise ? '重新加载后将恢复未保存的修改，' : ''}是否现在重新加载？`,
-});
 
 /** Opens a level of `spawns` named "甲", types "A" and waits until the program keeps its copy; answers its path. */
 async function typeUntilKept(spawns) {
@@ -61,7 +54,7 @@ async function reloadedDocument(name = 'reloaded.json') {
   const before = saveDialogs();
   app.answerDialogs(path);
   await until('the reloaded page to save as', async () => {
-    if (saveDialogs() === before) await app.sendKeys(windowTitlePattern, 'ctrl+shift+s');
+    if (saveDialogs() === before) await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+shift+s');
     return existsSync(path);
   });
   return readLevel(path);
@@ -116,7 +109,7 @@ test('letters typed while Ctrl+S writes the level come back after the page died,
   assert.equal(levelName(path), '甲AB');
   // Restored marked unsaved under a.json: Ctrl+S writes it there (until the page is back, it does nothing).
   await until('Ctrl+S to save the recovered letters', async () => {
-    await app.sendKeys(windowTitlePattern, 'ctrl+s');
+    await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
     return levelName(path) === '甲ABC';
   });
 });

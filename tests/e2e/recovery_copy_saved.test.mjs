@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
 import { waitForLayout, waitForRecord } from './harness/page.mjs';
-import { killPage, waitForPageGone } from './harness/webProcess.mjs';
+import { killPage, reloadBox, waitForPageGone } from './harness/webProcess.mjs';
 
 let app;
 let path;
@@ -59,6 +59,6 @@ test('a page that dies while its save runs is offered for reloading without a pr
   await waitForPageGone(app);
   app.release(id);
   const [box] = await waitForRecord(app, 1);
-  assert.deepEqual(box, { kind: 'message', title: '编辑器页面已停止运行', text: '编辑器页面意外终止。是否现在重新加载？' });
+  assert.deepEqual(box, reloadBox(false));
   assert.equal(readFileSync(path, 'utf8'), SAVED);
 });

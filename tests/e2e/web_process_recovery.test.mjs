@@ -8,7 +8,7 @@ import { click, pointerClick, waitForLayout, waitForMessage } from './harness/pa
 import { desktop } from './harness/layout.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
-import { keptLevelName, killPage, messageBoxes, until } from './harness/webProcess.mjs';
+import { keptLevelName, killPage, messageBoxes, reloadBox, until, WINDOW_TITLE_PATTERN } from './harness/webProcess.mjs';
 import { clickWindow, closeWindow } from './harness/windowTool.mjs';
 
 // The page's process dies with unsaved edits: the program says so, offers to reload, and the
@@ -23,13 +23,7 @@ afterEach(() => app?.close());
 // Types at the pace of a person.
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-const windowTitlePattern = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
-
-const PAGE_STOPPED = {
-  kind: 'message',
-  title: '编辑器页面已停止运行',
-  text: '编辑器页面意外终止。重新加载后将恢复未保存的修改，是否现在重新加载？',
-};
+const PAGE_STOPPED = reloadBox(true);
 
 const messages = () => messageBoxes(app);
 
@@ -50,7 +44,7 @@ async function editUntilKept(level = 'shell-level.json') {
 // Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
 async function saveWithKeys(path, name = '崩溃前的修改') {
   return until('Ctrl+S to save the recovered edit', async () => {
-    await app.sendKeys(windowTitlePattern, 'ctrl+s');
+    await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
     return JSON.parse(readFileSync(path, 'utf8')).LevelName === name;
   });
 }
@@ -123,7 +117,7 @@ test('a page that died before it handed over any copy is offered for reloading w
   await pressWithControl(app, 'a');
   killPage(app);
   await until('the reload box, cancelled', () => messages().length === 1);
-  assert.deepEqual(messages(), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
+  assert.deepEqual(messages(), [reloadBox(false)]);
 });
 
 // What was saved, or dropped for another level, is gone from the program at once: a page that
@@ -152,7 +146,7 @@ for (const [what, leave] of [
     const asked = messages().length;
     killPage(app);
     await until('the reload box, cancelled', () => messages().length > asked);
-    assert.deepEqual(messages().slice(asked), [{ ...PAGE_STOPPED, text: '编辑器页面意外终止。是否现在重新加载？' }]);
+    assert.deepEqual(messages().slice(asked), [reloadBox(false)]);
   });
 }
 

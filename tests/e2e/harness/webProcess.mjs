@@ -3,7 +3,7 @@
 // driver's session is gone with it: what follows is seen as a user sees it, through the record
 // of the message boxes and the files.
 import { readlinkSync } from 'node:fs';
-import { descendantsOf } from './app.mjs';
+import { descendantsOf, WINDOW_TITLE } from './app.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -41,6 +41,16 @@ export function killPage(app) {
 export function waitForPageGone(app) {
   return until('the driver to find the killed page gone', async () => !(await app.session.executeSync('return true').catch(() => false)));
 }
+
+/** The program's window title as a pattern for `app.sendKeys`, which the stopped page still answers. */
+export const WINDOW_TITLE_PATTERN = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+/** The box offering to reload the stopped page, promising the edits back or not. */
+export const reloadBox = (promise) => ({
+  kind: 'message',
+  title: '编辑器页面已停止运行',
+  text: `编辑器页面意外终止。${promise ? '重新加载后将恢复未保存的修改，' : ''}是否现在重新加载？`,
+});
 
 /** The message boxes the program showed so far (the stand-in's record). */
 export const messageBoxes = (app) => app.record().filter((entry) => entry.kind === 'message');
