@@ -3,7 +3,7 @@ import { contextManager } from './ContextManager';
 import { FileManager, loadUserConfig, REPLACED_BEFORE_SAVE, saveUserConfig } from './FileManager';
 import { documentRevision } from './documentRevision';
 import { lastPathComponent } from './paths';
-import { useTestResources } from '../testing/fixtureResources';
+import { testOptions, testTemplates, useTestResources } from '../testing/fixtureResources';
 import { alertWarning, confirmWarning } from '../common/confirm';
 
 vi.mock('../common/confirm', () => ({ alertWarning: vi.fn(), confirmWarning: vi.fn() }));
@@ -337,6 +337,24 @@ describe('saving', () => {
     await manager.saveCurrentFile();
     expect(callsOf('plugin:fs|write_text_file')).toEqual([expect.objectContaining({ path: 'C:\\levels\\a.json', documentRevision: revision })]);
     expect(documentRevision()).toBeGreaterThan(revision);
+  });
+
+  it('leaves letters typed while the save hooks run unsaved, and tells the host the revision before them', async () => {
+    contextManager.updateFileInfo('a.json', 'C:\\levels\\a.json');
+    // A tag in a probability pool has the save's hooks read the option lists from the host.
+    context.data.PacketBank = { Method: 'Rain', RainPreset: {}, $PresetPacket: [{ Name: '#t', Probability: 50 }] };
+    useTestResources(null);
+    answer('load_options', () => {
+      context.data.LevelName = 'typed while converted';
+      return testOptions();
+    });
+    answer('load_default_data', {});
+    answer('load_templates', testTemplates());
+    const revision = documentRevision();
+    expect(await manager.saveCurrentFile()).toBe('C:\\levels\\a.json');
+    expect(callsOf('plugin:fs|write_text_file')).toEqual([expect.objectContaining({ documentRevision: revision })]);
+    expect(JSON.parse(files.get('C:\\levels\\a.json')!).LevelName).toBe('关卡 "一"');
+    expect(context).toMatchObject({ data: { LevelName: 'typed while converted' }, hasChanges: true });
   });
 
   it('always asks for a place on Android', async () => {

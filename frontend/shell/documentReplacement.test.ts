@@ -5,9 +5,11 @@ import { ref } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { useDailyLevels } from '../online/useDailyLevels';
 import BasicConfigPage from '../pages/basic/BasicConfigPage.vue';
-import { installFakeHost } from '../testing/fakeHost';
+import { callsOf, installFakeHost } from '../testing/fakeHost';
 import { testOptions, testTemplates, useTestResources } from '../testing/fixtureResources';
 import { mountPage } from '../testing/mountPage';
+import { resetStore } from '../testing/resetStore';
+import { guardClose } from './closeGuard';
 import { useMobileActions } from './useMobileActions';
 import { useSnapshotSlot } from './useSnapshotSlot';
 
@@ -49,5 +51,28 @@ describe('a replaced document', () => {
     expect(contextManager.context.hasChanges).toBe(changed);
     expect(page.find('.fog-switch').exists()).toBe(true);
     page.unmount();
+  });
+});
+
+describe('letters typed while the save prompt is up', () => {
+  it.each([
+    ['the close guard', '关闭窗口', () => guardClose({ preventDefault: () => undefined, defaultPrevented: false })],
+    ['a daily-level import', '导入关卡', () => useDailyLevels().importChallenge({ name: '挑战', api: '/level/1' } as never)],
+  ])('make %s ask again after "不保存"; Cancel then keeps them', async (_case, action, leave) => {
+    await resetStore({ LevelName: '打开的关卡' });
+    contextManager.context.hasChanges = true;
+    const choices = ['DontSave', 'Cancel'];
+    const invoke = installFakeHost({
+      show_save_confirm_dialog: () => {
+        if (choices.length === 2) contextManager.context.data.LevelName = '提问时输入';
+        return choices.shift();
+      },
+      'plugin:window|close': () => null,
+      http_request: () => JSON.stringify(REPLACEMENT),
+    });
+    await leave();
+    expect(callsOf(invoke, 'show_save_confirm_dialog')).toEqual([{ action }, { action }]);
+    expect(callsOf(invoke, 'plugin:window|close')).toEqual([]);
+    expect(contextManager.context).toMatchObject({ data: { LevelName: '提问时输入' }, hasChanges: true });
   });
 });
