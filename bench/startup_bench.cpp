@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
   // output carries the figure only.
   const vorla::AppContext context = vorla::build_app_context();
   vorla::ScriptedDialogs dialogs({}, std::make_shared<vorla::TestRecord>(std::filesystem::path()));
-  vorla::FileCommandGate file_gate;
-  vorla::EditorRuntime editor(context, dialogs, file_gate, std::cerr, [] { gtk_main_quit(); });
+  vorla::PageCallGate call_gate;
+  vorla::EditorRuntime editor(context, dialogs, call_gate, std::cerr, [] { gtk_main_quit(); });
   g_signal_connect(editor.open_window(false), "load-changed", G_CALLBACK(on_load_changed),
                    const_cast<char*>(kEditorReady));
   gtk_main();

@@ -74,7 +74,7 @@ async function readBack(app, path, times) {
       await window.hostBridge.invoke('plugin:fs|read_text_file', { path: ${JSON.stringify(path)} });
       copy = await window.hostBridge.invoke('bridge|take_recovery_copy');
     }
-    return typeof copy === 'string' ? copy.length : 0;`);
+    return typeof copy?.copy === 'string' ? copy.copy.length : 0;`);
 }
 
 function row(what, ms) {

@@ -36,8 +36,9 @@ const WATCH_FREEZES = `
 const KEPT_LENGTH = `
   const done = arguments[arguments.length - 1];
   window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
-    const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
-    done(at < 0 ? 0 : kept.indexOf('"', at + 13) - at - 13);
+    const copy = typeof kept?.copy === 'string' ? kept.copy : '';
+    const at = copy.indexOf('"LevelName":"');
+    done(at < 0 ? 0 : copy.indexOf('"', at + 13) - at - 13);
   }, () => done(0));`;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

@@ -268,8 +268,9 @@ export class FileManager {
    * anything fails, and when it moved after the copy that was written was taken (the user went on
    * typing while it was written); a document that replaced it meanwhile keeps its own name, path
    * and mark. Over a file that holds numbers the document could not keep, asks first: null when
-   * the user declines. Answers the path written. The host is told which revision it writes, so
-   * that it lets go of older recovery copies even when the page does not live to hear the answer.
+   * the user declines. Answers the path written. The host is told which state of which document it
+   * writes, by which it judges its recovery copy even when the page does not live to hear the
+   * answer (see its RecoveryCopyStore).
    */
   async saveToFile(path: string, saved = documentIdentity()): Promise<string | null> {
     if (!(await mayOverwriteNumbersAt(path))) return null;
@@ -277,7 +278,7 @@ export class FileManager {
       if (documentIdentity() !== saved) throw new Error(REPLACED_BEFORE_SAVE);
       const writtenRevision = documentRevision();
       const text = JSON.stringify(await contextManager.fetchData());
-      await writeTextFile(path, text, { documentRevision: writtenRevision });
+      await writeTextFile(path, text, { documentRevision: writtenRevision, documentIdentity: saved });
       forgetNumbersAt(path);
       if (documentIdentity() !== saved) return path;
       contextManager.updateFileInfo(lastPathComponent(path), path);

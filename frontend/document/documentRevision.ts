@@ -1,3 +1,4 @@
+import type { DocumentState } from '../host/recovery';
 import { shallowRef } from 'vue';
 
 // Goes up by one at every write into the open document, at any depth, and whenever the document
@@ -30,4 +31,9 @@ export function noteRevision(): void {
 /** Called by the store when another document replaces the open one. */
 export function noteReplacement(): void {
   identity.value = ++identities;
+}
+
+/** The open document's state as a save or a recovery copy tells the host of it. */
+export function documentState(): DocumentState {
+  return { revision: documentRevision(), identity: documentIdentity() };
 }

@@ -19,10 +19,11 @@ export interface WriteConditions {
    */
   readSha256?: string;
   /**
-   * The open document's revision whose text this is: once written, the host lets go of every
-   * recovery copy of the document no newer than it, whether or not the page hears the answer.
+   * The state of the open document whose text this is: once it is written, the host judges its
+   * recovery copy by it (see its RecoveryCopyStore), whether or not the page hears the answer.
    */
   documentRevision?: number;
+  documentIdentity?: number;
 }
 
 /** The host's refusal of a write whose file changed after the caller read it. */

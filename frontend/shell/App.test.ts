@@ -94,12 +94,30 @@ describe('App', () => {
   it('brings back the unsaved document the host kept for the window, still unsaved', async () => {
     await resetStore();
     const kept = { data: { LevelName: '未保存' }, fileName: 'a.json', filePath: '/d/a.json', hasChanges: true, loading: false };
-    const wrapper = mountApp({ 'bridge|take_recovery_copy': () => JSON.stringify(kept) });
+    // The host hears that the edits are back only once the document holds them and the close
+    // guard stands: until then it guards closing itself.
+    const whenHeard: unknown[] = [];
+    const wrapper = mountApp({
+      'bridge|take_recovery_copy': () => ({ copy: JSON.stringify(kept) }),
+      'bridge|recovery_copy_restored': () => {
+        whenHeard.push([contextManager.context.hasChanges, typeof window.hostBridge?.closeRequestedListener]);
+        return null;
+      },
+    });
     await flushPromises();
     // The shown page may have filled its defaults by now, depending on when its chunk arrived.
     expect(contextManager.context.data).toMatchObject({ LevelName: '未保存' });
     expect(contextManager.context.filePath).toBe('/d/a.json');
     expect(wrapper.find('.file-title').text()).toBe('a.json *');
+    expect(whenHeard).toEqual([[true, 'function']]);
+    wrapper.unmount();
+  });
+
+  it('tells the host of no copy brought back when it kept none', async () => {
+    const restored = vi.fn(() => null);
+    const wrapper = mountApp({ 'bridge|recovery_copy_restored': restored });
+    await vi.waitFor(() => expect(wrapper.attributes('data-ready')).toBe('true'));
+    expect(restored).not.toHaveBeenCalled();
     wrapper.unmount();
   });
 

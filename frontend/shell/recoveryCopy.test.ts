@@ -26,7 +26,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => state.changed,
       version: () => `${state.revision}:${JSON.stringify(state.store.data)}`,
-      revision: () => state.revision,
+      state: () => ({ revision: state.revision, identity: 0 }),
       store: read,
       keep,
     });
@@ -58,7 +58,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(version),
-      revision: () => version,
+      state: () => ({ revision: version, identity: 0 }),
       store: () => store({ LevelName: String(version) }),
       keep,
     });
@@ -87,7 +87,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(revision),
-      revision: () => revision,
+      state: () => ({ revision: revision, identity: 0 }),
       store: () => {
         const copy = current;
         taken.push(JSON.stringify(copy));
@@ -122,7 +122,7 @@ describe('createRecoveryWriter', () => {
     const writer = createRecoveryWriter({
       hasChanges: () => true,
       version: () => String(revision),
-      revision: () => revision,
+      state: () => ({ revision: revision, identity: 0 }),
       store: () => store(level),
       keep,
     });
@@ -152,7 +152,7 @@ describe('createRecoveryWriter', () => {
   it('tells the host to let go only when it may hold a copy', async () => {
     let changed = true;
     const keep = vi.fn().mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', revision: () => 1, store: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', state: () => ({ revision: 1, identity: 0 }), store: () => store({}), keep });
     // A reloaded page's host may still hold the copy the page was brought back from.
     writer.letGo();
     writer.letGo();
@@ -167,7 +167,7 @@ describe('createRecoveryWriter', () => {
   it('tries again after the host failed to keep it', async () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     const keep = vi.fn().mockRejectedValueOnce('host bridge unavailable').mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', revision: () => 1, store: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => true, version: () => '1', state: () => ({ revision: 1, identity: 0 }), store: () => store({}), keep });
     await writer.tick();
     await writer.tick();
     await writer.tick();
@@ -178,9 +178,9 @@ describe('createRecoveryWriter', () => {
     vi.spyOn(console, 'warn').mockImplementation(() => undefined);
     let changed = true;
     const keep = vi.fn().mockResolvedValue(null);
-    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', revision: () => 7, store: () => store({}), keep });
+    const writer = createRecoveryWriter({ hasChanges: () => changed, version: () => '1', state: () => ({ revision: 7, identity: 0 }), store: () => store({}), keep });
     await writer.tick();
-    expect(keep).toHaveBeenLastCalledWith(['{"data":{},"fileName":"a.json","filePath":"/d/a.json","hasChanges":true,"loading":false}'], 7);
+    expect(keep).toHaveBeenLastCalledWith(['{"data":{},"fileName":"a.json","filePath":"/d/a.json","hasChanges":true,"loading":false}'], { revision: 7, identity: 0 });
     changed = false;
     keep.mockRejectedValueOnce('the host did not answer').mockRejectedValueOnce('nor this time');
     writer.letGo();
@@ -196,13 +196,19 @@ describe('createRecoveryWriter', () => {
 describe('readRecoveryCopy', () => {
   const kept = store({ LevelName: '中' });
   it.each([
-    ['a kept store', JSON.stringify(kept), kept],
-    ['a store without a path', JSON.stringify({ ...kept, filePath: 3 }), { ...kept, filePath: null }],
+    ['a kept store', { copy: JSON.stringify(kept) }, kept],
+    ['a store without a path', { copy: JSON.stringify({ ...kept, filePath: 3 }) }, { ...kept, filePath: null }],
+    [
+      'a store whose document a save wrote elsewhere',
+      { copy: JSON.stringify(kept), savedTo: '/d/fork.json' },
+      { ...kept, fileName: 'fork.json', filePath: '/d/fork.json' },
+    ],
     ['nothing kept', null, null],
-    ['a text that is not JSON', '{', null],
-    ['a store without data', JSON.stringify({ ...kept, data: [] }), null],
-    ['a store without a file name', JSON.stringify({ ...kept, fileName: null }), null],
-  ])('%s', (_name, text, expected) => {
-    expect(readRecoveryCopy(text)).toEqual(expected);
+    ['a bare text', JSON.stringify(kept), null],
+    ['a text that is not JSON', { copy: '{' }, null],
+    ['a store without data', { copy: JSON.stringify({ ...kept, data: [] }) }, null],
+    ['a store without a file name', { copy: JSON.stringify({ ...kept, fileName: null }) }, null],
+  ])('%s', (_name, answer, expected) => {
+    expect(readRecoveryCopy(answer)).toEqual(expected);
   });
 });

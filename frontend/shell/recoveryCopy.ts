@@ -12,7 +12,9 @@
 // is never reloaded with edits that were saved or that the user chose to drop.
 import { stringifyInSlices } from '../common/jsonInSlices';
 import { repeatingTask } from '../common/repeatingTask';
+import { lastPathComponent } from '../document/paths';
 import { isRecord } from '../document/plainData';
+import type { DocumentState } from '../host/recovery';
 import type { DocumentContext } from '../document/types';
 
 export const RECOVERY_INTERVAL_MS = 2000;
@@ -21,12 +23,12 @@ export interface RecoverySource {
   hasChanges(): boolean;
   /** Moves whenever the store may have: the document's revision and the file it belongs to. */
   version(): string;
-  /** The document's revision, which the host compares with the revisions it saved. */
-  revision(): number;
+  /** The document's state, which the host compares with the states it saved. */
+  state(): DocumentState;
   /** A copy of the store as it stands that later edits cannot change: its JSON text is the copy. */
   store(): object;
-  /** Hands over the copy of `revision`, its JSON text in pieces to be joined, or null for none. */
-  keep(copy: readonly string[] | null, revision?: number): Promise<unknown>;
+  /** Hands over the copy of `state`, its JSON text in pieces to be joined, or null for none. */
+  keep(copy: readonly string[] | null, state?: DocumentState): Promise<unknown>;
 }
 
 function warnOfFailure(error: unknown): void {
@@ -49,9 +51,9 @@ export function createRecoveryWriter(source: RecoverySource) {
   let letGoOnItsWay = 0;
 
   /** Hands the host a copy (or none); true when no later call was sent meanwhile. */
-  async function send(copy: readonly string[] | null, revision?: number): Promise<boolean> {
+  async function send(copy: readonly string[] | null, state?: DocumentState): Promise<boolean> {
     const call = ++sent;
-    await (copy === null ? source.keep(null) : source.keep(copy, revision));
+    await (copy === null ? source.keep(null) : source.keep(copy, state));
     return call === sent;
   }
 
@@ -62,10 +64,10 @@ export function createRecoveryWriter(source: RecoverySource) {
     try {
       const version = source.hasChanges() ? source.version() : null;
       if (version === lastVersion && !(version === null && letGoFailed)) return;
-      const revision = source.revision();
+      const state = source.state();
       const copy = version === null ? null : await stringifyInSlices(source.store());
       if (letGoes !== takenAfter) return;
-      const last = await send(copy, revision);
+      const last = await send(copy, state);
       if (letGoes !== takenAfter) return;
       lastVersion = version;
       if (last) {
@@ -112,16 +114,22 @@ export function createRecoveryWriter(source: RecoverySource) {
   return { tick, letGo, ...repeatingTask(tick, RECOVERY_INTERVAL_MS) };
 }
 
-/** The store a kept copy holds, or null when it holds no document. */
+/**
+ * The store a kept copy holds, or null when it holds no document. `kept` is the host's answer:
+ * `{copy, savedTo?}`, where `savedTo` names the file a save of the document wrote before the
+ * copy's newer letters were typed, which the page did not live to take as its path.
+ */
 export function readRecoveryCopy(kept: unknown): DocumentContext | null {
-  if (typeof kept !== 'string') return null;
+  if (!isRecord(kept) || typeof kept.copy !== 'string') return null;
   let parsed: unknown;
   try {
-    parsed = JSON.parse(kept);
+    parsed = JSON.parse(kept.copy);
   } catch {
     return null;
   }
   if (!isRecord(parsed) || !isRecord(parsed.data) || typeof parsed.fileName !== 'string') return null;
+  const store = parsed as unknown as DocumentContext;
+  if (typeof kept.savedTo === 'string') return { ...store, fileName: lastPathComponent(kept.savedTo), filePath: kept.savedTo };
   const filePath = typeof parsed.filePath === 'string' ? parsed.filePath : null;
-  return { ...(parsed as unknown as DocumentContext), filePath };
+  return { ...store, filePath };
 }

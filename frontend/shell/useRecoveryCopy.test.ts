@@ -18,7 +18,7 @@ describe('restoreRecoveryCopy', () => {
     ['the numbers its file holds, so that saving over that file asks', [{ filePath: '/levels/a.json', count: 1, examples: [{ path: 'a', literal: '1e400' }] }]],
     ['none when an older copy names none', undefined],
   ])('brings back %s', async (_what, inexactNumbers) => {
-    await useRecoveryCopy().restoreRecoveryCopy(Promise.resolve(JSON.stringify({ ...copy, inexactNumbers })));
+    await useRecoveryCopy().restoreRecoveryCopy(Promise.resolve({ copy: JSON.stringify({ ...copy, inexactNumbers }) }));
     expect(contextManager.context).toMatchObject({ data: copy.data, filePath: '/levels/a.json', inexactNumbers: inexactNumbers ?? [] });
   });
 });
@@ -40,7 +40,7 @@ describe('the copy the host holds', () => {
     ['replaced by another document', () => contextManager.mergeData({ LevelName: 'B' }, true, { skipHook: true })],
   ])('is let go at once when the document is %s, and not when a copy is brought back', async (_what, act) => {
     const recovery = useRecoveryCopy();
-    await recovery.restoreRecoveryCopy(Promise.resolve(JSON.stringify(copy)));
+    await recovery.restoreRecoveryCopy(Promise.resolve({ copy: JSON.stringify(copy) }));
     recovery.startKeepingRecoveryCopy();
     expect(keptCopies()).toEqual([]);
     await act();
@@ -50,7 +50,7 @@ describe('the copy the host holds', () => {
 
   it('is let go when the page cannot read it', async () => {
     vi.spyOn(console, 'error').mockImplementation(() => undefined);
-    await useRecoveryCopy().restoreRecoveryCopy(Promise.resolve('{"data":'));
+    await useRecoveryCopy().restoreRecoveryCopy(Promise.resolve({ copy: '{"data":' }));
     expect(keptCopies()).toEqual([null]);
     expect(contextManager.context.data).toEqual({});
   });

@@ -1,8 +1,8 @@
 import { watch, type WatchStopHandle } from 'vue';
 import { contextManager } from '../document/ContextManager';
 import { readInexactNumbers } from '../document/inexactNumbers';
-import { documentIdentity, documentRevision } from '../document/documentRevision';
-import { keepRecoveryCopy, takeRecoveryCopy } from '../host/recovery';
+import { documentIdentity, documentRevision, documentState } from '../document/documentRevision';
+import { keepRecoveryCopy, noteRecoveryCopyRestored, takeRecoveryCopy } from '../host/recovery';
 import { createRecoveryWriter, readRecoveryCopy } from './recoveryCopy';
 import { showMessage } from '../common/message';
 
@@ -13,10 +13,13 @@ export function useRecoveryCopy() {
   const writer = createRecoveryWriter({
     hasChanges: () => contextManager.context.hasChanges,
     version: () => `${documentRevision()}|${contextManager.context.fileName}|${contextManager.context.filePath}`,
-    revision: documentRevision,
+    state: documentState,
     store: () => contextManager.keptState(),
     keep: keepRecoveryCopy,
   });
+
+  // Set once a copy is in the document: the host hears of it when the close guard stands too.
+  let broughtBack = false;
 
   // Like a restored snapshot: no load hooks, and the edits stay unsaved. A copy that cannot be
   // brought back is let go, so that the host no longer promises it.
@@ -36,6 +39,7 @@ export function useRecoveryCopy() {
       await contextManager.mergeData(copy.data, true, { skipHook: true });
       contextManager.updateFileInfo(copy.fileName, copy.filePath);
       contextManager.context.inexactNumbers = readInexactNumbers(copy.inexactNumbers);
+      broughtBack = true;
       showMessage('warning', RECOVERED_MESSAGE);
     } catch (error) {
       console.error('恢复未保存的修改失败:', error);
@@ -46,7 +50,15 @@ export function useRecoveryCopy() {
   // Started once the copy was brought back: bringing it back lets nothing go.
   let stopWatching: WatchStopHandle[] = [];
 
+  /**
+   * Called once the close guard stands: until the host hears that the copy is in the document,
+   * it asks itself before the window closes, as the page's document seems to hold no edits.
+   */
   function startKeepingRecoveryCopy(): void {
+    if (broughtBack) {
+      broughtBack = false;
+      noteRecoveryCopyRestored().catch((error: unknown) => console.error('通知恢复副本已恢复失败:', error));
+    }
     writer.start();
     if (stopWatching.length > 0) return;
     stopWatching = [

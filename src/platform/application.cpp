@@ -73,14 +73,14 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
 
 }  // namespace
 
-void run_application(std::unique_ptr<NativeDialogs> dialogs, std::unique_ptr<FileCommandGate> file_gate) {
+void run_application(std::unique_ptr<NativeDialogs> dialogs, std::unique_ptr<PageCallGate> call_gate) {
   prefer_cpu_rendering_without_gpu();
   alias_missing_app_fonts();
   AppContext context = build_context_on_large_stack();
   if (!gtk_init_check(nullptr, nullptr)) fail_to_start("no display could be opened (is DISPLAY set?)");
 
   WindowCount windows;
-  EditorRuntime editor(context, *dialogs, *file_gate, std::cout, [&windows] { windows.closed(); });
+  EditorRuntime editor(context, *dialogs, *call_gate, std::cout, [&windows] { windows.closed(); });
   Automation automation{editor, windows};
   // Under WebDriver the driver asks for the window; otherwise it opens at once.
   if (g_getenv("WEBKIT_INSPECTOR_SERVER") != nullptr) {

@@ -17,6 +17,7 @@ constexpr char kHandlerName[] = "host";
 constexpr char kRefusal[] = "the host answers only its own page";
 constexpr std::string_view kKeepRecoveryCopy = "bridge|keep_recovery_copy";
 constexpr std::string_view kTakeRecoveryCopy = "bridge|take_recovery_copy";
+constexpr std::string_view kRecoveryCopyRestored = "bridge|recovery_copy_restored";
 constexpr std::string_view kKeepCommand = "keep_recovery_copy";
 constexpr std::string_view kWriteTextFile = "plugin:fs|write_text_file";
 
@@ -85,15 +86,32 @@ std::optional<std::string> take_copy_argument(nlohmann::json& args) {
   return CommandArgs(std::string(kKeepCommand), args).optional_string("copy");
 }
 
-// The revision of the page's document that a write stores, taken out of its arguments: the
-// command never sees it.
-std::optional<DocumentRevision> take_document_revision(BridgeCall& call) {
+// The state of the page's document that a write stores, taken out of its arguments: the command
+// never sees it.
+std::optional<DocumentSave> take_document_state(BridgeCall& call) {
   if (call.name != kWriteTextFile) return std::nullopt;
-  const auto found = call.args.find("documentRevision");
-  if (found == call.args.end()) return std::nullopt;
-  const nlohmann::json stated = {{"documentRevision", std::move(*found)}};
-  call.args.erase(found);
-  return CommandArgs("write_text_file", stated).optional_number("documentRevision");
+  nlohmann::json stated = nlohmann::json::object();
+  for (const char* key : {"documentRevision", "documentIdentity"}) {
+    if (const auto found = call.args.find(key); found != call.args.end()) {
+      stated[key] = std::move(*found);
+      call.args.erase(key);
+    }
+  }
+  const CommandArgs args("write_text_file", stated);
+  const std::optional<DocumentRevision> revision = args.optional_number("documentRevision");
+  const std::optional<DocumentIdentity> identity = args.optional_number("documentIdentity");
+  const auto path = call.args.find("path");
+  if (!revision || path == call.args.end() || !path->is_string()) return std::nullopt;
+  return DocumentSave{*revision, identity, path->get<std::string>()};
+}
+
+// The copy as the page reads it back: {copy, savedTo?}, or null.
+CommandResult taken_copy_answer(std::optional<TakenCopy> taken) {
+  if (!taken) return CommandResult::ok();
+  nlohmann::json answer = nlohmann::json::object();
+  answer["copy"] = std::move(taken->text);
+  if (taken->saved_to) answer["savedTo"] = std::move(*taken->saved_to);
+  return CommandResult::ok(std::move(answer));
 }
 
 // Notes in `written` whether the command succeeded, as its answer goes by.
@@ -112,11 +130,11 @@ std::optional<std::string> string_member(JSCValue* object, const char* name) {
 
 }  // namespace
 
-Bridge::Bridge(CommandRouter& router, SerialCalls& calls, FileCommandGate& file_gate, std::string token,
+Bridge::Bridge(CommandRouter& router, SerialCalls& calls, PageCallGate& call_gate, std::string token,
                WindowControl window)
     : router_(router),
       calls_(calls),
-      file_gate_(file_gate),
+      call_gate_(call_gate),
       token_(std::move(token)),
       window_(std::move(window)),
       content_manager_(webkit_user_content_manager_new()),
@@ -137,9 +155,7 @@ Bridge::~Bridge() {
 }
 
 void Bridge::detach() {
-  page_generation_->fetch_add(1);
-  parts_.clear();
-  answer_parts_->waiting.clear();
+  forget_page();
   if (view_ == nullptr) return;
   g_signal_handlers_disconnect_by_data(view_, this);
   view_ = nullptr;
@@ -151,11 +167,13 @@ void Bridge::attach(WebKitWebView* view) {
 }
 
 void Bridge::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  if (event != WEBKIT_LOAD_STARTED) return;
-  auto& bridge = *static_cast<Bridge*>(self);
-  bridge.page_generation_->fetch_add(1);
-  bridge.parts_.clear();                  // a call the page began and never made
-  bridge.answer_parts_->waiting.clear();  // answers the page will never pull
+  if (event == WEBKIT_LOAD_STARTED) static_cast<Bridge*>(self)->forget_page();
+}
+
+void Bridge::forget_page() {
+  page_generation_->fetch_add(1);
+  parts_.clear();                  // a call the page began and never made
+  answer_parts_->waiting.clear();  // answers the page will never pull
 }
 
 bool Bridge::shows_app_page() const {
@@ -248,9 +266,9 @@ bool Bridge::give_answer_part(JSCValue* message, WebKitScriptMessageReply* reply
 void Bridge::keep_recovery_copy(BridgeCall& call, const Responder& respond, std::uint64_t generation) {
   try {
     std::optional<std::string> copy = take_copy_argument(call.args);
-    const std::optional<DocumentRevision> revision =
-        CommandArgs(std::string(kKeepCommand), std::move(call.args)).optional_number("revision");
-    recovery_copy_.keep(std::move(copy), generation, revision);
+    const CommandArgs args(std::string(kKeepCommand), std::move(call.args));
+    recovery_copy_.keep(std::move(copy), generation, args.optional_number("revision"),
+                        args.optional_number("identity"));
     respond(CommandResult::ok());
   } catch (const InvalidArgs& error) {
     respond(CommandResult::error(error.what()));
@@ -264,11 +282,12 @@ void Bridge::take_recovery_copy(const Responder& respond, std::uint64_t generati
     const std::shared_ptr<Bridge*> bridge = alive.lock();
     if (!bridge) return respond(CommandResult::error(kRefusal));  // its window is gone; nobody listens
     // Writing a copy of megabytes into the answer's text takes long: a worker does it.
-    (*bridge)->reading_.run(
-        [copy = (*bridge)->recovery_copy_.take(generation), respond]() mutable -> std::function<void()> {
-          respond(copy ? CommandResult::ok(std::move(*copy)) : CommandResult::ok());
-          return nullptr;
-        });
+    (*bridge)->reading_.run([copy = (*bridge)->recovery_copy_.take(generation), gate = &(*bridge)->call_gate_,
+                             respond]() mutable -> std::function<void()> {
+      gate->pass(PageCall{CallKind::Named, std::string(kTakeRecoveryCopy)},
+                 respond)(taken_copy_answer(std::move(copy)));
+      return nullptr;
+    });
   });
 }
 
@@ -309,6 +328,10 @@ void Bridge::answer(BridgeCall call, const Responder& respond, std::uint64_t gen
   if (call.invalid_args) return respond(CommandResult::error(*call.invalid_args));
   if (call.name == kKeepRecoveryCopy) return keep_recovery_copy(call, respond, generation);
   if (call.name == kTakeRecoveryCopy) return take_recovery_copy(respond, generation);
+  if (call.name == kRecoveryCopyRestored) {
+    recovery_copy_.note_brought_back(generation);
+    return call_gate_.pass_answer(page_call_of(call.name, call.args), respond)(CommandResult::ok());
+  }
   if (!CommandRouter::needs_main_thread(call.name)) return run_on_worker(std::move(call), respond, generation);
   calls_.run([alive = std::weak_ptr<Bridge*>(alive_), call = std::move(call), respond]() mutable {
     const std::shared_ptr<Bridge*> bridge = alive.lock();
@@ -320,30 +343,30 @@ void Bridge::answer(BridgeCall call, const Responder& respond, std::uint64_t gen
 // A call that needs no main thread. A write of the page's document is noted as saved once it is
 // written, on the main loop before the next call starts, even while its answer is held back.
 void Bridge::run_on_worker(BridgeCall call, const Responder& respond, std::uint64_t generation) {
-  std::optional<DocumentRevision> revision;
+  std::optional<DocumentSave> saving;
   try {
-    revision = take_document_revision(call);
+    saving = take_document_state(call);
   } catch (const InvalidArgs& error) {
     return respond(CommandResult::error(error.what()));
   }
   // The router and the gate outlive the calls; the bridge may not, and is not touched off the main loop.
-  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, gate = &file_gate_, window = window_,
-                        call = std::move(call), respond, generation, revision]() mutable -> std::function<void()> {
+  calls_.run_on_worker([alive = std::weak_ptr<Bridge*>(alive_), router = &router_, gate = &call_gate_, window = window_,
+                        call = std::move(call), respond, generation,
+                        saving = std::move(saving)]() mutable -> std::function<void()> {
     if (alive.expired()) {
       respond(CommandResult::error(kRefusal));
       return nullptr;
     }
-    Responder answer = respond;
-    if (const auto file_call = file_call_of(call.name, call.args)) answer = gate->pass(*file_call, std::move(answer));
-    if (!revision) {
+    Responder answer = gate->pass(page_call_of(call.name, call.args), respond);
+    if (!saving) {
       route(call, *router, window, answer);
       return nullptr;
     }
     auto written = std::make_shared<bool>(false);
     route(call, *router, window, noting_success(written, std::move(answer)));
-    return [alive, generation, revision, written] {
+    return [alive, generation, saving = std::move(*saving), written]() mutable {
       const std::shared_ptr<Bridge*> bridge = alive.lock();
-      if (bridge && *written) (*bridge)->recovery_copy_.note_saved(generation, *revision);
+      if (bridge && *written) (*bridge)->recovery_copy_.note_saved(generation, std::move(saving));
     };
   });
 }

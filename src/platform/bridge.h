@@ -12,9 +12,9 @@
 
 #include "bridge_protocol.h"
 #include "command_router.h"
-#include "file_command_gate.h"
 #include "gobject_ptr.h"
 #include "main_loop.h"
+#include "page_call_gate.h"
 #include "recovery_copy_store.h"
 #include "serial_calls.h"
 #include "worker_queue.h"
@@ -37,22 +37,23 @@ struct AnswerParts {
 
 // The host's end of window.hostBridge for one view: injects the bridge script into the top
 // frame, answers calls of the app's own page only, and drops answers meant for a page that
-// has since been reloaded or closed. On the main loop it only takes the texts the page sent
-// (long ones come in parts); a worker reads them as JSON, and the calls then run in the order
-// they were sent, each on a worker unless it needs the main thread (a dialog, the window).
-// Answers are written as text where the command ran. It also keeps the page's recovery copy of
-// its unsaved document ("bridge|keep_recovery_copy" {copy: text or null, revision?}, answered at
-// once; "bridge|take_recovery_copy", answered once the calls before it have ended), which outlives
-// the page's process, so a page reloaded after that process died gets it back. A write of the
-// page's document states its revision ("plugin:fs|write_text_file" {…, documentRevision?}); once
-// it is written, a copy no newer is let go (RecoveryCopyStore), whether or not the page lives to
-// hear the answer.
+// has since been reloaded, closed or gone with its process. On the main loop it only takes the
+// texts the page sent (long ones come in parts); a worker reads them as JSON, and the calls then
+// run in the order they were sent, each on a worker unless it needs the main thread (a dialog,
+// the window). Answers are written as text where the command ran.
+// It also keeps the page's recovery copy of its unsaved document (RecoveryCopyStore), which
+// outlives the page's process, so a page reloaded after that process died gets it back:
+//   "bridge|keep_recovery_copy" {copy: text or null, revision?, identity?}, answered at once;
+//   "bridge|take_recovery_copy" → {copy, savedTo?} or null, answered once the calls before it
+//     have ended;
+//   "bridge|recovery_copy_restored", answered at once: the page that took the copy holds it now.
+// A write of the page's document states the document's state ("plugin:fs|write_text_file"
+// {…, documentRevision?, documentIdentity?}), which the bridge takes out and notes once written.
 class Bridge {
  public:
-  // `calls` runs the calls of every window in turn; it, `router` and `file_gate` must outlive the
+  // `calls` runs the calls of every window in turn; it, `router` and `call_gate` must outlive the
   // bridge.
-  Bridge(CommandRouter& router, SerialCalls& calls, FileCommandGate& file_gate, std::string token,
-         WindowControl window);
+  Bridge(CommandRouter& router, SerialCalls& calls, PageCallGate& call_gate, std::string token, WindowControl window);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;
@@ -65,6 +66,11 @@ class Bridge {
   // Whether the page handed over a recovery copy: it had unsaved edits when it last did, and
   // has not saved them since. Only sure once the calls in progress have ended.
   bool holds_recovery_copy() const { return recovery_copy_.holds(); }
+  // Whether a recovery copy is held that the page shown has not brought back: it is starting,
+  // restoring, or gone, and its own document holds none of those edits.
+  bool page_lacks_recovery_copy() const { return recovery_copy_.lacked_by(page_generation_->load()); }
+  // The page's process is gone: the page gets no more answers.
+  void forget_page();
 
  private:
   static gboolean on_message(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply,
@@ -84,7 +90,7 @@ class Bridge {
 
   CommandRouter& router_;
   SerialCalls& calls_;
-  FileCommandGate& file_gate_;
+  PageCallGate& call_gate_;
   std::string token_;
   WindowControl window_;
   GObjectPtr<WebKitUserContentManager> content_manager_;

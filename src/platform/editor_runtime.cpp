@@ -30,11 +30,11 @@ WebKitWebContext* serving_context(const AssetServer& assets) {
 
 }  // namespace
 
-EditorRuntime::EditorRuntime(const AppContext& context, NativeDialogs& dialogs, FileCommandGate& file_gate,
+EditorRuntime::EditorRuntime(const AppContext& context, NativeDialogs& dialogs, PageCallGate& call_gate,
                              std::ostream& out, std::function<void()> on_window_destroyed)
     : plugins_(context.permissions, context.file_scope, dialogs),
       router_(host_environment(context, dialogs, out), plugins_),
       services_{serving_context(context.assets), router_, calls_,   make_bridge_token(),
-                std::move(on_window_destroyed),  dialogs, file_gate} {}
+                std::move(on_window_destroyed),  dialogs, call_gate} {}
 
 }  // namespace vorla

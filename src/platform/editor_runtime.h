@@ -7,19 +7,19 @@
 
 #include "app_context.h"
 #include "command_router.h"
-#include "file_command_gate.h"
 #include "main_loop.h"
 #include "main_window.h"
 #include "native_dialogs.h"
+#include "page_call_gate.h"
 
 namespace vorla {
 
 // What the editor's windows share for the whole run: the plugin commands (URL opener,
 // dialogs, file system, in that order) and the host commands behind them, and the web
-// context serving app://. `context`, `dialogs` and `file_gate` must outlive it.
+// context serving app://. `context`, `dialogs` and `call_gate` must outlive it.
 class EditorRuntime {
  public:
-  EditorRuntime(const AppContext& context, NativeDialogs& dialogs, FileCommandGate& file_gate, std::ostream& out,
+  EditorRuntime(const AppContext& context, NativeDialogs& dialogs, PageCallGate& call_gate, std::ostream& out,
                 std::function<void()> on_window_destroyed);
   EditorRuntime(const EditorRuntime&) = delete;
   EditorRuntime& operator=(const EditorRuntime&) = delete;

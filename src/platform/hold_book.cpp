@@ -10,9 +10,10 @@ namespace vorla {
 
 namespace {
 
-std::optional<FileCommand> command_named(const json& name) {
-  if (name == "read") return FileCommand::Read;
-  if (name == "write") return FileCommand::Write;
+std::optional<CallKind> kind_named(const json& name) {
+  if (name == "read") return CallKind::Read;
+  if (name == "write") return CallKind::Write;
+  if (name == "call") return CallKind::Named;
   return std::nullopt;
 }
 
@@ -23,12 +24,12 @@ std::optional<HoldPoint> point_named(const json& name) {
 }
 
 std::optional<Hold> hold_of(const json& line) {
-  const auto command = command_named(line.value("hold", json()));
+  const auto kind = kind_named(line.value("hold", json()));
   const auto at = point_named(line.value("at", json()));
-  const json path = line.value("path", json());
+  const json target = line.value(kind == CallKind::Named ? "name" : "path", json());
   const json id = line.value("id", json());
-  if (!command || !at || !path.is_string() || !id.is_string()) return std::nullopt;
-  return Hold{id.get<std::string>(), FileCall{*command, path.get<std::string>()}, *at};
+  if (!kind || !at || !target.is_string() || !id.is_string()) return std::nullopt;
+  return Hold{id.get<std::string>(), PageCall{*kind, target.get<std::string>()}, *at};
 }
 
 }  // namespace
@@ -53,9 +54,9 @@ void HoldBook::read_line(std::string_view text) {
   }
 }
 
-std::optional<Hold> HoldBook::take(const FileCall& call) {
+std::optional<Hold> HoldBook::take(const PageCall& call, bool answer_only) {
   const auto found = std::ranges::find_if(
-      waiting_, [&](const Hold& hold) { return hold.call.command == call.command && hold.call.path == call.path; });
+      waiting_, [&](const Hold& hold) { return hold.call == call && (!answer_only || hold.at == HoldPoint::Answer); });
   if (found == waiting_.end()) return std::nullopt;
   Hold taken = std::move(*found);
   waiting_.erase(found);

@@ -31,6 +31,9 @@ constexpr char kAskPageToClose[] = R"JS((() => {
 constexpr char kPageStoppedTitle[] = "编辑器页面已停止运行";
 constexpr char kStoppedWithEditsText[] =
     "编辑器页面已停止运行，还有未保存的修改。重新加载后可以保存这些修改；选择“不保存”将关闭窗口并丢弃它们。";
+constexpr char kPageStartingTitle[] = "编辑器页面正在加载";
+constexpr char kStartingWithEditsText[] =
+    "编辑器页面正在加载，未保存的修改尚未恢复。重新加载后可以保存这些修改；选择“不保存”将关闭窗口并丢弃它们。";
 
 // Why the page went, and, only when the page handed over a recovery copy, that its unsaved
 // edits come back with it.
@@ -70,11 +73,12 @@ class EditorWindow {
   void size_window(bool controlled_by_automation);
   void connect_signals();
   void request_close();
+  void ask_page_to_close();
   void destroy_later();
   void allow_dropped(const std::vector<std::string>& uris) const;
   void ask_later(void (EditorWindow::*ask)());
   void offer_reload();
-  void close_stopped_page();
+  void close_without_page();
   void reload();
 
   static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
@@ -103,7 +107,7 @@ class EditorWindow {
 
 EditorWindow::EditorWindow(WindowServices& services, bool controlled_by_automation)
     : services_(services),
-      bridge_(services.router, services.calls, services.file_gate, services.bridge_token,
+      bridge_(services.router, services.calls, services.call_gate, services.bridge_token,
               WindowControl{[this] { request_close(); }, [this] { destroy_later(); }}) {
   build(controlled_by_automation);
   connect_signals();
@@ -152,9 +156,15 @@ void EditorWindow::connect_signals() {
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(on_drag_data), this);
 }
 
+// While the program holds unsaved edits that the page shown does not (it is gone, or starting
+// and has not brought them back yet), the page cannot answer for them: the program asks itself.
 void EditorWindow::request_close() {
   if (closing_) return;
-  if (page_stopped_) return ask_later(&EditorWindow::close_stopped_page);
+  if (page_stopped_ || bridge_.page_lacks_recovery_copy()) return ask_later(&EditorWindow::close_without_page);
+  ask_page_to_close();
+}
+
+void EditorWindow::ask_page_to_close() {
   // The answer may come after the window is gone: it holds the GtkWindow, not this.
   webkit_web_view_evaluate_javascript(view_, kAskPageToClose, -1, nullptr, nullptr, nullptr, on_close_asked,
                                       g_object_ref(window_));
@@ -219,6 +229,7 @@ void EditorWindow::on_web_process_terminated(WebKitWebView*, WebKitWebProcessTer
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
   auto& window = *static_cast<EditorWindow*>(self);
   window.page_stopped_ = reason;
+  window.bridge_.forget_page();
   window.ask_later(&EditorWindow::offer_reload);
 }
 
@@ -264,12 +275,16 @@ void EditorWindow::offer_reload() {
   }
 }
 
-// The page that could save or drop the unsaved edits is gone, but the recovery copy holds
-// them: closing asks as the page's own close guard does, and reloading lets them be saved.
-void EditorWindow::close_stopped_page() {
-  if (!page_stopped_) return;
+// The page that could save or drop the unsaved edits is gone, or has not brought them back yet,
+// but the recovery copy holds them: closing asks as the page's own close guard does, and
+// reloading lets them be saved. A page that brought them back meanwhile is asked itself.
+void EditorWindow::close_without_page() {
+  const bool stopped = page_stopped_.has_value();
+  if (!stopped && !bridge_.page_lacks_recovery_copy()) return ask_page_to_close();
   if (!bridge_.holds_recovery_copy()) return destroy_later();
-  switch (services_.dialogs.ask_to_close_stopped_page(kPageStoppedTitle, kStoppedWithEditsText)) {
+  const char* title = stopped ? kPageStoppedTitle : kPageStartingTitle;
+  const char* text = stopped ? kStoppedWithEditsText : kStartingWithEditsText;
+  switch (services_.dialogs.ask_to_close_stopped_page(title, text)) {
     case StoppedPageChoice::Reload:
       return reload();
     case StoppedPageChoice::CloseWithoutSaving:

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "command_router.h"
-#include "file_command_gate.h"
 #include "native_dialogs.h"
+#include "page_call_gate.h"
 #include "serial_calls.h"
 
 namespace vorla {
@@ -19,8 +19,8 @@ struct WindowServices {
   SerialCalls& calls;  // every window's calls, one at a time
   std::string bridge_token;
   std::function<void()> on_window_destroyed;
-  NativeDialogs& dialogs;      // the box offering to reload a page whose process died
-  FileCommandGate& file_gate;  // what the page's file reads and writes pass through
+  NativeDialogs& dialogs;   // the box offering to reload a page whose process died
+  PageCallGate& call_gate;  // what the page's calls pass through
 };
 
 // Opens the editor's window: 1200 × 800, centred, fixed size, showing app://localhost/ in

@@ -1,6 +1,6 @@
 // The test build: the editor with its dialogs, message box and URL opener answered from a
-// script and recorded (see ScriptedDialogs), and the page's file reads and writes held where
-// the holds file says (see HeldFileCommands), recorded in the same record.
+// script and recorded (see ScriptedDialogs), and the page's calls held where
+// the holds file says (see HeldPageCalls), recorded in the same record.
 //   vorla-level-builder-testkit [--dialog-script FILE] [--record FILE] [--holds FILE]
 #include <iostream>
 #include <map>
@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "application.h"
-#include "held_file_commands.h"
+#include "held_page_calls.h"
 #include "scripted_dialogs.h"
 #include "test_record.h"
 
@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     option->second = argv[++i];
   }
   auto record = std::make_shared<vorla::TestRecord>(files["--record"]);
-  std::unique_ptr<vorla::FileCommandGate> file_gate = std::make_unique<vorla::FileCommandGate>();
-  if (!files["--holds"].empty()) file_gate = std::make_unique<vorla::HeldFileCommands>(files["--holds"], record);
+  std::unique_ptr<vorla::PageCallGate> call_gate = std::make_unique<vorla::PageCallGate>();
+  if (!files["--holds"].empty()) call_gate = std::make_unique<vorla::HeldPageCalls>(files["--holds"], record);
   vorla::run_application(std::make_unique<vorla::ScriptedDialogs>(files["--dialog-script"], record),
-                         std::move(file_gate));
+                         std::move(call_gate));
 }

@@ -55,12 +55,12 @@ test('http_request answers from its worker thread', async () => {
 test('the bridge keeps one recovery copy for its window', async () => {
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
   assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: '{"data":{}}' }), { ok: true, value: null });
-  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: { copy: '{"data":{}}' } });
   assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: 5 }), {
     ok: false,
     error: 'invalid args `copy` for command `keep_recovery_copy`: invalid type: integer `5`, expected a string',
   });
-  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: '{"data":{}}' });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: { copy: '{"data":{}}' } });
   assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: null }), { ok: true, value: null });
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
 });
@@ -73,7 +73,7 @@ test('a long argument arrives whole, and a call made after it runs after it', as
     const kept = await window.hostBridge.invoke('bridge|take_recovery_copy');
     await long;
     await window.hostBridge.invoke('bridge|keep_recovery_copy', { copy: null });
-    return kept === text;`);
+    return kept?.copy === text;`);
   assert.equal(result, true);
 
   const path = app.path('home/Documents/long.txt');

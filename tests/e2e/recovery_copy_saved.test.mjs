@@ -31,7 +31,7 @@ async function startHeldSave(revision) {
 
 for (const [what, revision, handedBack] of [
   ['of the revision being saved is let go', 3, null],
-  ['of a later revision (typed during the save) is kept', 4, COPY],
+  ['of a later revision (typed during the save) is kept', 4, { copy: COPY }],
 ]) {
   test(`a copy taken while a save runs waits for it: one ${what}`, async () => {
     assert.deepEqual(await keep(revision), { ok: true, value: null });
@@ -49,7 +49,7 @@ test('a copy that arrives after its revision was saved is not kept, a later one 
   await keep(5);
   assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: null });
   await keep(6);
-  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: COPY });
+  assert.deepEqual(await app.invoke('bridge|take_recovery_copy'), { ok: true, value: { copy: COPY } });
 });
 
 test('a page that dies while its save runs is offered for reloading without a promise the save made stale', async () => {

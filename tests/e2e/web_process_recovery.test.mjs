@@ -36,7 +36,7 @@ async function editUntilKept(level = 'shell-level.json') {
   await typeText(app, '.level-name', '崩溃前的修改');
   await until('the host to keep the edit', async () => {
     const kept = await app.invoke('bridge|take_recovery_copy');
-    return kept.ok && typeof kept.value === 'string' && kept.value.includes('崩溃前的修改');
+    return kept.ok && typeof kept.value?.copy === 'string' && kept.value.copy.includes('崩溃前的修改');
   });
   return path;
 }

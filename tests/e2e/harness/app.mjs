@@ -5,6 +5,7 @@
 //   app.answerDialogs('/some/path.json');         // next dialog/message-box answers
 //   app.record();                                 // what the stand-in dialogs were asked
 //   const id = app.hold({ command: 'write', path }); // holds the next write of that file
+//   app.hold({ command: 'call', name: 'load_options', at: 'answer' }); // or the next call so named
 //   await app.heldAt(id); app.release(id);
 //   await app.close();
 import { execFileSync, spawn } from 'node:child_process';
@@ -434,15 +435,20 @@ export class App {
   }
 
   /**
-   * Holds the first file read or write of `path` (as the page sends it) that begins from now on:
-   * at 'start' the command waits before it runs, and the page's later calls wait behind it; at
-   * 'answer' it runs and its answer waits, while later calls go on. Answers the hold's id, for
-   * heldAt and release.
+   * Holds the first file read or write of `path` (as the page sends it), or with `command: 'call'`
+   * the first other call of the page named `name` ('load_options', 'bridge|take_recovery_copy'),
+   * that begins from now on: at 'start' the call waits before it runs, and the page's later calls
+   * wait behind it; at 'answer' it runs and its answer waits, while later calls go on. A call the
+   * program answers on its main loop at once ('bridge|recovery_copy_restored') is held only at its
+   * answer. Answers the hold's id, for heldAt and release.
    */
-  hold({ command, path, at = 'start' }) {
-    if (!['write', 'read'].includes(command) || !['start', 'answer'].includes(at)) throw new Error(`no such hold: ${command} at ${at}`);
+  hold({ command, path, name, at = 'start' }) {
+    const target = command === 'call' ? { name } : { path };
+    if (!['write', 'read', 'call'].includes(command) || !['start', 'answer'].includes(at) || typeof Object.values(target)[0] !== 'string') {
+      throw new Error(`no such hold: ${command} ${JSON.stringify(target)} at ${at}`);
+    }
     const id = `hold-${++this.#holdsMade}`;
-    appendFileSync(this.holdsFile, `${JSON.stringify({ hold: command, path, at, id })}\n`);
+    appendFileSync(this.holdsFile, `${JSON.stringify({ hold: command, ...target, at, id })}\n`);
     return id;
   }
 

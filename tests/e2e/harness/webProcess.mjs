@@ -60,8 +60,9 @@ export function keptLevelName(app) {
   return app.session.executeAsync(
     `const done = arguments[arguments.length - 1];
      window.hostBridge.invoke('bridge|take_recovery_copy').then((kept) => {
-       const at = typeof kept === 'string' ? kept.indexOf('"LevelName":"') : -1;
-       done(at < 0 ? null : kept.slice(at + 13, kept.indexOf('"', at + 13)));
+       const copy = typeof kept?.copy === 'string' ? kept.copy : '';
+       const at = copy.indexOf('"LevelName":"');
+       done(at < 0 ? null : copy.slice(at + 13, copy.indexOf('"', at + 13)));
      }, () => done(null));`,
   );
 }

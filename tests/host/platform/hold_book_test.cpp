@@ -7,9 +7,9 @@
 namespace vorla {
 namespace {
 
-const FileCall kWriteA{FileCommand::Write, "/docs/a.json"};
-const FileCall kReadA{FileCommand::Read, "/docs/a.json"};
-const FileCall kWriteB{FileCommand::Write, "/docs/b.json"};
+const PageCall kWriteA{CallKind::Write, "/docs/a.json"};
+const PageCall kReadA{CallKind::Read, "/docs/a.json"};
+const PageCall kWriteB{CallKind::Write, "/docs/b.json"};
 
 std::string hold_line(const char* command, const char* path, const char* at, const char* id) {
   return std::string(R"({"hold":")") + command + R"(","path":")" + path + R"(","at":")" + at + R"(","id":")" + id +
@@ -27,7 +27,7 @@ TEST(HoldBook, EachLineHoldsTheFirstCallOfItsCommandAndPathOnce) {
   ASSERT_TRUE(first);
   EXPECT_EQ(first->id, "w1");
   EXPECT_EQ(first->at, HoldPoint::Start);
-  EXPECT_EQ(first->call.path, "/docs/a.json");
+  EXPECT_EQ(first->call.target, "/docs/a.json");
   EXPECT_EQ(book.take(kWriteA)->id, "w2");  // the next line, the first one being taken
   EXPECT_EQ(book.take(kWriteA), std::nullopt);
   const std::optional<Hold> read = book.take(kReadA);
@@ -80,14 +80,28 @@ TEST(HoldBook, AnUnfinishedLineWaitsAndAStrangeOneIsSkipped) {
   EXPECT_EQ(book.take(kWriteA)->id, "w1");
 }
 
-TEST(FileCallOf, NamesTheFileReadsAndWritesWithTheirPathsAsSent) {
+TEST(HoldBook, ACallLineHoldsTheFirstCallOfThatName) {
+  HoldBook book;
+  book.read(R"({"hold":"call","name":"bridge|take_recovery_copy","at":"start","id":"t1"})"
+            "\n"
+            R"({"hold":"call","name":"bridge|take_recovery_copy","at":"answer","id":"t2"})"
+            "\n");
+  const PageCall take{CallKind::Named, "bridge|take_recovery_copy"};
+  EXPECT_EQ(book.take({CallKind::Named, "load_options"}), std::nullopt);
+  // A call answered on the main loop passes over the holds at a start.
+  EXPECT_EQ(book.take(take, true)->id, "t2");
+  EXPECT_EQ(book.take(take, true), std::nullopt);
+  EXPECT_EQ(book.take(take)->id, "t1");
+}
+
+TEST(PageCallOf, NamesFileReadsAndWritesByTheirPathsAsSentAndOtherCallsByName) {
   const nlohmann::json args = {{"path", "docs/../a.json"}, {"contents", "x"}};
-  EXPECT_EQ(file_call_of("plugin:fs|write_text_file", args)->command, FileCommand::Write);
-  EXPECT_EQ(file_call_of("plugin:fs|write_text_file", args)->path, "docs/../a.json");
-  EXPECT_EQ(file_call_of("plugin:fs|read_text_file", args)->command, FileCommand::Read);
-  EXPECT_EQ(file_call_of("plugin:fs|read_dir", args), std::nullopt);
-  EXPECT_EQ(file_call_of("plugin:fs|read_text_file", {{"path", 5}}), std::nullopt);
-  EXPECT_EQ(file_call_of("plugin:fs|read_text_file", nlohmann::json::array()), std::nullopt);
+  EXPECT_EQ(page_call_of("plugin:fs|write_text_file", args), (PageCall{CallKind::Write, "docs/../a.json"}));
+  EXPECT_EQ(page_call_of("plugin:fs|read_text_file", args), (PageCall{CallKind::Read, "docs/../a.json"}));
+  EXPECT_EQ(page_call_of("plugin:fs|read_dir", args), (PageCall{CallKind::Named, "plugin:fs|read_dir"}));
+  EXPECT_EQ(page_call_of("plugin:fs|read_text_file", {{"path", 5}}),
+            (PageCall{CallKind::Named, "plugin:fs|read_text_file"}));
+  EXPECT_EQ(page_call_of("load_options", nlohmann::json::array()), (PageCall{CallKind::Named, "load_options"}));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "held_file_commands.h"
+#include "held_page_calls.h"
 
 #include <glib.h>
 
@@ -13,7 +13,17 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{5};
 
-const char* name_of(FileCommand command) { return command == FileCommand::Read ? "read" : "write"; }
+const char* name_of(CallKind kind) {
+  switch (kind) {
+    case CallKind::Read:
+      return "read";
+    case CallKind::Write:
+      return "write";
+    case CallKind::Named:
+      break;
+  }
+  return "call";
+}
 const char* name_of(HoldPoint at) { return at == HoldPoint::Start ? "start" : "answer"; }
 
 // Asks `done` on the main loop every few milliseconds until it answers true.
@@ -27,19 +37,26 @@ void poll_on_main_loop(std::function<bool()> done) {
 
 }  // namespace
 
-HeldFileCommands::HeldFileCommands(std::filesystem::path holds, std::shared_ptr<TestRecord> record)
+HeldPageCalls::HeldPageCalls(std::filesystem::path holds, std::shared_ptr<TestRecord> record)
     : holds_(std::move(holds)), record_(std::move(record)) {}
 
-Responder HeldFileCommands::pass(const FileCall& call, Responder respond) {
-  const std::optional<Hold> hold = take(call);
+Responder HeldPageCalls::pass(const PageCall& call, Responder respond) {
+  const std::optional<Hold> hold = take(call, false);
   if (!hold) return respond;
-  if (hold->at == HoldPoint::Start) {
-    record_held(*hold);
-    while (!released(hold->id)) std::this_thread::sleep_for(kPollInterval);
-    return respond;
-  }
-  // The gate serves the whole run: it outlives every answer it holds.
-  return [this, hold = *hold, respond](CommandResult result) {
+  if (hold->at == HoldPoint::Answer) return hold_answer(*hold, std::move(respond));
+  record_held(*hold);
+  while (!released(hold->id)) std::this_thread::sleep_for(kPollInterval);
+  return respond;
+}
+
+Responder HeldPageCalls::pass_answer(const PageCall& call, Responder respond) {
+  const std::optional<Hold> hold = take(call, true);
+  return hold ? hold_answer(*hold, std::move(respond)) : respond;
+}
+
+// The gate serves the whole run: it outlives every answer it holds.
+Responder HeldPageCalls::hold_answer(const Hold& hold, Responder respond) {
+  return [this, hold, respond](CommandResult result) {
     record_held(hold);
     poll_on_main_loop([this, id = hold.id, respond, result = std::make_shared<CommandResult>(std::move(result))] {
       if (!released(id)) return false;
@@ -49,28 +66,29 @@ Responder HeldFileCommands::pass(const FileCall& call, Responder respond) {
   };
 }
 
-void HeldFileCommands::read_holds() {
+void HeldPageCalls::read_holds() {
   std::ifstream in(holds_, std::ios::binary);
   book_.read(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
-std::optional<Hold> HeldFileCommands::take(const FileCall& call) {
+std::optional<Hold> HeldPageCalls::take(const PageCall& call, bool answer_only) {
   const std::lock_guard lock(mutex_);
   read_holds();
-  return book_.take(call);
+  return book_.take(call, answer_only);
 }
 
-bool HeldFileCommands::released(const std::string& id) {
+bool HeldPageCalls::released(const std::string& id) {
   const std::lock_guard lock(mutex_);
   read_holds();
   return book_.released(id);
 }
 
-void HeldFileCommands::record_held(const Hold& hold) {
+void HeldPageCalls::record_held(const Hold& hold) {
+  const bool named = hold.call.kind == CallKind::Named;
   record_->append({{"kind", "held"},
                    {"id", hold.id},
-                   {"command", name_of(hold.call.command)},
-                   {"path", hold.call.path},
+                   {"command", name_of(hold.call.kind)},
+                   {named ? "name" : "path", hold.call.target},
                    {"at", name_of(hold.at)}});
 }
 
