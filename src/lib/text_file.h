@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "open_path.h"
 
@@ -26,6 +28,15 @@ class NotUtf8Text : public std::runtime_error {
 // Reads a whole regular file's bytes, whatever they are; throws as read_utf8_file does, but
 // never NotUtf8Text.
 std::string read_file_bytes(const std::filesystem::path& path, Links links = Links::Follow);
+
+// The most read_file_in_pieces hands over at once.
+inline constexpr std::size_t kFilePieceBytes = std::size_t{256} << 10;
+
+// Reads a whole regular file as read_file_bytes does, but hands its bytes to `take` a piece
+// (at most kFilePieceBytes) at a time instead of holding them all: for a caller that only
+// digests them. Throws as read_file_bytes does, possibly after some pieces were taken.
+void read_file_in_pieces(const std::filesystem::path& path, Links links,
+                         const std::function<void(std::string_view)>& take);
 
 // Reads a whole regular file as UTF-8 text (see open_regular_file for the kinds of file
 // refused). Throws std::system_error with the operating system's text when the file

@@ -36,22 +36,24 @@ std::string not_text_failure(const fs::path& path, const NotUtf8Text& error) {
 
 constexpr char kChangedSinceRead[] = "读取后文件已被更改，未写入";
 
-struct GFree {
-  void operator()(gchar* memory) const { g_free(memory); }
+struct ChecksumFree {
+  void operator()(GChecksum* checksum) const { g_checksum_free(checksum); }
 };
 
 // Whether the file still holds the bytes whose SHA-256 (lowercase hex) the caller read; one
-// that is gone or cannot be read holds none.
+// that is gone or cannot be read holds none. Hashed as it is read, so a large file costs one
+// piece of memory, not its size.
 bool holds_bytes_read(const fs::path& target, std::string_view read_sha256) {
-  std::string bytes;
+  const std::unique_ptr<GChecksum, ChecksumFree> checksum(g_checksum_new(G_CHECKSUM_SHA256));
   try {
-    bytes = read_file_bytes(target, Links::Refuse);
+    read_file_in_pieces(target, Links::Refuse, [&](std::string_view piece) {
+      g_checksum_update(checksum.get(), reinterpret_cast<const guchar*>(piece.data()),
+                        static_cast<gssize>(piece.size()));
+    });
   } catch (const std::exception&) {
     return false;
   }
-  const std::unique_ptr<gchar, GFree> sha256(
-      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
-  return read_sha256 == sha256.get();
+  return read_sha256 == g_checksum_get_string(checksum.get());
 }
 
 struct CloseFolder {

@@ -1,5 +1,6 @@
 #include "file_commands.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -7,6 +8,7 @@
 #include <thread>
 
 #include "host_test_support.h"
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -163,6 +165,63 @@ TEST_F(FileCommandsTest, AWriteGivenTheBytesReadWritesOnlyOverThoseBytes) {
     EXPECT_EQ(fs::exists(level) ? std::optional(read_bytes(level)) : std::nullopt, test.after) << test.what;
     EXPECT_EQ(testing::names_in(documents).size(), test.after ? 1u : 0u) << test.what << ": no temporary file left";
   }
+}
+
+std::string sha256_of(const std::string& bytes) {
+  gchar* hex =
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  std::string text = hex;
+  g_free(hex);
+  return text;
+}
+
+TEST_F(FileCommandsTest, AWriteGivenTheBytesReadComparesALargeFileToItsLastByte) {
+  const fs::path level = documents / "level.json";
+  const auto write = [&](const std::string& read_sha256) {
+    return text_of(
+        write_text_file_command(scope, {{"path", level.string()}, {"contents", "new"}, {"readSha256", read_sha256}}));
+  };
+  std::string bytes_read(2 * kFilePieceBytes + 1, 'a');  // the last piece holds one byte
+  const std::string read_sha256 = sha256_of(bytes_read);
+  std::string changed = bytes_read;
+  changed.back() = 'b';
+  write_bytes(level, changed);
+  EXPECT_EQ(write(read_sha256), "读取后文件已被更改，未写入");
+  EXPECT_EQ(read_bytes(level), changed);
+  write_bytes(level, bytes_read);
+  EXPECT_EQ(write(read_sha256), "<ok null>");
+  EXPECT_EQ(read_bytes(level), "new");
+}
+
+// A link swapped in is not followed to check the bytes read either: only the file outside
+// holds them, so every write is refused, either by the scope or as changed since read.
+TEST_F(FileCommandsTest, ALinkSwappedInIsNotFollowedToCheckTheBytesRead) {
+  const fs::path level = documents / "level.json";
+  write_bytes(level, "inside");
+  const json args = {{"path", level.string()}, {"contents", "written"}, {"readSha256", sha256_of("secret")}};
+  int checked_outside = 0;
+  {
+    Swapper swapper(level, outside / "secret.json");
+    for (int i = 0; i < 3000; ++i) {
+      const std::string answer = text_of(write_text_file_command(scope, args));
+      if (answer != "读取后文件已被更改，未写入" && answer != FsScope::refusal(level)) ++checked_outside;
+    }
+  }
+  EXPECT_EQ(checked_outside, 0);
+  EXPECT_EQ(read_bytes(outside / "secret.json"), "secret");
+}
+
+// More than kMaxTextFileBytes could not have been read as text, so such a file holds no bytes read.
+TEST_F(FileCommandsTest, AFileTooLargeToReadHoldsNoBytesRead) {
+  const fs::path level = documents / "level.json";
+  write_bytes(level, "");
+  fs::resize_file(level, kMaxTextFileBytes + 1);  // sparse: zeros
+  // The SHA-256 of those zeros: the bytes would match if they were read.
+  constexpr char kZerosSha256[] = "da6ce8755151acd05195db67ebce3ee0fb5f4012e71e821cc5750f3304eaf41e";
+  EXPECT_EQ(text_of(write_text_file_command(
+                scope, {{"path", level.string()}, {"contents", "new"}, {"readSha256", kZerosSha256}})),
+            "读取后文件已被更改，未写入");
+  EXPECT_EQ(fs::file_size(level), kMaxTextFileBytes + 1);
 }
 
 TEST_F(FileCommandsTest, ReadDirShowsANameThatIsNotUtf8AsText) {
