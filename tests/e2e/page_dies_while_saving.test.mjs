@@ -1,8 +1,8 @@
 // The page's process dies while the program writes its save. The program finishes the write, and
 // no copy of the document older than what it wrote comes back: the box promises nothing, and the
 // reloaded page does not hold the older copy, which Ctrl+S would write over the saved file. A copy
-// newer than the save (letters typed while it was written) still comes back, under the path the
-// document had then. The program holds the write (before it, or before its answer) until the page
+// newer than the save (letters typed while it was written) still comes back, under the file the
+// save wrote, as the page would have named it had it lived to hear the answer. The program holds the write (before it, or before its answer) until the page
 // is dead, so the death always falls inside the save.
 import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -25,6 +25,8 @@ afterEach(() => app?.close());
 const nameField = '.level-name input';
 const readLevel = (path) => JSON.parse(readFileSync(path, 'utf8'));
 const levelName = (path) => readLevel(path).LevelName;
+/** About 5 MB. */
+const FIVE_MB_SPAWNS = 5 * LARGE_SPAWNS;
 
 /** Opens a level of `spawns` named "甲", types "A" and waits until the program keeps its copy; answers its path. */
 async function typeUntilKept(spawns) {
@@ -112,4 +114,32 @@ test('letters typed while Ctrl+S writes the level come back after the page died,
     await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
     return levelName(path) === '甲ABC';
   });
+});
+
+test('letters typed while Ctrl+Shift+S writes another file come back after the page died under that file, for Ctrl+S', async () => {
+  const path = await typeUntilKept(FIVE_MB_SPAWNS);
+  const fork = app.path('home/Documents/fork.json');
+  const write = app.hold({ command: 'write', path: fork, at: 'answer' });
+  app.answerDialogs(fork);
+  await pressWithControl(app, 's', { shift: true });
+  await app.heldAt(write);
+  await pressKeys(app, 'B');
+  await until('the program to keep the copy with "B"', async () => (await keptLevelName(app)) === '甲AB');
+  await killDuring(write);
+
+  assert.deepEqual(messageBoxes(app), [reloadBox(true)]);
+  assert.equal(levelName(fork), '甲A');
+  // Restored marked unsaved under fork.json: Ctrl+S writes it there, never over a.json, the file
+  // the user saved away from (until the page is back, the keys do nothing).
+  let sentAt = 0;
+  await until('Ctrl+S to save the recovered letters to fork.json', async () => {
+    assert.equal(levelName(path), '甲', 'the recovered letters were written over a.json');
+    if (Date.now() - sentAt > 3000) {
+      await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
+      sentAt = Date.now();
+    }
+    return levelName(fork) === '甲AB';
+  });
+  assert.equal(readLevel(fork).WaveManager.Wave[0].Spawn.length, FIVE_MB_SPAWNS);
+  assert.equal(levelName(path), '甲');
 });
