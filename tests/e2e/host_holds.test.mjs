@@ -63,3 +63,26 @@ test('a save held with its answer has written the file, and the page hears of it
   await waitForText(app, desktop.fileTitle, 'held.json');
   assert.deepEqual(app.record().map((request) => request.kind), ['open'], 'the holds are not among the dialog requests');
 });
+
+test('a call held by its name: the copy handed back as it stood when the call ran, its answer waiting while later calls go on', async () => {
+  await app.invoke('bridge|keep_recovery_copy', { copy: '{"data":{}}' });
+  const take = app.hold({ command: 'call', name: 'bridge|take_recovery_copy', at: 'answer' });
+  const taking = await app.startInvoke('bridge|take_recovery_copy');
+  assert.deepEqual(await app.heldAt(take), { kind: 'held', id: take, command: 'call', name: 'bridge|take_recovery_copy', at: 'answer' });
+  assert.deepEqual(await app.invoke('bridge|keep_recovery_copy', { copy: null }), { ok: true, value: null });
+  app.release(take);
+  assert.deepEqual(await taking.result(), { ok: true, value: { copy: '{"data":{}}' } });
+
+  // One the program answers at once on its main loop is held at its answer only.
+  const restored = app.hold({ command: 'call', name: 'bridge|recovery_copy_restored', at: 'answer' });
+  const noting = await app.startInvoke('bridge|recovery_copy_restored');
+  assert.equal((await app.heldAt(restored)).at, 'answer');
+  app.release(restored);
+  assert.deepEqual(await noting.result(), { ok: true, value: null });
+
+  const config = app.hold({ command: 'call', name: 'load_user_config' });
+  const loading = await app.startInvoke('load_user_config');
+  assert.equal((await app.heldAt(config)).at, 'start');
+  app.release(config);
+  assert.equal((await loading.result()).ok, true);
+});
