@@ -11,7 +11,9 @@ import { openLevel, openPage } from './harness/editor.mjs';
 import { KEY, pressKeys } from './harness/keyboard.mjs';
 import { HUGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
 import { pointerClick, waitForLayout } from './harness/page.mjs';
-import { keptLevelName, killPage, messageBoxes, reloadBox, until, waitForPageGone, WINDOW_TITLE_PATTERN } from './harness/webProcess.mjs';
+import {
+  keptLevelName, killPage, messageBoxes, pressKeysUntil, reloadBox, until, waitForPageGone,
+} from './harness/webProcess.mjs';
 import { closeWindow } from './harness/windowTool.mjs';
 
 let app;
@@ -51,18 +53,8 @@ async function killAndReload() {
   assert.deepEqual(messageBoxes(app), [reloadBox(true)]);
 }
 
-/** Presses Ctrl+S until the file holds the edit: until the page is back, the keys do nothing. */
-function saveWithKeys(path) {
-  let sentAt = 0;
-  return until('Ctrl+S to save the edit brought back', async () => {
-    // A save of megabytes takes a while: one press at a time.
-    if (Date.now() - sentAt > 3000) {
-      await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
-      sentAt = Date.now();
-    }
-    return readFileSync(path, 'utf8').includes(EDITED);
-  });
-}
+/** Presses Ctrl+S until the file holds the edit brought back. */
+const saveWithKeys = (path) => pressKeysUntil(app, 'ctrl+s', 'Ctrl+S to save the edit brought back', () => readFileSync(path, 'utf8').includes(EDITED));
 
 // Where the reloaded page stands when the window is asked to close, and what asks then.
 const MOMENTS = {
@@ -85,16 +77,9 @@ const MOMENTS = {
 };
 
 /** Waits until the reloaded page listens to its keys: its save dialog (cancelled) was asked for. */
-async function waitUntilListening() {
+function waitUntilListening() {
   const saveDialogs = () => app.record().filter((entry) => entry.kind === 'save').length;
-  let sentAt = 0;
-  await until('the reloaded page to open its save dialog', async () => {
-    if (Date.now() - sentAt > 1000) {
-      await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+shift+s');
-      sentAt = Date.now();
-    }
-    return saveDialogs() > 0;
-  });
+  return pressKeysUntil(app, 'ctrl+shift+s', 'the reloaded page to open its save dialog', () => saveDialogs() > 0, { everyMs: 1000 });
 }
 
 for (const [size, spawns, moments] of [

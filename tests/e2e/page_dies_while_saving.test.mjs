@@ -13,7 +13,9 @@ import { KEY, pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { desktop } from './harness/layout.mjs';
 import { HUGE_SPAWNS, LARGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
 import { pointerClick, waitForLayout, waitForText } from './harness/page.mjs';
-import { keptLevelName, killPage, messageBoxes, reloadBox, until, waitForPageGone, WINDOW_TITLE_PATTERN } from './harness/webProcess.mjs';
+import {
+  keptLevelName, killPage, messageBoxes, pressKeysUntil, reloadBox, until, waitForPageGone,
+} from './harness/webProcess.mjs';
 
 let app;
 beforeEach(async () => {
@@ -52,13 +54,8 @@ async function killDuring(hold) {
 /** What the reloaded page holds, saved through Ctrl+Shift+S as `name` (until the page is back, the keys do nothing). */
 async function reloadedDocument(name = 'reloaded.json') {
   const path = app.path(`home/Documents/${name}`);
-  const saveDialogs = () => app.record().filter((entry) => entry.kind === 'save').length;
-  const before = saveDialogs();
   app.answerDialogs(path);
-  await until('the reloaded page to save as', async () => {
-    if (saveDialogs() === before) await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+shift+s');
-    return existsSync(path);
-  });
+  await pressKeysUntil(app, 'ctrl+shift+s', 'the reloaded page to save as', () => existsSync(path));
   return readLevel(path);
 }
 
@@ -109,11 +106,8 @@ test('letters typed while Ctrl+S writes the level come back after the page died,
 
   assert.deepEqual(messageBoxes(app), [reloadBox(true)]);
   assert.equal(levelName(path), '甲AB');
-  // Restored marked unsaved under a.json: Ctrl+S writes it there (until the page is back, it does nothing).
-  await until('Ctrl+S to save the recovered letters', async () => {
-    await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
-    return levelName(path) === '甲ABC';
-  });
+  // Restored marked unsaved under a.json: Ctrl+S writes it there.
+  await pressKeysUntil(app, 'ctrl+s', 'Ctrl+S to save the recovered letters', () => levelName(path) === '甲ABC');
 });
 
 test('letters typed while Ctrl+Shift+S writes another file come back after the page died under that file, for Ctrl+S', async () => {
@@ -130,14 +124,9 @@ test('letters typed while Ctrl+Shift+S writes another file come back after the p
   assert.deepEqual(messageBoxes(app), [reloadBox(true)]);
   assert.equal(levelName(fork), '甲A');
   // Restored marked unsaved under fork.json: Ctrl+S writes it there, never over a.json, the file
-  // the user saved away from (until the page is back, the keys do nothing).
-  let sentAt = 0;
-  await until('Ctrl+S to save the recovered letters to fork.json', async () => {
+  // the user saved away from.
+  await pressKeysUntil(app, 'ctrl+s', 'Ctrl+S to save the recovered letters to fork.json', () => {
     assert.equal(levelName(path), '甲', 'the recovered letters were written over a.json');
-    if (Date.now() - sentAt > 3000) {
-      await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
-      sentAt = Date.now();
-    }
     return levelName(fork) === '甲AB';
   });
   assert.equal(readLevel(fork).WaveManager.Wave[0].Spawn.length, FIVE_MB_SPAWNS);

@@ -8,7 +8,7 @@ import { click, pointerClick, waitForLayout, waitForMessage } from './harness/pa
 import { desktop } from './harness/layout.mjs';
 import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
 import { typeText } from './harness/widgets.mjs';
-import { keptLevelName, killPage, messageBoxes, reloadBox, until, WINDOW_TITLE_PATTERN } from './harness/webProcess.mjs';
+import { keptLevelName, killPage, messageBoxes, reloadBox, pressKeysUntil, until } from './harness/webProcess.mjs';
 import { clickWindow, closeWindow } from './harness/windowTool.mjs';
 
 // The page's process dies with unsaved edits: the program says so, offers to reload, and the
@@ -41,12 +41,9 @@ async function editUntilKept(level = 'shell-level.json') {
   return path;
 }
 
-// Ctrl+S saves the recovered document to its file; until the page is back it does nothing.
-async function saveWithKeys(path, name = '崩溃前的修改') {
-  return until('Ctrl+S to save the recovered edit', async () => {
-    await app.sendKeys(WINDOW_TITLE_PATTERN, 'ctrl+s');
-    return JSON.parse(readFileSync(path, 'utf8')).LevelName === name;
-  });
+// Ctrl+S saves the recovered document to its file.
+function saveWithKeys(path, name = '崩溃前的修改') {
+  return pressKeysUntil(app, 'ctrl+s', 'Ctrl+S to save the recovered edit', () => JSON.parse(readFileSync(path, 'utf8')).LevelName === name);
 }
 
 test('a page whose process died is offered for reloading and comes back with its unsaved edits', async () => {

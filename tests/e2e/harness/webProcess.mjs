@@ -45,6 +45,22 @@ export function waitForPageGone(app) {
 /** The program's window title as a pattern for `app.sendKeys`, which the stopped page still answers. */
 export const WINDOW_TITLE_PATTERN = WINDOW_TITLE.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
+/**
+ * Presses `keys` ('ctrl+s') in the program's window until `done()` (maybe async) holds: until the
+ * reloaded page is back, the keys do nothing. One press every `everyMs`, as what a press starts
+ * (a save of megabytes) takes a while.
+ */
+export function pressKeysUntil(app, keys, what, done, { everyMs = 3000 } = {}) {
+  let pressedAt = 0;
+  return until(what, async () => {
+    if (Date.now() - pressedAt > everyMs) {
+      await app.sendKeys(WINDOW_TITLE_PATTERN, keys);
+      pressedAt = Date.now();
+    }
+    return done();
+  });
+}
+
 /** The box offering to reload the stopped page, promising the edits back or not. */
 export const reloadBox = (promise) => ({
   kind: 'message',
