@@ -1,44 +1,31 @@
 // The harness fails what the end-to-end tests are there to catch, and says what happened: a press
 // that the page lost or that landed on something else, a box around its element included
-// (instead of pressing again), and a dialog answer that a test queued but no dialog took.
+// (instead of pressing again), also when the element left the page afterwards; a press on a
+// disabled element that the test did not expect disabled; a press whose page was replaced before
+// it was seen to come; and a dialog answer that a test queued but no dialog took.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { launchApp } from './harness/app.mjs';
 import { WAIT_LIMIT_MS } from './harness/limits.mjs';
-import { click, pointerPress, waitForLayout } from './harness/page.mjs';
+import { click, clickFound, pointerPress, waitFor, waitForLayout } from './harness/page.mjs';
+import {
+  BUTTON,
+  BUTTON_THAT_RELOADS,
+  DISABLED_BUTTON,
+  OPTION_CLOSED_BY_MASK,
+  OPTION_IN_LIST,
+  STAND_IN_AS_THE_POINTER_COMES,
+  STAND_IN_AT_ITS_CLICK,
+  STAND_IN_GIVING_WAY_ELSEWHERE,
+} from './harness_faults/press_targets.mjs';
 
 let app;
 before(async () => {
   app = await launchApp();
 });
 after(() => app?.close());
-
-// Page-side: a button over the layout that counts its clicks, set up on a fresh page before any
-// press, so that the page's own listeners come before the harness's.
-const BUTTON = `
-  const button = document.createElement('button');
-  button.className = 'target';
-  button.textContent = '按钮';
-  button.style.cssText = 'position: fixed; left: 400px; top: 300px; width: 120px; height: 40px; z-index: 3000';
-  window.__clicks = 0;
-  button.addEventListener('click', () => window.__clicks++);
-  document.body.append(button);`;
-
-// Page-side: an option in a list around it, counting its clicks as the button does.
-const OPTION_IN_LIST = `
-  const list = document.createElement('ul');
-  list.className = 'list';
-  list.style.cssText = 'position: fixed; left: 600px; top: 400px; width: 160px; height: 120px; margin: 0; padding: 0; list-style: none; background: white; z-index: 3000';
-  const option = document.createElement('li');
-  option.className = 'option';
-  option.textContent = '选项';
-  option.style.cssText = 'height: 30px';
-  window.__clicks = 0;
-  option.addEventListener('click', () => window.__clicks++);
-  list.append(option);
-  document.body.append(list);`;
 
 const LOST_PRESSES = [
   {
@@ -81,6 +68,53 @@ const LOST_PRESSES = [
       button.addEventListener('pointerover', () => (button.style.left = '700px'), { once: true });`,
     landed: /reached nothing of it: (pointerdown|mousedown|click) on (html|body) "[^"]*" at \d+,\d+, not on button\.target "按钮"/,
   },
+  {
+    name: "a press on an option that leaves the page, closed by a mask's pointer-down",
+    press: () => pointerPress(app, '.option'),
+    setUp: OPTION_CLOSED_BY_MASK,
+    landed: /reached nothing of it, which then left the page: (pointerdown|mousedown|click) on div\.mask "" at \d+,\d+, not on li\.option "选项"/,
+  },
+  {
+    name: 'a press beside the control that a stand-in gave way to as the pointer came',
+    press: () => pointerPress(app, '.target'),
+    setUp: STAND_IN_GIVING_WAY_ELSEWHERE,
+    landed: /reached nothing of it, which had left the page before it came: (pointerdown|mousedown|click) on (html|body) "[^"]*" at \d+,\d+, not on button\.target "按钮"/,
+  },
+  {
+    name: "WebDriver's Element Click on a disabled button the test did not expect disabled",
+    press: () => click(app, '.target'),
+    setUp: DISABLED_BUTTON,
+    landed: /met it disabled, and the browser gives a disabled control no click/,
+  },
+  {
+    name: 'a pointer press on a disabled button the test did not expect disabled',
+    press: () => pointerPress(app, '.target'),
+    setUp: DISABLED_BUTTON,
+    landed: /met it disabled, and the browser gives a disabled control no click/,
+  },
+  {
+    name: 'a press expecting a disabled button that is not',
+    press: () => click(app, '.target', undefined, { expectDisabled: true }),
+    setUp: BUTTON,
+    clicks: 1,
+    landed: /was to meet it disabled, but it is not: (pointerdown|mousedown|click) on button\.target "按钮"/,
+  },
+  {
+    name: 'a press whose page was replaced before it was seen to come',
+    press: () =>
+      clickFound(app, `return document.querySelector('.target')`, [], {
+        what: '.target',
+        // The driver's answer comes once the new page is there (as it does when it saw the
+        // navigation start in time): what the old page saw of the press is gone with it.
+        press: async (_, id) => {
+          await app.session.command('POST', `/element/${id}/click`, {});
+          await waitFor(app, `return window.__clicks === undefined`, [], { what: 'the page to be replaced' });
+        },
+      }),
+    setUp: BUTTON_THAT_RELOADS,
+    clicks: null,
+    landed: /was not seen to reach it: the page was replaced meanwhile/,
+  },
 ];
 
 const fresh = async (setUp) => {
@@ -89,11 +123,12 @@ const fresh = async (setUp) => {
   await app.session.executeSync(setUp);
 };
 
-for (const { name, press, setUp, landed } of LOST_PRESSES) {
+// `clicks`: what the page counted (a button that is not disabled takes its click; a new page counts none).
+for (const { name, press, setUp, landed, clicks = 0 } of LOST_PRESSES) {
   test(`${name} fails the click, saying where it landed, and is not pressed again`, async () => {
     await fresh(setUp);
     await assert.rejects(press(), landed);
-    assert.equal(await app.session.executeSync('return window.__clicks'), 0);
+    assert.equal(await app.session.executeSync('return window.__clicks'), clicks);
   });
 }
 
@@ -106,13 +141,35 @@ const REACHED_PRESSES = [
       button.innerHTML = '<span class="label" style="display: block; height: 100%">按钮</span>';`,
   },
   { name: 'a click onto an option in a list', press: () => click(app, '.option'), setUp: OPTION_IN_LIST },
+  {
+    name: 'a click onto a stand-in that gives way to its control at its click',
+    press: () => click(app, '.target'),
+    setUp: STAND_IN_AT_ITS_CLICK,
+  },
+  {
+    name: 'a pointer press onto the control that a stand-in gave way to as the pointer came',
+    press: () => pointerPress(app, '.target'),
+    setUp: STAND_IN_AS_THE_POINTER_COMES,
+  },
+  {
+    name: 'a click the test expects on a disabled button',
+    press: () => click(app, '.target', undefined, { expectDisabled: true }),
+    setUp: DISABLED_BUTTON,
+    clicks: 0,
+  },
+  {
+    name: 'a pointer press the test expects on a disabled button',
+    press: () => pointerPress(app, '.target', undefined, { expectDisabled: true }),
+    setUp: DISABLED_BUTTON,
+    clicks: 0,
+  },
 ];
 
-for (const { name, press, setUp } of REACHED_PRESSES) {
+for (const { name, press, setUp, clicks = 1 } of REACHED_PRESSES) {
   test(`${name} passes, pressed once`, async () => {
     await fresh(setUp);
     await press();
-    assert.equal(await app.session.executeSync('return window.__clicks'), 1);
+    assert.equal(await app.session.executeSync('return window.__clicks'), clicks);
   });
 }
 

@@ -74,17 +74,28 @@ const REFUSED = /stale element reference|element click intercepted|element not i
 // a press reached the element it was aimed at, and a failing wait where the last press landed.
 // A press reaches its element only on it or inside it, or on what lay at the press point inside
 // it when the page looked: one on a box around it (a list around an option, the page's
-// background) landed beside it. A press only keeps references: describing elements costs
-// nothing until a failure asks.
+// background) landed beside it. Whether it did is settled as the event sets out, on the path it
+// takes then: the element may leave the page at once (a stand-in giving way to its control), and
+// a press that landed on it still counts. Whether the element was disabled is noted as the first
+// event comes, before the page answers it (a save button turning busy at its own click was
+// pressed all the same), and so is that event's path and whether the element had left the page
+// already (a stand-in that gave way as the pointer came, before the press). `aim` tells the press
+// apart from those before it and from a new page. A press only keeps references: describing
+// elements costs nothing until a failure asks.
 const WATCH_PRESSES = `
   if (!window.__presses) {
-    window.__presses = { aimedAt: null, under: null, point: null, reached: false, last: null };
+    window.__presses = { aim: null, aimedAt: null, under: null, point: null, disabled: false, reached: false, first: null, last: null };
     for (const type of ['pointerdown', 'mousedown', 'click']) {
       window.addEventListener(type, (event) => {
         const presses = window.__presses;
         const { aimedAt, under } = presses;
         const target = event.target;
-        if (aimedAt && target instanceof Node && (aimedAt.contains(target) || target === under)) presses.reached = true;
+        const path = event.composedPath();
+        if (aimedAt && !presses.first) presses.first = { path, goneBefore: !aimedAt.isConnected };
+        if (aimedAt && (path.includes(aimedAt) || target === under)) {
+          if (!presses.reached) presses.disabled ||= aimedAt.closest(':disabled') !== null;
+          presses.reached = true;
+        }
         presses.last = { type, target, x: event.clientX, y: event.clientY, aimedAt, reached: presses.reached };
       }, true);
     }
@@ -125,11 +136,12 @@ const TELL_WITHIN_MS = 5000;
  * itself or what it holds (a closing mask, a popper fading out, or a box around it showing
  * through where it lets presses pass): false until it stands still and nothing covers it. The
  * press point is the middle of the element's part in view (as the driver presses it), moved by
- * the last argument, {x, y}. The element answered is the one the next press aims at.
+ * the last argument's {offset: {x, y}}. The element answered is the one the next press aims at,
+ * as that argument's `aim`.
  */
 const pressable = (script) => `
   ${WATCH_PRESSES}${DESCRIBE}
-  const offset = arguments[arguments.length - 1];
+  const { offset, aim } = arguments[arguments.length - 1];
   window.__notPressable = 'not found';
   const found = (function () { ${script} }).apply(null, [...arguments].slice(0, -1));
   if (!(found instanceof Element)) return found;
@@ -156,33 +168,74 @@ const pressable = (script) => `
     window.__notPressable = \`\${describe(under)} lies at its press point \${x},\${y}\`;
     return false;
   }
-  Object.assign(window.__presses, { aimedAt: found, under, point: \`\${x},\${y}\`, reached: false, last: null });
+  const disabled = found.closest(':disabled') !== null;
+  Object.assign(window.__presses, { aim, aimedAt: found, under, point: \`\${x},\${y}\`, disabled, reached: false, first: null, last: null });
   return found;`;
 
-// Page-side: whether the press just made reached the element it was aimed at, or that element is
-// gone (a stand-in that gave way to its control as the pointer came takes the press with it) or
-// disabled (the browser hands it no press).
-const PRESS_REACHED = `const { aimedAt, reached } = window.__presses ?? {};
-  return reached || !aimedAt?.isConnected || aimedAt.closest(':disabled') !== null;`;
+/**
+ * Page-side: what came of the press aimed by `script` (run on the arguments but the last, which
+ * is {aim, expectDisabled}: the press and whether the test expects its element disabled):
+ * 'reached', 'missed', 'removed' (missed, and the element left the page), 'removedBefore' (the
+ * same, gone before the press came), 'disabled' (the browser gives a disabled control no click),
+ * 'enabled' (expected disabled, it is not) or 'replaced' (another page: whether the press came
+ * cannot be told). An element gone before the press came is followed to what `script` finds now
+ * in its place, when the press landed there: a stand-in that gave way to its control as the
+ * pointer came (a pointer that moves in before it presses), whose control took the press.
+ */
+const pressOutcome = (script) => `
+  const { aim, expectDisabled } = arguments[arguments.length - 1];
+  const presses = window.__presses;
+  if (presses?.aim !== aim) return 'replaced';
+  let { aimedAt, reached, disabled } = presses;
+  const goneBefore = !reached && !aimedAt.isConnected && presses.first?.goneBefore;
+  if (goneBefore) {
+    const inPlace = (function () { ${script} }).apply(null, [...arguments].slice(0, -1));
+    if (inPlace instanceof Element && presses.first.path.includes(inPlace)) {
+      aimedAt = inPlace;
+      reached = true;
+      disabled = inPlace.closest(':disabled') !== null;
+    }
+  }
+  // One disabled between the page's look and the press may have had no event at all.
+  disabled ||= !reached && aimedAt.isConnected && aimedAt.closest(':disabled') !== null;
+  if (disabled) return expectDisabled ? 'reached' : 'disabled';
+  if (expectDisabled) return 'enabled';
+  if (reached) return 'reached';
+  return aimedAt.isConnected ? 'missed' : goneBefore ? 'removedBefore' : 'removed';`;
+
+const LEFT_THE_PAGE = { removed: ', which then left the page', removedBefore: ', which had left the page before it came' };
 
 /**
- * Null when the press just made reached its element, else where it landed. The driver answers
- * once the page has handled the press; a slow page gets a moment more. A look that fails tells
- * nothing, so it never counts as reached: when no look says so in time, the press failed.
+ * Null when the press `aim` aimed by `script` on `args` just reached its element (or, for a test
+ * that expects it disabled, met it disabled), else why not and where it landed. The driver
+ * answers once the page has handled the press; a slow page gets a moment more. A look that fails
+ * tells nothing, so it never counts as reached: when no look says so in time, the press failed.
  */
-async function pressMissed(app) {
+async function pressMissed(app, script, args, aim, expectDisabled) {
   const deadline = Date.now() + PRESS_SEEN_WITHIN_MS;
   for (;;) {
     let failed = '';
-    const reached = await app.session.executeSync(PRESS_REACHED).catch((error) => void (failed = error.message));
-    if (reached) return null;
+    const outcome = await app.session
+      .executeSync(pressOutcome(script), [...args, { aim, expectDisabled }])
+      .catch((error) => void (failed = error.message));
+    if (outcome === 'reached') return null;
+    // A new page forgot the press, and a disabled element stays so: neither is worth waiting on.
+    if (outcome === 'replaced') return 'was not seen to reach it: the page was replaced meanwhile';
+    if (outcome === 'disabled') {
+      return `met it disabled, and the browser gives a disabled control no click (a test that presses one on purpose says so: expectDisabled); the last press: ${await lastPress(app)}`;
+    }
+    if (outcome === 'enabled') return `was to meet it disabled, but it is not: ${await lastPress(app)}`;
     if (Date.now() > deadline) {
       const unanswered = failed && ` (the page did not answer whether it came: ${failed})`;
-      return `${await lastPress(app)}${unanswered}`;
+      const left = LEFT_THE_PAGE[outcome] ?? '';
+      return `reached nothing of it${left}: ${await lastPress(app)}${unanswered}`;
     }
     await sleep(50);
   }
 }
+
+// Tells each press from those before it, also on a page that forgot them.
+let aims = 0;
 
 const PRESS_SEEN_WITHIN_MS = 1000;
 
@@ -195,15 +248,23 @@ const elementClick = (app, id) => app.session.command('POST', `/element/${id}/cl
  * Click, as a person clicks: the pointer moves onto the element's middle, presses and releases);
  * `offset` moves the press point. Any other truthy answer is returned unpressed. A press the driver
  * refused pressed nothing: the element is found again and pressed, all within the shared wait. A
- * press that reached nothing of the element while it stayed on the page (it was lost, or landed
- * on something else, a box around the element included) fails, saying where it landed: a press
- * is never made again, as a lost press is one of the faults the tests are there to catch.
+ * press that reached nothing of the element (it was lost, or landed on something else, a box
+ * around the element included, also when the element left the page afterwards), met it disabled,
+ * or whose page was replaced before it was seen to come fails, saying where it landed: a press is
+ * never made again, as a lost press is one of the faults the tests are there to catch.
+ * `expectDisabled`: the test presses a disabled element on purpose; the press passes only on one.
  */
-export async function clickFound(app, script, args = [], { what = script, press = elementClick, offset = { x: 0, y: 0 } } = {}) {
+export async function clickFound(
+  app,
+  script,
+  args = [],
+  { what = script, press = elementClick, offset = { x: 0, y: 0 }, expectDisabled = false } = {},
+) {
   const deadline = Date.now() + WAIT_LIMIT_MS;
   let refused = '';
   for (;;) {
-    const found = await app.session.executeSync(pressable(script), [...args, offset]).catch(() => undefined);
+    const aim = ++aims;
+    const found = await app.session.executeSync(pressable(script), [...args, { offset, aim }]).catch(() => undefined);
     const id = found?.[ELEMENT_KEY];
     if (id === undefined && found) return found;
     if (id !== undefined) {
@@ -215,9 +276,9 @@ export async function clickFound(app, script, args = [], { what = script, press 
         },
       );
       if (refusal === null) {
-        const missed = await pressMissed(app);
+        const missed = await pressMissed(app, script, args, aim, expectDisabled);
         if (missed === null) return found;
-        throw new Error(`the press for ${what} reached nothing of it: ${missed}`);
+        throw new Error(`the press for ${what} ${missed}`);
       }
       refused = ` (the driver's last refusal: ${refusal})`;
     }
@@ -235,10 +296,14 @@ const FIND_SHOWN = `
     .find((candidate) => candidate.getClientRects().length > 0
       && (text == null || candidate.textContent.trim() === text)) ?? null;`;
 
-/** Clicks the first shown element matching `selector` (and holding exactly `text`, when given). */
-export async function click(app, selector, text) {
+/**
+ * Clicks the first shown element matching `selector` (and holding exactly `text`, when given);
+ * `expectDisabled`: it is disabled, and the test presses it to show that nothing comes of it.
+ */
+export async function click(app, selector, text, { expectDisabled = false } = {}) {
   await clickFound(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to click`,
+    expectDisabled,
   });
 }
 
@@ -247,9 +312,14 @@ export async function click(app, selector, text) {
  * the real pointer: it travels onto the element's middle in `travelMs`, presses, holds for
  * `holdMs` and releases (a tap on a touch screen lands and presses at once: travel 0); `offset`
  * moves the press from the element's middle, in pixels. An element replaced before the press is
- * found again (see clickFound).
+ * found again (see clickFound, also for `expectDisabled`).
  */
-export async function pointerPress(app, selector, text, { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false } = {}) {
+export async function pointerPress(
+  app,
+  selector,
+  text,
+  { travelMs = 0, holdMs = 0, offset = { x: 0, y: 0 }, double = false, expectDisabled = false } = {},
+) {
   const x = Math.round(offset.x);
   const y = Math.round(offset.y);
   const press = [{ type: 'pointerDown', button: 0 }, { type: 'pause', duration: holdMs }, { type: 'pointerUp', button: 0 }];
@@ -261,6 +331,7 @@ export async function pointerPress(app, selector, text, { travelMs = 0, holdMs =
   await clickFound(app, `${FIND_SHOWN} return findShown(arguments[0], arguments[1]);`, [selector, text ?? null], {
     what: `${selector}${text === undefined ? '' : ` "${text}"`} to press`,
     offset: { x, y },
+    expectDisabled,
     press: (_, id) =>
       app.session.command('POST', '/actions', {
         actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: actions(id) }],
@@ -390,6 +461,6 @@ export async function elementRef(app, selector) {
 
 /**
  * Moves the real pointer onto the middle of the element at `selector` and clicks there (twice for
- * `{ double: true }`).
+ * `{ double: true }`; `{ expectDisabled: true }` for a disabled one, see clickFound).
  */
 export const pointerClick = (app, selector, options) => pointerPress(app, selector, undefined, options);

@@ -2,9 +2,10 @@
 // inspector port, which the driver picks itself when it starts the program (WEBKIT_INSPECTOR_SERVER).
 // Either is found free, closed again and bound later by the process meant for it, so two starts
 // at once could be handed one port, and the second driver would take over the first test's
-// program. So ports are chosen one start at a time by every test process on the machine (other
-// clones included), from the choice until the process listens; a port something else took
-// meanwhile is found out, and the caller starts again on another.
+// program. So ports are chosen one start at a time by every test process of the user (other
+// clones included: the lock is one per user, /tmp/vorla-e2e-<uid>), from the choice until the
+// process listens; another user's tests hold their own lock, so a port they, or anything else,
+// took meanwhile is found out, and the caller starts again on another.
 import { spawn } from 'node:child_process';
 import { lstatSync, mkdirSync, readdirSync, readFileSync, readlinkSync } from 'node:fs';
 import { createServer } from 'node:net';
