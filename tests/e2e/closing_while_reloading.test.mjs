@@ -7,12 +7,11 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { isDeepStrictEqual } from 'node:util';
 import { launchApp, WINDOW_TITLE } from './harness/app.mjs';
-import { openLevel, openPage } from './harness/editor.mjs';
-import { KEY, pressKeys } from './harness/keyboard.mjs';
+import { openLevel } from './harness/editor.mjs';
 import { HUGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
-import { pointerClick, waitForLayout } from './harness/page.mjs';
+import { waitForLayout } from './harness/page.mjs';
 import {
-  keptLevelName, killPage, messageBoxes, pressKeysUntil, reloadBox, until, waitForPageGone,
+  killPage, messageBoxes, pressKeysUntil, reloadBox, typeUntilKept, until, waitForPageGone,
 } from './harness/webProcess.mjs';
 import { closeWindow } from './harness/windowTool.mjs';
 
@@ -34,16 +33,6 @@ const STARTING_BOX = {
 };
 /** The page's own close guard, once it has the edits back. */
 const PAGE_PROMPT = { kind: 'message', title: '关闭窗口前保存确认', text: '当前文件还没有保存，是否要保存？' };
-
-/** Opens a level of `spawns` named "甲", types "A" and waits until the program keeps its copy; answers its path. */
-async function typeUntilKept(spawns) {
-  const path = await openLevel(app, levelWithSpawns('甲', spawns), { name: 'a.json', compact: true });
-  await openPage(app, 'basic');
-  await pointerClick(app, '.level-name input');
-  await pressKeys(app, KEY.end, 'A');
-  await until('the program to keep the copy with "A"', async () => (await keptLevelName(app)) === '甲A');
-  return path;
-}
 
 /** Kills the page and answers the box with "重新加载"; answers once the box was answered. */
 async function killAndReload() {
@@ -89,7 +78,7 @@ for (const [size, spawns, moments] of [
   for (const moment of moments) {
     test(`closing a ${size} level's reloading page ${moment} asks first; "取消" keeps the edits for Ctrl+S`, async () => {
       const { hold, listening, expected } = MOMENTS[moment];
-      const path = await typeUntilKept(spawns);
+      const path = await typeUntilKept(app, spawns);
       const id = hold && app.hold(hold);
       await killAndReload();
       if (id) await app.heldAt(id);
@@ -111,7 +100,7 @@ for (const [size, spawns, moments] of [
 }
 
 test('"重新加载" while the page starts loads it again, and the edits come back', async () => {
-  const path = await typeUntilKept(SMALL_SPAWNS);
+  const path = await typeUntilKept(app, SMALL_SPAWNS);
   const id = app.hold({ command: 'call', name: 'bridge|take_recovery_copy', at: 'answer' });
   await killAndReload();
   await app.heldAt(id);
@@ -125,7 +114,7 @@ test('"重新加载" while the page starts loads it again, and the edits come ba
 });
 
 test('"不保存" while the page starts ends the program', async () => {
-  await typeUntilKept(SMALL_SPAWNS);
+  await typeUntilKept(app, SMALL_SPAWNS);
   const id = app.hold({ command: 'call', name: 'load_options', at: 'answer' });
   await killAndReload();
   await app.heldAt(id);

@@ -8,13 +8,11 @@ import { afterEach, beforeEach, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { launchApp } from './harness/app.mjs';
-import { openLevel, openPage } from './harness/editor.mjs';
-import { KEY, pressKeys, pressWithControl } from './harness/keyboard.mjs';
-import { desktop } from './harness/layout.mjs';
-import { HUGE_SPAWNS, LARGE_SPAWNS, levelWithSpawns } from './harness/levels.mjs';
-import { pointerClick, waitForLayout, waitForText } from './harness/page.mjs';
+import { pressKeys, pressWithControl } from './harness/keyboard.mjs';
+import { HUGE_SPAWNS, LARGE_SPAWNS } from './harness/levels.mjs';
+import { waitForLayout } from './harness/page.mjs';
 import {
-  keptLevelName, killPage, messageBoxes, pressKeysUntil, reloadBox, until, waitForPageGone,
+  keptLevelName, killPage, messageBoxes, pressKeysUntil, reloadBox, typeUntilKept, until, waitForPageGone,
 } from './harness/webProcess.mjs';
 
 let app;
@@ -24,22 +22,10 @@ beforeEach(async () => {
 });
 afterEach(() => app?.close());
 
-const nameField = '.level-name input';
 const readLevel = (path) => JSON.parse(readFileSync(path, 'utf8'));
 const levelName = (path) => readLevel(path).LevelName;
 /** About 5 MB. */
 const FIVE_MB_SPAWNS = 5 * LARGE_SPAWNS;
-
-/** Opens a level of `spawns` named "甲", types "A" and waits until the program keeps its copy; answers its path. */
-async function typeUntilKept(spawns) {
-  const path = await openLevel(app, levelWithSpawns('甲', spawns), { name: 'a.json', compact: true });
-  await openPage(app, 'basic');
-  await pointerClick(app, nameField);
-  await pressKeys(app, KEY.end, 'A');
-  await waitForText(app, desktop.fileTitle, 'a.json *');
-  await until('the program to keep the copy with "A"', async () => (await keptLevelName(app)) === '甲A');
-  return path;
-}
 
 /** Kills the page while `hold` holds the save, lets the save go and answers the reload box with "重新加载". */
 async function killDuring(hold) {
@@ -64,7 +50,7 @@ for (const [size, spawns, at] of [
   ['1 MB', LARGE_SPAWNS, 'answer'],
 ]) {
   test(`a ${size} level whose page dies while Ctrl+S writes it (held at its ${at}) stays saved, and no older copy comes back`, async () => {
-    const path = await typeUntilKept(spawns);
+    const path = await typeUntilKept(app, spawns);
     await pressKeys(app, 'B');
     const write = app.hold({ command: 'write', path, at });
     await pressWithControl(app, 's');
@@ -80,7 +66,7 @@ for (const [size, spawns, at] of [
 }
 
 test('a page that dies while Ctrl+Shift+S writes its level to another file: the new file holds it, and no older copy comes back', async () => {
-  const path = await typeUntilKept(LARGE_SPAWNS);
+  const path = await typeUntilKept(app, LARGE_SPAWNS);
   await pressKeys(app, 'B');
   const fork = app.path('home/Documents/fork.json');
   const write = app.hold({ command: 'write', path: fork, at: 'answer' });
@@ -95,7 +81,7 @@ test('a page that dies while Ctrl+Shift+S writes its level to another file: the 
 });
 
 test('letters typed while Ctrl+S writes the level come back after the page died, unsaved, under the file\'s path', async () => {
-  const path = await typeUntilKept(LARGE_SPAWNS);
+  const path = await typeUntilKept(app, LARGE_SPAWNS);
   await pressKeys(app, 'B');
   const write = app.hold({ command: 'write', path, at: 'answer' });
   await pressWithControl(app, 's');
@@ -111,7 +97,7 @@ test('letters typed while Ctrl+S writes the level come back after the page died,
 });
 
 test('letters typed while Ctrl+Shift+S writes another file come back after the page died under that file, for Ctrl+S', async () => {
-  const path = await typeUntilKept(FIVE_MB_SPAWNS);
+  const path = await typeUntilKept(app, FIVE_MB_SPAWNS);
   const fork = app.path('home/Documents/fork.json');
   const write = app.hold({ command: 'write', path: fork, at: 'answer' });
   app.answerDialogs(fork);

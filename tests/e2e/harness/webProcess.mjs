@@ -4,6 +4,11 @@
 // of the message boxes and the files.
 import { readlinkSync } from 'node:fs';
 import { descendantsOf, WINDOW_TITLE } from './app.mjs';
+import { openLevel, openPage } from './editor.mjs';
+import { KEY, pressKeys } from './keyboard.mjs';
+import { desktop } from './layout.mjs';
+import { levelWithSpawns } from './levels.mjs';
+import { pointerClick, waitForText } from './page.mjs';
 import { WAIT_LIMIT_MS } from './limits.mjs';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -81,4 +86,18 @@ export function keptLevelName(app) {
        done(at < 0 ? null : copy.slice(at + 13, copy.indexOf('"', at + 13)));
      }, () => done(null));`,
   );
+}
+
+/**
+ * Opens a level of `spawns` fixed spawns named "甲" as a.json, types "A" at the end of its name
+ * and waits until the program keeps the copy with it; answers the level's path.
+ */
+export async function typeUntilKept(app, spawns) {
+  const path = await openLevel(app, levelWithSpawns('甲', spawns), { name: 'a.json', compact: true });
+  await openPage(app, 'basic');
+  await pointerClick(app, '.level-name input');
+  await pressKeys(app, KEY.end, 'A');
+  await waitForText(app, desktop.fileTitle, 'a.json *');
+  await until('the program to keep the copy with "A"', async () => (await keptLevelName(app)) === '甲A');
+  return path;
 }
